@@ -1,0 +1,5 @@
+# One switch turns on ASan and UBSan for the whole build, tests included.
+if(VELQORA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

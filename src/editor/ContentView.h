@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/EditorEnvironment.h"
+#include "midi/MIDIManager.h"
+#include "model/PresetJson.h"
+#include "model/TuningPreset.h"
+
+namespace velqora {
+
+inline constexpr std::array<const char*, 4> instrumentNames = {"Kronos", "Kronos 2", "Kronos 3", "Nautilus"};
+inline constexpr std::array<const char*, 3> supportedInstruments = {"Kronos 2", "Kronos 3", "Nautilus"};
+
+// The editor state of the main window and every operation on it. No widgets: views bind
+// to the getters, call the setters and operations, and redraw on `changed`.
+// Every observable field emits `changed(field)` on each assignment.
+class ContentView : public QObject {
+    Q_OBJECT
+public:
+    enum class Field {
+        Presets, SelectedPreset, Values, Root, Slot, Transpose, CustomName,
+        ShowSave, ShowAbout, ShowDonate, ShowAdvanced, SelectedInstrument,
+        EditingNote, EditCents, LiveEnabled, LastLiveSend,
+        MemorySlots, SelectedMemory, ShowRenameMemory, MemoryName, MemoryMessage,
+        ShowDeleteMemory, LoadedMemorySnapshot, LoadedMemoryRoot,
+    };
+    Q_ENUM(Field)
+
+    using TimePoint = EditorEnvironment::Clock::time_point;
+
+    explicit ContentView(EditorEnvironment environment = EditorEnvironment::platformDefault(),
+                         QObject* parent = nullptr);
+    ~ContentView() override;
+
+    // ---- state (defaults as constructed) ----
+    MIDIManager& midi() { return *midi_; }
+    const MIDIManager& midi() const { return *midi_; }
+    const std::vector<TuningPreset>& presets() const { return presets_; }
+    int selectedPreset() const { return selectedPreset_; }
+    const std::vector<int>& values() const { return values_; }
+    int root() const { return root_; }
+    int slot() const { return slot_; }
+    int transpose() const { return transpose_; }
+    const std::string& customName() const { return customName_; }
+    bool showSave() const { return showSave_; }
+    bool showAbout() const { return showAbout_; }
+    bool showDonate() const { return showDonate_; }
+    bool showAdvanced() const { return showAdvanced_; }
+    const std::string& selectedInstrument() const { return selectedInstrument_; }
+    std::optional<int> editingNote() const { return editingNote_; }
+    double editCents() const { return editCents_; }
+    bool liveEnabled() const { return liveEnabled_; }
+    std::optional<TimePoint> lastLiveSend() const { return lastLiveSend_; }  // nullopt = distant past
+    const MemorySlots& memorySlots() const { return memorySlots_; }
+    int selectedMemory() const { return selectedMemory_; }
+    bool showRenameMemory() const { return showRenameMemory_; }
+    const std::string& memoryName() const { return memoryName_; }
+    const std::string& memoryMessage() const { return memoryMessage_; }
+    bool showDeleteMemory() const { return showDeleteMemory_; }
+    const std::optional<std::vector<int>>& loadedMemorySnapshot() const { return loadedMemorySnapshot_; }
+    std::optional<int> loadedMemoryRoot() const { return loadedMemoryRoot_; }
+    const std::optional<std::filesystem::path>& dataFolder() const { return dataFolder_; }
+
+    // ---- plain setters for two-way bindings (store + notify, nothing else) ----
+    void setSelectedPreset(int index);
+    void setRoot(int root);
+    void setSlot(int slot);
+    void setTranspose(int semitones);
+    void setCustomName(const std::string& name);
+    void setShowSave(bool shown);
+    void setShowAbout(bool shown);
+    void setShowDonate(bool shown);
+    void setShowAdvanced(bool shown);
+    void setSelectedInstrument(const std::string& instrument);
+    void setEditingNote(std::optional<int> note);
+    void setEditCents(double cents);
+    void setLiveEnabled(bool enabled);
+    void setMemoryName(const std::string& name);
+    void setShowRenameMemory(bool shown);
+    void setShowDeleteMemory(bool shown);
+
+    // ---- preset selection ----
+    bool isInstrumentSupported() const;
+    void loadPreset(int index);
+    bool presetIsModified() const;
+
+    // ---- files ----
+    std::optional<std::filesystem::path> libraryURL() const;
+    void loadLibrary();
+    void restoreMemories();
+    void saveLibrary();
+    void storeMemories();
+
+    // ---- live note editing ----
+    void onTap(int note);
+    void onHold(int note);
+    void updateLiveNote(int note, bool forceSend);
+    void noteEditorSliderMoved(double value);
+    void noteEditorDragEnded();
+    void noteEditorQuickValue(int cents);
+    void noteEditorDone();
+    void noteEditorClosed();
+
+    // ---- scale commands ----
+    void resetScale();
+    void applyTranspose();
+    void sendFullTuning();
+    void saveCustomPreset();
+    void cancelSave();
+
+    // ---- memory slots ----
+    void saveMemory();
+    void loadMemory(int index);
+    void requestRenameMemory();
+    void renameSelectedMemory();
+    void requestDeleteMemory();
+    void deleteSelectedMemory();
+    bool memoryIsModified() const;
+
+    // ---- tuning panel ----
+    void setTuningSlider(int pitchClass, double value);
+
+    // ---- about / support ----
+    // Closes the about sheet, then opens the support sheet 0.25 s later.
+    void supportFromAbout();
+
+signals:
+    void changed(velqora::ContentView::Field field);
+
+private:
+    // implementation-private members are the editor's to add below
+    EditorEnvironment env_;
+    std::optional<std::filesystem::path> dataFolder_;
+    std::unique_ptr<MIDIManager> midi_;
+    std::vector<TuningPreset> presets_;
+    int selectedPreset_ = 0;
+    std::vector<int> values_;
+    int root_ = 0;
+    int slot_ = 0;
+    int transpose_ = 0;
+    std::string customName_;
+    bool showSave_ = false;
+    bool showAbout_ = false;
+    bool showDonate_ = false;
+    bool showAdvanced_ = false;
+    std::string selectedInstrument_ = "Kronos 3";
+    std::optional<int> editingNote_;
+    double editCents_ = 0.0;
+    bool liveEnabled_ = true;
+    std::optional<TimePoint> lastLiveSend_;
+    MemorySlots memorySlots_;
+    int selectedMemory_ = 0;
+    bool showRenameMemory_ = false;
+    std::string memoryName_;
+    std::string memoryMessage_ = "Choose a slot, then save your tuning.";
+    bool showDeleteMemory_ = false;
+    std::optional<std::vector<int>> loadedMemorySnapshot_;
+    std::optional<int> loadedMemoryRoot_;
+};
+
+}  // namespace velqora

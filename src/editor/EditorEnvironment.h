@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "midi/MidiService.h"
+
+namespace velqora {
+
+// Everything the editor takes from the outside world, so tests can hand it a temporary
+// data folder, a controlled clock and a manual timer.
+struct EditorEnvironment {
+    using Clock = std::chrono::steady_clock;
+
+    // Folder holding presets.json and user-memories.json; nullopt = the platform has none
+    // (nothing is read, every save fails with "Save failed: ...").
+    std::optional<std::filesystem::path> dataFolder;
+    // Creates the MIDI service behind the editor's MIDIManager.
+    std::function<std::unique_ptr<MidiService>()> makeMidiService;
+    // Monotonic time for the live-send throttle; a wall clock set back must not block sends.
+    std::function<Clock::time_point()> now;
+    // Runs `task` on the main thread after `delay`. Empty = a QTimer on the editor.
+    std::function<void(std::chrono::milliseconds delay, std::function<void()> task)> runLater;
+
+    // The platform's data folder, the system MIDI service, steady_clock and QTimer.
+    static EditorEnvironment platformDefault();
+};
+
+}  // namespace velqora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MidiService.h"
+
+namespace velqora {
+
+// The one long-lived link to the MIDI service: destinations, selection, status text, sends.
+// `names`, `endpoints`, `selected` and `status` are observable: every assignment emits
+// `changed` with the field, and the views redraw from it.
+class MIDIManager : public QObject {
+    Q_OBJECT
+public:
+    enum class Field { Names, Endpoints, Selected, Status };
+    Q_ENUM(Field)
+
+    // Creates the client "VELQORA" and the port "MIDI OUT", then refreshes once.
+    explicit MIDIManager(std::unique_ptr<MidiService> service, QObject* parent = nullptr);
+    ~MIDIManager() override;
+
+    const std::vector<std::string>& names() const { return names_; }
+    const std::vector<std::uint32_t>& endpoints() const { return endpoints_; }
+    int selected() const { return selected_; }
+    const std::string& status() const { return status_; }
+    std::uint32_t client() const { return client_; }
+    std::uint32_t port() const { return port_; }
+
+    // Only stores and notifies: sends nothing, does not refresh, leaves `status` alone.
+    void setSelected(int index);
+    void setStatus(const std::string& text);
+
+    // 0 <= selected < endpoints: what the header pill shows as "MIDI READY".
+    bool hasValidSelection() const;
+
+    void refresh();
+    void sendNote(int note, int cents, int slot, const std::string& instrument);
+    void send(const std::vector<int>& scale, int slot, const std::string& instrument);
+
+signals:
+    void changed(velqora::MIDIManager::Field field);
+
+private:
+    std::unique_ptr<MidiService> service_;
+    std::vector<std::string> names_;
+    std::vector<std::uint32_t> endpoints_;
+    int selected_ = 0;
+    std::string status_ = "Ready";
+    std::uint32_t client_ = 0;
+    std::uint32_t port_ = 0;
+};
+
+}  // namespace velqora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace velqora {
+
+// The program's view of the system MIDI service: one client with one output port,
+// a list of destinations, and sending a raw byte string to one of them.
+//
+// References are never 0 and stay bound to the destination they were handed out for:
+// if that destination disappears, or another one takes its place in the list, a send
+// to the old reference fails with a non-zero code instead of reaching a different device.
+class MidiService {
+public:
+    virtual ~MidiService() = default;
+
+    // Create the client and its output port. Failures are not reported here; sends fail later.
+    virtual void createClient(const std::string& clientName) = 0;
+    virtual void createOutputPort(const std::string& portName) = 0;
+    virtual std::uint32_t clientRef() const = 0;
+    virtual std::uint32_t portRef() const = 0;
+
+    // Re-read the system's destinations; called by every count. A service that was not
+    // reachable at start (no ALSA, no JACK server yet) is tried again here.
+    virtual int destinationCount() = 0;
+    // Reference of the destination at `index` of the last count, or 0 when there is none.
+    virtual std::uint32_t destination(int index) = 0;
+    // Display name, or nullopt when the destination has none.
+    virtual std::optional<std::string> displayName(std::uint32_t ref) = 0;
+
+    // Send one complete message now. 0 on success, otherwise one of the negative codes below.
+    // Never blocks on the MIDI server.
+    virtual std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) = 0;
+};
+
+// Failure codes of `send`, shown to the user in "MIDI send failed (code)".
+namespace midi_error {
+inline constexpr std::int32_t noService = -1;           // no MIDI service reachable
+inline constexpr std::int32_t unknownDestination = -2;  // the reference was never handed out
+inline constexpr std::int32_t destinationGone = -3;     // the destination is no longer there
+inline constexpr std::int32_t connectFailed = -4;       // the port could not be connected to it
+inline constexpr std::int32_t sendFailed = -5;          // the service refused the message
+inline constexpr std::int32_t serviceStopped = -6;      // the MIDI server went away
+}  // namespace midi_error
+
+enum class MidiBackend {
+    Automatic,      // the ALSA sequencer when it opens, otherwise a running JACK server
+    AlsaSequencer,  // only ALSA
+    Jack,           // only JACK (the tests use this: they run their own JACK server)
+};
+
+// With no reachable service the list is empty and every count tries again.
+std::unique_ptr<MidiService> makeSystemMidiService(MidiBackend backend = MidiBackend::Automatic);
+
+}  // namespace velqora

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PresetJson.h"
+
+namespace velqora {
+
+// The per-user application-data folder of the platform plus "Quillarme"
+// (Linux: $XDG_DATA_HOME or ~/.local/share; macOS: ~/Library/Application Support;
+// Windows: the roaming app-data folder). nullopt when the platform has none.
+// Computing it creates nothing.
+std::optional<std::filesystem::path> platformDataFolder();
+
+std::filesystem::path libraryFilePath(const std::filesystem::path& dataFolder);   // .../presets.json
+std::filesystem::path memoriesFilePath(const std::filesystem::path& dataFolder);  // .../user-memories.json
+
+// What reading one of the two files found.
+enum class FileState {
+    Absent,   // no file: nothing to read, nothing to protect
+    Read,     // parsed; `value` holds the content
+    Damaged,  // exists but unreadable, not JSON or holding an invalid element: kept, never overwritten
+};
+
+template <typename T>
+struct FileRead {
+    FileState state = FileState::Absent;
+    T value{};
+};
+
+// Library entries whose cents list does not hold twelve values are dropped one by one.
+FileRead<std::vector<TuningPreset>> readLibraryFile(const std::filesystem::path& file);
+// Every entry of the memories file as stored (the caller applies the slot rules).
+FileRead<std::vector<std::optional<TuningPreset>>> readMemoriesFile(const std::filesystem::path& file);
+
+// Creates the folder (with intermediates), writes `bytes` to a temporary file in the same
+// folder, flushes it to disk and renames it over `file`. An interrupted save leaves the old
+// file intact. Returns nullopt on success, otherwise the system's description of the error.
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& file, const std::string& bytes);
+
+// Renames a damaged file to "<name>.damaged-YYYYMMDD-HHMMSS" (with a counter if that exists)
+// beside the original, so its content can be recovered. Returns the new path, or nullopt when
+// the file could not be moved (the caller must then not overwrite it).
+std::optional<std::filesystem::path> moveDamagedFileAside(const std::filesystem::path& file);
+
+}  // namespace velqora
