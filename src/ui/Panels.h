@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+namespace velqora {
+
+class ContentView;
+
+// Builders of the main window's panels and sheet contents; the main window places and
+// presents them. Each binds its controls to the editor state and redraws on its changes.
+// A builder that returns nullptr leaves its place empty.
+
+// The column of the scroll area, top to bottom.
+QWidget* keyboardCard(ContentView& editor, QWidget* parent);   // keyboard card with the live keyboard
+QWidget* controlsCard(ContentView& editor, QWidget* parent);   // "STUDIO CONTROLS" group box
+QWidget* advancedSection(ContentView& editor, QWidget* parent);  // disclosure group with the tuning card
+QWidget* actions(ContentView& editor, QWidget* parent);        // the two action rows
+
+// Contents of the popover and the sheets (the main window wraps them).
+QWidget* noteEditor(ContentView& editor, QWidget* parent);
+QWidget* saveSheet(ContentView& editor, QWidget* parent);
+QWidget* renameMemorySheet(ContentView& editor, QWidget* parent);
+QWidget* aboutSheet(ContentView& editor, QWidget* parent);
+QWidget* donateSheet(ContentView& editor, QWidget* parent);
+// The delete confirmation dialog; its buttons run the operation and close it.
+QDialog* deleteMemoryConfirmation(ContentView& editor, QWidget* parent);
+
+}  // namespace velqora

@@ -1,0 +1,70 @@
+#include "support/JackReceiver.h"
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+
+#include <thread>
+
+namespace velqora::test {
+
+JackReceiver::JackReceiver(const std::string& clientName) {
+    jack_status_t status{};
+    client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
+    if (!client_) return;
+    port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    jack_set_process_callback(client_, &JackReceiver::process, this);
+    if (!port_ || jack_activate(client_) != 0) close();
+}
+
+JackReceiver::~JackReceiver() { close(); }
+
+std::string JackReceiver::portName() const { return port_ ? jack_port_name(port_) : std::string(); }
+
+int JackReceiver::process(std::uint32_t frames, void* self) {
+    auto* receiver = static_cast<JackReceiver*>(self);
+    void* buffer = jack_port_get_buffer(receiver->port_, frames);
+    const std::uint32_t count = jack_midi_get_event_count(buffer);
+    // A test-only receiver: a lock in the process callback is fine here.
+    std::lock_guard lock(receiver->mutex_);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        jack_midi_event_t event;
+        if (jack_midi_event_get(&event, buffer, i) == 0) {
+            receiver->messages_.emplace_back(event.buffer, event.buffer + event.size);
+        }
+    }
+    return 0;
+}
+
+std::vector<JackReceiver::Message> JackReceiver::waitForMessages(std::size_t count,
+                                                                 std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (messages_.size() >= count || std::chrono::steady_clock::now() >= deadline) return messages_;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+std::vector<JackReceiver::Message> JackReceiver::settle(std::chrono::milliseconds quiet) {
+    std::this_thread::sleep_for(quiet);
+    std::lock_guard lock(mutex_);
+    return messages_;
+}
+
+void JackReceiver::clear() {
+    std::lock_guard lock(mutex_);
+    messages_.clear();
+}
+
+void JackReceiver::close() {
+    if (client_) {
+        jack_deactivate(client_);
+        jack_client_close(client_);
+        client_ = nullptr;
+        port_ = nullptr;
+    }
+}
+
+}  // namespace velqora::test

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct _jack_client;
+struct _jack_port;
+
+namespace velqora::test {
+
+// A JACK client with one MIDI input port that records every complete message it receives,
+// so tests compare the bytes that really arrived.
+class JackReceiver {
+public:
+    using Message = std::vector<std::uint8_t>;
+
+    // Opens "<clientName>:in" on the test server (call useTestJackServer() first).
+    explicit JackReceiver(const std::string& clientName = "velqora-receiver");
+    ~JackReceiver();
+    JackReceiver(const JackReceiver&) = delete;
+    JackReceiver& operator=(const JackReceiver&) = delete;
+
+    bool isOpen() const { return client_ != nullptr; }
+    // Full port name, as MIDI destinations are listed ("velqora-receiver:in").
+    std::string portName() const;
+
+    // Waits until at least `count` messages have arrived or `timeout` passed; returns all so far.
+    std::vector<Message> waitForMessages(std::size_t count,
+                                         std::chrono::milliseconds timeout = std::chrono::seconds(3));
+    // Waits `quiet` and returns everything received (for checking that nothing more arrives).
+    std::vector<Message> settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
+    void clear();
+    // Closes the client now (the port disappears from the server).
+    void close();
+
+private:
+    static int process(std::uint32_t frames, void* self);
+
+    _jack_client* client_ = nullptr;
+    _jack_port* port_ = nullptr;
+    std::mutex mutex_;
+    std::vector<Message> messages_;
+};
+
+}  // namespace velqora::test
