@@ -9,6 +9,8 @@ namespace velqora::fonts {
 enum class Design { Default, Rounded, Monospaced, Serif };
 
 // System font at `pointSize` with a weight and design; `letterSpacing` in points (absolute).
+// One point is one device-independent pixel (the font gets that pixel size), so text keeps
+// its proportion to the layout on every screen.
 QFont system(qreal pointSize, QFont::Weight weight = QFont::Normal, Design design = Design::Default,
              qreal letterSpacing = 0.0);
 

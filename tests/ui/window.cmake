@@ -1,0 +1,4 @@
+# Tests of the window: icons and fonts, the shell, the main window and the note editor.
+add_executable(tst_window_icons ${CMAKE_CURRENT_LIST_DIR}/tst_window_icons.cpp)
+target_link_libraries(tst_window_icons PRIVATE velqora_ui)
+velqora_qtest(tst_window_icons)
