@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <array>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,13 +25,32 @@ inline constexpr std::array<const char*, 3> supportedInstruments = {"Kronos 2", 
 // Every observable field emits `changed(field)` on each assignment.
 class ContentView : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Field {
-        Presets, SelectedPreset, Values, Root, Slot, Transpose, CustomName,
-        ShowSave, ShowAbout, ShowDonate, ShowAdvanced, SelectedInstrument,
-        EditingNote, EditCents, LiveEnabled, LastLiveSend,
-        MemorySlots, SelectedMemory, ShowRenameMemory, MemoryName, MemoryMessage,
-        ShowDeleteMemory, LoadedMemorySnapshot, LoadedMemoryRoot,
+        Presets,
+        SelectedPreset,
+        Values,
+        Root,
+        Slot,
+        Transpose,
+        CustomName,
+        ShowSave,
+        ShowAbout,
+        ShowDonate,
+        ShowAdvanced,
+        SelectedInstrument,
+        EditingNote,
+        EditCents,
+        LiveEnabled,
+        LastLiveSend,
+        MemorySlots,
+        SelectedMemory,
+        ShowRenameMemory,
+        MemoryName,
+        MemoryMessage,
+        ShowDeleteMemory,
+        LoadedMemorySnapshot,
+        LoadedMemoryRoot,
     };
     Q_ENUM(Field)
 
@@ -81,6 +102,7 @@ public:
     void setSelectedInstrument(const std::string& instrument);
     void setEditingNote(std::optional<int> note);
     void setEditCents(double cents);
+    // Turning Live MIDI off also drops a held-back trailing send: nothing goes out once it is off.
     void setLiveEnabled(bool enabled);
     void setMemoryName(const std::string& name);
     void setShowRenameMemory(bool shown);
@@ -131,11 +153,35 @@ public:
     // Closes the about sheet, then opens the support sheet 0.25 s later.
     void supportFromAbout();
 
-signals:
+  signals:
     void changed(velqora::ContentView::Field field);
 
-private:
+  private:
     // implementation-private members are the editor's to add below
+    void runLater(std::chrono::milliseconds delay, std::function<void()> task);
+
+    // Every live or whole-scale send goes through these two, so a held-back value is
+    // forgotten as soon as a later send of its note has carried the current value.
+    void sendNoteToInstrument(int note, int cents);
+    void sendScaleToInstrument();
+
+    // The throttled live send shared by the note editor and the tuning panel. Sends `cents`
+    // for `note` if the interval has passed, otherwise holds it back for the trailing send.
+    void sendThrottled(int note, int cents);
+    void holdBack(int note, int cents);
+    void armTrailingSend();
+    void runTrailingSend();
+    void setLastLiveSend(TimePoint when);
+
+    // Writes one of the two files; a file that was damaged at start is moved aside first and
+    // never overwritten. Returns the failure text for memoryMessage, or nullopt on success.
+    std::optional<std::string> writeDataFile(const std::filesystem::path& file, bool& damagedOnDisk,
+                                             const std::string& bytes);
+    void setValues(std::vector<int> values);
+    void setMemoryMessage(const std::string& text);
+    void setMemorySlot(int index, std::optional<TuningPreset> preset);
+    void setLoadedMemory(std::optional<std::vector<int>> snapshot, std::optional<int> root);
+
     EditorEnvironment env_;
     std::optional<std::filesystem::path> dataFolder_;
     std::unique_ptr<MIDIManager> midi_;
@@ -163,6 +209,18 @@ private:
     bool showDeleteMemory_ = false;
     std::optional<std::vector<int>> loadedMemorySnapshot_;
     std::optional<int> loadedMemoryRoot_;
+
+    // A file found at start that could not be taken over whole: moved aside before the first save.
+    bool libraryDamagedOnDisk_ = false;
+    bool memoriesDamagedOnDisk_ = false;
+
+    // Live changes the throttle held back, oldest first, at most one per note.
+    struct HeldBackNote {
+        int note;
+        int cents;
+    };
+    std::vector<HeldBackNote> heldBack_;
+    bool trailingSendArmed_ = false;
 };
 
 }  // namespace velqora

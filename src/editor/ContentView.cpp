@@ -1,0 +1,184 @@
+#include "editor/ContentView.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <utility>
+
+#include "model/FactoryPresets.h"
+
+namespace velqora {
+
+namespace {
+
+// A partly filled environment still gives a working editor: the missing pieces are the
+// platform's own.
+EditorEnvironment completed(EditorEnvironment environment) {
+    if (!environment.makeMidiService) {
+        environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Automatic); };
+    }
+    if (!environment.now) {
+        environment.now = [] { return EditorEnvironment::Clock::now(); };
+    }
+    return environment;
+}
+
+}  // namespace
+
+ContentView::ContentView(EditorEnvironment environment, QObject* parent)
+    : QObject(parent),
+      env_(completed(std::move(environment))),
+      dataFolder_(env_.dataFolder),
+      midi_(std::make_unique<MIDIManager>(env_.makeMidiService())),
+      presets_(factoryPresets()),
+      values_(presets_.front().cents) {}
+
+ContentView::~ContentView() = default;
+
+void ContentView::runLater(std::chrono::milliseconds delay, std::function<void()> task) {
+    if (env_.runLater) {
+        env_.runLater(delay, std::move(task));
+    } else {
+        QTimer::singleShot(delay, this, std::move(task));
+    }
+}
+
+// ---- plain setters ----
+
+void ContentView::setSelectedPreset(int index) {
+    selectedPreset_ = index;
+    emit changed(Field::SelectedPreset);
+}
+
+void ContentView::setRoot(int root) {
+    root_ = root;
+    emit changed(Field::Root);
+}
+
+void ContentView::setSlot(int slot) {
+    slot_ = slot;
+    emit changed(Field::Slot);
+}
+
+void ContentView::setTranspose(int semitones) {
+    transpose_ = semitones;
+    emit changed(Field::Transpose);
+}
+
+void ContentView::setCustomName(const std::string& name) {
+    customName_ = name;
+    emit changed(Field::CustomName);
+}
+
+void ContentView::setShowSave(bool shown) {
+    showSave_ = shown;
+    emit changed(Field::ShowSave);
+}
+
+void ContentView::setShowAbout(bool shown) {
+    showAbout_ = shown;
+    emit changed(Field::ShowAbout);
+}
+
+void ContentView::setShowDonate(bool shown) {
+    showDonate_ = shown;
+    emit changed(Field::ShowDonate);
+}
+
+void ContentView::setShowAdvanced(bool shown) {
+    showAdvanced_ = shown;
+    emit changed(Field::ShowAdvanced);
+}
+
+void ContentView::setSelectedInstrument(const std::string& instrument) {
+    selectedInstrument_ = instrument;
+    emit changed(Field::SelectedInstrument);
+}
+
+void ContentView::setEditingNote(std::optional<int> note) {
+    editingNote_ = note;
+    emit changed(Field::EditingNote);
+}
+
+void ContentView::setEditCents(double cents) {
+    editCents_ = cents;
+    emit changed(Field::EditCents);
+}
+
+void ContentView::setLiveEnabled(bool enabled) {
+    liveEnabled_ = enabled;
+    if (!enabled) heldBack_.clear();
+    emit changed(Field::LiveEnabled);
+}
+
+void ContentView::setMemoryName(const std::string& name) {
+    memoryName_ = name;
+    emit changed(Field::MemoryName);
+}
+
+void ContentView::setShowRenameMemory(bool shown) {
+    showRenameMemory_ = shown;
+    emit changed(Field::ShowRenameMemory);
+}
+
+void ContentView::setShowDeleteMemory(bool shown) {
+    showDeleteMemory_ = shown;
+    emit changed(Field::ShowDeleteMemory);
+}
+
+void ContentView::setValues(std::vector<int> values) {
+    values_ = std::move(values);
+    emit changed(Field::Values);
+}
+
+void ContentView::setMemoryMessage(const std::string& text) {
+    memoryMessage_ = text;
+    emit changed(Field::MemoryMessage);
+}
+
+void ContentView::setMemorySlot(int index, std::optional<TuningPreset> preset) {
+    memorySlots_.at(static_cast<std::size_t>(index)) = std::move(preset);
+    emit changed(Field::MemorySlots);
+}
+
+void ContentView::setLoadedMemory(std::optional<std::vector<int>> snapshot, std::optional<int> root) {
+    loadedMemorySnapshot_ = std::move(snapshot);
+    emit changed(Field::LoadedMemorySnapshot);
+    loadedMemoryRoot_ = root;
+    emit changed(Field::LoadedMemoryRoot);
+}
+
+// ---- preset selection ----
+
+bool ContentView::isInstrumentSupported() const {
+    return std::any_of(supportedInstruments.begin(), supportedInstruments.end(),
+                       [this](const char* name) { return selectedInstrument_ == name; });
+}
+
+void ContentView::loadPreset(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= presets_.size()) return;
+    const TuningPreset& preset = presets_[static_cast<std::size_t>(index)];
+    if (preset.cents.size() != 12) return;
+    // Copied first: a view reacting to the notifications below may change the list.
+    std::vector<int> cents = preset.cents;
+    const int root = preset.root;
+    setSelectedPreset(index);
+    setValues(std::move(cents));
+    setRoot(root);
+    setTranspose(0);
+}
+
+bool ContentView::presetIsModified() const {
+    if (selectedPreset_ < 0 || static_cast<std::size_t>(selectedPreset_) >= presets_.size()) return false;
+    const TuningPreset& preset = presets_[static_cast<std::size_t>(selectedPreset_)];
+    return values_ != preset.cents || root_ != preset.root;
+}
+
+// ---- about / support ----
+
+void ContentView::supportFromAbout() {
+    setShowAbout(false);
+    // The support sheet opens only once the about sheet has gone; whatever happened meanwhile.
+    runLater(std::chrono::milliseconds(250), [this] { setShowDonate(true); });
+}
+
+}  // namespace velqora

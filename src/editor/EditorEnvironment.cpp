@@ -1,0 +1,17 @@
+#include "editor/EditorEnvironment.h"
+
+#include "model/TuningFiles.h"
+
+namespace velqora {
+
+EditorEnvironment EditorEnvironment::platformDefault() {
+    EditorEnvironment environment;
+    environment.dataFolder = platformDataFolder();
+    environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Automatic); };
+    environment.now = [] { return Clock::now(); };
+    // runLater stays empty: the editor then uses a QTimer parented to itself, which cannot
+    // fire after the editor is gone.
+    return environment;
+}
+
+}  // namespace velqora

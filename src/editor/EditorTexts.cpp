@@ -1,0 +1,13 @@
+#include "editor/EditorTexts.h"
+
+#include <cstdio>
+
+namespace velqora {
+
+std::string withTwoDigits(const std::string& prefix, int number) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", number);
+    return prefix + digits;
+}
+
+}  // namespace velqora

@@ -1,0 +1,158 @@
+// Live note editing: the keyboard's tap and hold, the note editor, the tuning panel's sliders,
+// and the throttle they share.
+#include <algorithm>
+
+#include "editor/ContentView.h"
+#include "editor/EditorTexts.h"
+#include "editor/SliderCents.h"
+
+namespace velqora {
+
+namespace {
+
+// The least time between two throttled live sends: about 22 messages a second, which a
+// 31,250-baud MIDI cable carries with room to spare.
+constexpr auto liveSendInterval = std::chrono::milliseconds(45);
+
+bool isPitchClassOf(const std::vector<int>& values, int note) {
+    return note >= 0 && static_cast<std::size_t>(note) < values.size();
+}
+
+}  // namespace
+
+void ContentView::setLastLiveSend(TimePoint when) {
+    lastLiveSend_ = when;
+    emit changed(Field::LastLiveSend);
+}
+
+void ContentView::sendNoteToInstrument(int note, int cents) {
+    std::erase_if(heldBack_, [note](const HeldBackNote& held) { return held.note == note; });
+    midi_->sendNote(note, cents, slot_, selectedInstrument_);
+}
+
+void ContentView::sendScaleToInstrument() {
+    heldBack_.clear();
+    midi_->send(values_, slot_, selectedInstrument_);
+}
+
+void ContentView::sendThrottled(int note, int cents) {
+    const TimePoint now = env_.now();
+    if (lastLiveSend_ && now - *lastLiveSend_ < liveSendInterval) {
+        holdBack(note, cents);
+        return;
+    }
+    setLastLiveSend(now);
+    sendNoteToInstrument(note, cents);
+}
+
+void ContentView::holdBack(int note, int cents) {
+    auto held = std::find_if(heldBack_.begin(), heldBack_.end(),
+                             [note](const HeldBackNote& entry) { return entry.note == note; });
+    if (held != heldBack_.end()) {
+        held->cents = cents;
+    } else {
+        heldBack_.push_back({note, cents});
+    }
+    armTrailingSend();
+}
+
+// A slider moved by the keyboard or by a click on its track has no release that would send
+// the final value, so the last change the throttle held back goes out once the interval is over.
+void ContentView::armTrailingSend() {
+    if (trailingSendArmed_ || heldBack_.empty() || !lastLiveSend_) return;
+    trailingSendArmed_ = true;
+    const auto due = *lastLiveSend_ + liveSendInterval;
+    const auto delay = std::max(std::chrono::ceil<std::chrono::milliseconds>(due - env_.now()),
+                                std::chrono::milliseconds(0));
+    runLater(delay, [this] { runTrailingSend(); });
+}
+
+void ContentView::runTrailingSend() {
+    trailingSendArmed_ = false;
+    if (heldBack_.empty()) return;
+    if (!liveEnabled_ || !isInstrumentSupported()) {
+        heldBack_.clear();
+        return;
+    }
+    const TimePoint now = env_.now();
+    // Another live send may have gone out since this was armed; keep to the interval.
+    if (lastLiveSend_ && now - *lastLiveSend_ < liveSendInterval) {
+        armTrailingSend();
+        return;
+    }
+    const HeldBackNote next = heldBack_.front();
+    setLastLiveSend(now);
+    sendNoteToInstrument(next.note, next.cents);
+    armTrailingSend();  // one note at a time if several were held back
+}
+
+void ContentView::onTap(int note) {
+    if (!isPitchClassOf(values_, note)) return;
+    if (liveEnabled_ && isInstrumentSupported()) {
+        // A tap always sends, however recently the last live send went out.
+        sendNoteToInstrument(note, values_[static_cast<std::size_t>(note)]);
+        return;
+    }
+    midi_->setStatus(liveEnabled_ ? liveMidiUnsupportedText : liveMidiOffText);
+}
+
+void ContentView::onHold(int note) {
+    if (!isPitchClassOf(values_, note)) return;
+    setEditCents(values_[static_cast<std::size_t>(note)]);
+    setEditingNote(note);
+}
+
+void ContentView::updateLiveNote(int note, bool forceSend) {
+    if (!isPitchClassOf(values_, note)) return;
+    const auto rounded = centsFromSliderValue(editCents_);
+    if (!rounded) return;
+    const int newCents = *rounded;
+    int& stored = values_[static_cast<std::size_t>(note)];
+    const int oldCents = stored;
+    stored = newCents;
+    emit changed(Field::Values);
+
+    if (!liveEnabled_ || !isInstrumentSupported()) return;
+    if (forceSend) {
+        setLastLiveSend(env_.now());
+        sendNoteToInstrument(note, newCents);
+    } else if (newCents != oldCents) {
+        sendThrottled(note, newCents);
+    }
+}
+
+void ContentView::noteEditorSliderMoved(double value) {
+    setEditCents(value);
+    if (editingNote_) updateLiveNote(*editingNote_, false);
+}
+
+void ContentView::noteEditorDragEnded() {
+    if (editingNote_) updateLiveNote(*editingNote_, true);
+}
+
+void ContentView::noteEditorQuickValue(int cents) {
+    setEditCents(cents);
+    if (editingNote_) updateLiveNote(*editingNote_, true);
+}
+
+void ContentView::noteEditorDone() {
+    if (editingNote_) updateLiveNote(*editingNote_, true);
+    setEditingNote(std::nullopt);
+}
+
+void ContentView::noteEditorClosed() { setEditingNote(std::nullopt); }
+
+void ContentView::setTuningSlider(int pitchClass, double value) {
+    if (!isPitchClassOf(values_, pitchClass)) return;
+    const auto rounded = centsFromSliderValue(value);
+    if (!rounded) return;
+    int& stored = values_[static_cast<std::size_t>(pitchClass)];
+    const int oldCents = stored;
+    stored = *rounded;
+    emit changed(Field::Values);
+    // The panel never forces a send: an unchanged value stays quiet, and a change inside the
+    // interval is left to the trailing send.
+    if (*rounded != oldCents && liveEnabled_ && isInstrumentSupported()) sendThrottled(pitchClass, *rounded);
+}
+
+}  // namespace velqora

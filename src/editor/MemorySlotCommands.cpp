@@ -1,0 +1,96 @@
+// The eight user memory slots: save, load, name and delete, each written to disk at once.
+#include "editor/ContentView.h"
+#include "editor/EditorTexts.h"
+#include "editor/MemoryName.h"
+
+namespace velqora {
+
+namespace {
+
+bool isMemoryIndex(int index) { return index >= 0 && static_cast<std::size_t>(index) < memorySlotCount; }
+
+}  // namespace
+
+void ContentView::saveMemory() {
+    const int i = selectedMemory_;
+    if (!isMemoryIndex(i)) return;
+    const auto& old = memorySlots_[static_cast<std::size_t>(i)];
+    TuningPreset record{
+        .id = old ? old->id : newPresetId(),
+        .name = old ? old->name : withTwoDigits("Memory ", i + 1),
+        .maqam = "User",
+        .root = root_,
+        .cents = values_,
+    };
+    setMemorySlot(i, std::move(record));
+    setLoadedMemory(values_, root_);
+    setMemoryMessage(withTwoDigits("Saved slot ", i + 1));
+    storeMemories();
+}
+
+void ContentView::loadMemory(int index) {
+    if (!isMemoryIndex(index)) return;
+    selectedMemory_ = index;
+    emit changed(Field::SelectedMemory);
+    const auto& stored = memorySlots_[static_cast<std::size_t>(index)];
+    if (!stored || stored->cents.size() != 12) {
+        setLoadedMemory(std::nullopt, std::nullopt);
+        setMemoryMessage(withTwoDigits("Slot ", index + 1) + " is empty");
+        return;
+    }
+    const TuningPreset slot = *stored;  // a copy: views notified below may touch the slots
+    setValues(slot.cents);
+    setRoot(slot.root);
+    setTranspose(0);
+    setLoadedMemory(slot.cents, slot.root);
+    setMemoryMessage("Loaded " + slot.name);
+    if (liveEnabled_ && isInstrumentSupported()) sendScaleToInstrument();
+}
+
+void ContentView::requestRenameMemory() {
+    const int i = selectedMemory_;
+    if (!isMemoryIndex(i)) return;
+    const auto& stored = memorySlots_[static_cast<std::size_t>(i)];
+    setMemoryName(stored ? stored->name : withTwoDigits("Memory ", i + 1));
+    setShowRenameMemory(true);
+}
+
+void ContentView::renameSelectedMemory() {
+    const int i = selectedMemory_;
+    if (!isMemoryIndex(i)) return;
+    const std::string name = memoryNameFromTyped(memoryName_);
+    if (name.empty()) return;  // the sheet stays open for another try
+    const auto& stored = memorySlots_[static_cast<std::size_t>(i)];
+    TuningPreset record =
+        stored
+            ? *stored
+            : TuningPreset{.id = newPresetId(), .name = {}, .maqam = "User", .root = root_, .cents = values_};
+    record.name = name;
+    // The snapshot is the slot as stored, not the editor's tuning: naming a slot that differs
+    // from the keyboard keeps the warning.
+    std::vector<int> cents = record.cents;
+    const int root = record.root;
+    setMemorySlot(i, std::move(record));
+    setLoadedMemory(std::move(cents), root);
+    setMemoryMessage("Named " + name);
+    setShowRenameMemory(false);
+    storeMemories();
+}
+
+void ContentView::requestDeleteMemory() { setShowDeleteMemory(true); }
+
+void ContentView::deleteSelectedMemory() {
+    const int i = selectedMemory_;
+    if (!isMemoryIndex(i)) return;
+    setMemorySlot(i, std::nullopt);
+    setLoadedMemory(std::nullopt, std::nullopt);
+    setMemoryMessage(withTwoDigits("Deleted slot ", i + 1));
+    storeMemories();
+}
+
+bool ContentView::memoryIsModified() const {
+    if (!loadedMemorySnapshot_ || !loadedMemoryRoot_) return false;
+    return values_ != *loadedMemorySnapshot_ || root_ != *loadedMemoryRoot_;
+}
+
+}  // namespace velqora

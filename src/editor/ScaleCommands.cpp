@@ -1,0 +1,59 @@
+// Commands on the whole tuning: reset, transposition, sending all twelve notes, custom presets.
+#include "editor/ContentView.h"
+#include "editor/EditorTexts.h"
+#include "model/NoteNames.h"
+
+namespace velqora {
+
+void ContentView::resetScale() {
+    setValues(std::vector<int>(12, 0));
+    if (liveEnabled_ && isInstrumentSupported()) sendScaleToInstrument();
+}
+
+void ContentView::applyTranspose() {
+    // Roots and cents may come from files unchecked, and `transpose` from any caller: the
+    // arithmetic runs in 64 bits and wraps by mathematical modulo, so every value lands in 0..11.
+    const long long semitones = transpose_;
+    std::vector<int> rotated(values_.size(), 0);
+    if (values_.size() == 12) {
+        for (int i = 0; i < 12; ++i) {
+            rotated[static_cast<std::size_t>(pitchClass(i + semitones))] =
+                values_[static_cast<std::size_t>(i)];
+        }
+    } else {
+        rotated = values_;  // not a twelve-note tuning: nothing to rotate
+    }
+    const int root = pitchClass(static_cast<long long>(root_) + semitones);
+    setValues(std::move(rotated));
+    setRoot(root);
+    setTranspose(0);
+}
+
+void ContentView::sendFullTuning() {
+    if (!isInstrumentSupported()) {
+        midi_->setStatus(sendRefusedText);
+        return;
+    }
+    // Sent whether or not Live MIDI is on: this is the explicit way to write the instrument.
+    sendScaleToInstrument();
+}
+
+void ContentView::saveCustomPreset() {
+    TuningPreset preset{
+        .id = newPresetId(),
+        .name = customName_.empty() ? "My Maqam" : customName_,
+        .maqam = "Custom",
+        .root = root_,
+        .cents = values_,
+    };
+    presets_.push_back(std::move(preset));
+    emit changed(Field::Presets);
+    setSelectedPreset(static_cast<int>(presets_.size()) - 1);
+    saveLibrary();
+    setCustomName("");
+    setShowSave(false);
+}
+
+void ContentView::cancelSave() { setShowSave(false); }
+
+}  // namespace velqora
