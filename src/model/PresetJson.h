@@ -29,7 +29,7 @@ std::string encodeLibrary(const std::vector<TuningPreset>& presets);
 std::optional<std::vector<TuningPreset>> decodeLibrary(std::string_view text);
 
 // user-memories.json: a compact array of exactly eight entries, preset object or null.
-std::string encodeMemories(const MemorySlots& slots);
+std::string encodeMemories(const MemorySlots& memories);
 // Every entry as stored (any count, null = empty, no cents-length check);
 // nullopt when the text is not JSON, not an array, or any non-null entry is invalid.
 std::optional<std::vector<std::optional<TuningPreset>>> decodeMemories(std::string_view text);

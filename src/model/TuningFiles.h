@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,5 +46,8 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& file
 // beside the original, so its content can be recovered. Returns the new path, or nullopt when
 // the file could not be moved (the caller must then not overwrite it).
 std::optional<std::filesystem::path> moveDamagedFileAside(const std::filesystem::path& file);
+// The same with the time stamp taken from `now` (local time) instead of the clock.
+std::optional<std::filesystem::path> moveDamagedFileAside(const std::filesystem::path& file,
+                                                          const QDateTime& now);
 
 }  // namespace velqora

@@ -14,9 +14,9 @@ namespace velqora {
 // must cope with any 32-bit value and any list length.
 struct TuningPreset {
     QUuid id;
-    std::string name;   // UTF-8
-    std::string maqam;  // UTF-8 family label: "12-TET", "Bayati", "Custom", "User", ...
-    int root = 0;       // pitch class, 0 = C ... 11 = B
+    std::string name;        // UTF-8
+    std::string maqam;       // UTF-8 family label: "12-TET", "Bayati", "Custom", "User", ...
+    int root = 0;            // pitch class, 0 = C ... 11 = B
     std::vector<int> cents;  // offsets from equal temperament, index 0 = C ... 11 = B
 
     friend bool operator==(const TuningPreset&, const TuningPreset&) = default;
