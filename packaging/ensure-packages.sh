@@ -1,0 +1,54 @@
+# Sourced by run.sh and test.sh: the Debian 12 packages the program needs to build, and a
+# function that installs the missing ones (as root) or tells the user the exact command.
+
+# What building the program and its test suite needs (the default configuration builds both).
+VELQORA_BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins
+    librtmidi-dev nlohmann-json3-dev
+    libgtest-dev libbenchmark-dev libjack-jackd2-dev
+    fonts-material-design-icons-iconfont
+)
+
+# What running the tests needs on top: the JACK server the real-MIDI tests deliver through,
+# clang with the libFuzzer runtime, and the tools that build, check and install the .deb.
+VELQORA_TEST_PACKAGES=(
+    jackd2
+    clang libclang-rt-14-dev
+    dpkg-dev file lintian appstream desktop-file-utils
+)
+
+velqora_missing_packages() {
+    local pkg
+    for pkg in "$@"; do
+        if [ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != "installed" ]; then
+            printf '%s\n' "$pkg"
+        fi
+    done
+}
+
+# velqora_ensure_packages <package>... — returns only when all of them are installed.
+velqora_ensure_packages() {
+    local missing
+    mapfile -t missing < <(velqora_missing_packages "$@")
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "These Debian packages are missing. Install them with:" >&2
+        echo "  sudo apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    # jackd2 asks whether JACK may run with realtime priority; the tests do not need it.
+    echo "jackd2 jackd/tweak_rt_limits boolean false" | debconf-set-selections 2>/dev/null || true
+    apt-get update -q || exit 1
+    apt-get install -y -q --no-install-recommends "${missing[@]}" || exit 1
+
+    mapfile -t missing < <(velqora_missing_packages "$@")
+    if [ ${#missing[@]} -ne 0 ]; then
+        echo "Still missing after apt-get: ${missing[*]}" >&2
+        exit 1
+    fi
+}

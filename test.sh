@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Builds VELQORA with its tests and runs everything CI checks:
+#   1. the whole ctest suite, the real-MIDI tests included (a private JACK server, started and
+#      stopped by ctest's jack_server fixture);
+#   2. the libFuzzer targets for about 20 seconds (when clang is installed);
+#   3. the Debian package: built with cpack, checked with lintian, installed with apt, its
+#      launcher and AppStream metadata validated, and the installed program started offscreen.
+# Exits non-zero if anything failed, and ends with ctest's summary.
+#
+# As root it installs the Debian packages that are missing; otherwise it prints the apt-get
+# command to run and stops. VELQORA_BUILD_DIR (default build) and VELQORA_JOBS override the
+# build directory and the number of parallel compile jobs.
+set -uo pipefail
+cd "$(dirname "$0")"
+root=$PWD
+
+source packaging/ensure-packages.sh
+velqora_ensure_packages "${VELQORA_BUILD_PACKAGES[@]}" "${VELQORA_TEST_PACKAGES[@]}"
+
+build=$(realpath -m "${VELQORA_BUILD_DIR:-build}")
+cores=$(nproc)
+jobs=${VELQORA_JOBS:-$((cores < 8 ? cores : 8))}
+app_id=io.velqora.Velqora
+failures=()
+scratch=$(mktemp -d)
+
+step() { printf '\n==== %s ====\n' "$*"; }
+fail() {
+    failures+=("$1")
+    echo "FAILED: $1" >&2
+}
+
+# The real-MIDI tests get a JACK server of their own; nothing may start or join another one.
+export JACK_DEFAULT_SERVER=velqora-test-$$-$RANDOM
+export JACK_NO_START_SERVER=1
+
+# On any exit, stop the JACK server this run started (if the fixture left it running), and
+# only that one: the pid must still belong to a jackd carrying this run's server name.
+cleanup() {
+    local pidfile=$build/jack-test-server/jackd.pid pid
+    if [ -f "$pidfile" ]; then
+        pid=$(cat "$pidfile")
+        if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF -- "-n $JACK_DEFAULT_SERVER "; then
+            kill "$pid" 2>/dev/null
+            for _ in $(seq 50); do
+                kill -0 "$pid" 2>/dev/null || break
+                sleep 0.1
+            done
+            kill -9 "$pid" 2>/dev/null
+        fi
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+step "Configure ($build)"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release || exit 1
+
+step "Build (-j$jobs)"
+# -k 0 builds everything that can be built, so one broken test still leaves the rest to run.
+cmake --build "$build" -j "$jobs" -- -k 0 || fail "build"
+
+step "Test suite"
+ctest_log=$build/ctest.log
+ctest --test-dir "$build" --output-on-failure -j 4 --timeout 300 2>&1 | tee "$ctest_log"
+[ "${PIPESTATUS[0]}" -eq 0 ] || fail "ctest"
+
+step "Fuzzing"
+if [ -x tests/fuzz/run-fuzz.sh ] && command -v clang++ >/dev/null; then
+    tests/fuzz/run-fuzz.sh 20 "$build-fuzz" || fail "fuzzer"
+else
+    echo "skipped: no fuzzer script or no clang"
+fi
+
+step "Debian package"
+deb=
+if [ -x "$build/velqora" ]; then
+    rm -f "$build"/velqora_*.deb
+    if (cd "$build" && cpack -G DEB); then
+        deb=$(ls "$build"/velqora_*.deb 2>/dev/null | head -n 1)
+    fi
+    [ -n "$deb" ] || fail "cpack"
+else
+    fail "cpack (the program was not built)"
+fi
+
+if [ -n "$deb" ]; then
+    step "lintian $(basename "$deb")"
+    # Warnings (a missing man page, for example) are reported but accepted; errors are not.
+    lintian --fail-on error "$deb" || fail "lintian"
+
+    step "Install the package"
+    if [ "$(id -u)" -eq 0 ]; then
+        # --reinstall: a package of the same version from an earlier run is replaced too.
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall "$deb" || fail "apt-get install"
+        prefix=/usr
+    else
+        # Without root the package is unpacked into a scratch folder and checked there.
+        echo "not root: unpacking instead of installing"
+        dpkg-deb -x "$deb" "$scratch/root" || fail "dpkg-deb -x"
+        prefix=$scratch/root/usr
+    fi
+
+    step "Validate the launcher and the metadata"
+    desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop-file-validate"
+    appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+
+    step "Start the installed program"
+    # It must still be running after 5 seconds (timeout's 124) and must have printed nothing.
+    # A scratch data folder keeps the run away from this machine's presets.
+    mkdir -p "$scratch/data"
+    XDG_DATA_HOME=$scratch/data QT_QPA_PLATFORM=offscreen \
+        timeout 5 "$prefix/bin/velqora" >"$scratch/velqora.out" 2>&1
+    rc=$?
+    if [ "$rc" -ne 124 ]; then
+        fail "installed velqora exited early with status $rc"
+    elif [ -s "$scratch/velqora.out" ]; then
+        fail "installed velqora printed output"
+    else
+        echo "ran for 5 seconds, printed nothing"
+    fi
+    if [ -s "$scratch/velqora.out" ]; then
+        echo "--- its output:"
+        head -n 20 "$scratch/velqora.out"
+    fi
+fi
+
+step "Summary"
+if [ ${#failures[@]} -ne 0 ]; then
+    printf 'failed step: %s\n' "${failures[@]}"
+fi
+# ctest's own summary, repeated so that it is the last thing this run prints.
+sed -n '/tests passed, /,$p' "$ctest_log"
+[ ${#failures[@]} -eq 0 ]
