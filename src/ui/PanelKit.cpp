@@ -1,0 +1,182 @@
+#include "ui/PanelKit.h"
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "ui/Icons.h"
+#include "ui/Theme.h"
+
+namespace velqora::panel {
+
+namespace {
+
+template <typename Field>
+bool contains(const std::vector<Field>& fields, Field field) {
+    return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+QString cssColor(const QColor& color) {
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alphaF(), 0, 'f', 3);
+}
+
+}  // namespace
+
+void bind(ContentView& editor, QObject* context, std::initializer_list<ContentView::Field> fields,
+          std::function<void()> refresh) {
+    refresh();
+    QObject::connect(&editor, &ContentView::changed, context,
+                     [wanted = std::vector<ContentView::Field>(fields), refresh](ContentView::Field field) {
+                         if (contains(wanted, field)) {
+                             refresh();
+                         }
+                     });
+}
+
+void bind(MIDIManager& midi, QObject* context, std::initializer_list<MIDIManager::Field> fields,
+          std::function<void()> refresh) {
+    refresh();
+    QObject::connect(&midi, &MIDIManager::changed, context,
+                     [wanted = std::vector<MIDIManager::Field>(fields), refresh](MIDIManager::Field field) {
+                         if (contains(wanted, field)) {
+                             refresh();
+                         }
+                     });
+}
+
+QColor actionTint() { return theme::rgb(0.08, 0.44, 0.58); }
+QColor destructiveText() { return theme::rgb(1.0, 0.27, 0.23); }
+
+int iconPixels(const QFont& font) { return std::max(1, QFontInfo(font).pixelSize()); }
+
+QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
+    auto* result = new QLabel(text, parent);
+    result->setFont(font);
+    setTextColor(result, color);
+    return result;
+}
+
+QLabel* centredLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
+    auto* result = label(text, font, color, parent);
+    result->setAlignment(Qt::AlignCenter);
+    result->setWordWrap(true);
+    return result;
+}
+
+QLabel* symbol(const QString& name, const QColor& color, qreal pointSize, QWidget* parent) {
+    auto* result = new QLabel(parent);
+    setSymbol(result, name, color, pointSize);
+    return result;
+}
+
+void setSymbol(QLabel* label, const QString& name, const QColor& color, qreal pointSize) {
+    // The window's fonts are sized so that one point is one pixel; symbols follow suit.
+    const int pixels = std::max(1, qRound(pointSize));
+    label->setPixmap(icons::pixmap(name, color, pixels, label->devicePixelRatioF()));
+    label->setFixedSize(pixels, pixels);
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+QPushButton* prominentButton(const QString& text, const QColor& tint, QWidget* parent) {
+    auto* result = new QPushButton(text, parent);
+    result->setAccessibleName(text);
+    result->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: white; border: 1px solid %1;"
+                       " border-radius: 6px; padding: 4px 14px; min-height: 18px; }"
+                       "QPushButton:hover { background-color: %2; border-color: %2; }"
+                       "QPushButton:pressed { background-color: %3; border-color: %3; }"
+                       "QPushButton:focus { border-color: %4; }"
+                       "QPushButton:disabled { background-color: %5; color: %6;"
+                       " border-color: %5; }")
+            .arg(cssColor(tint), cssColor(tint.lighter(118)), cssColor(tint.darker(125)),
+                 cssColor(theme::white(0.75)), cssColor(theme::white(0.08)), cssColor(theme::white(0.35))));
+    return result;
+}
+
+QPushButton* button(const QString& text, QWidget* parent) {
+    auto* result = new QPushButton(text, parent);
+    result->setAccessibleName(text);
+    return result;
+}
+
+void withoutDefaultAction(QPushButton* button) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+}
+
+QVBoxLayout* sheetColumn(QWidget* sheet, int spacing, int inset, int width) {
+    auto* column = new QVBoxLayout(sheet);
+    column->setContentsMargins(inset, inset, inset, inset);
+    column->setSpacing(spacing);
+    column->setAlignment(Qt::AlignHCenter);
+    sheet->setFixedWidth(width);
+    return column;
+}
+
+QWidget* divider(Qt::Orientation orientation, double opacity, QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setAttribute(Qt::WA_StyledBackground, true);
+    line->setStyleSheet(QStringLiteral("background-color: %1;").arg(cssColor(theme::white(0.4 * opacity))));
+    if (orientation == Qt::Horizontal) {
+        line->setFixedHeight(1);
+        line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    } else {
+        line->setFixedWidth(1);
+        line->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    return line;
+}
+
+QWidget* labelledPicker(const QString& labelText, QComboBox* combo, int width, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    auto* caption = new QLabel(labelText, box);
+    caption->setBuddy(combo);
+    combo->setParent(box);
+    combo->setAccessibleName(labelText);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(1);
+    combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row->addWidget(caption);
+    row->addWidget(combo, 1);
+    box->setFixedWidth(width);
+    return box;
+}
+
+void syncItems(QComboBox* combo, const QStringList& items, int index) {
+    const QSignalBlocker blocker(combo);
+    bool same = combo->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i) {
+        same = combo->itemText(i) == items[i];
+    }
+    if (!same) {
+        combo->clear();
+        combo->addItems(items);
+    }
+    combo->setCurrentIndex(index >= 0 && index < items.size() ? index : -1);
+}
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+QString formatSigned(int value) { return QString::asprintf("%+d", value); }
+QString formatTwoDigits(int value) { return QString::asprintf("%02d", value); }
+
+}  // namespace velqora::panel

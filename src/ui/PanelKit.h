@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+#include "editor/ContentView.h"
+#include "midi/MIDIManager.h"
+
+class QComboBox;
+class QLabel;
+class QLayout;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace velqora::panel {
+
+// Runs `refresh` now and again whenever the editor (or the MIDI manager) reports one of
+// `fields`. The connection ends with `context`, so a destroyed widget is never refreshed.
+void bind(ContentView& editor, QObject* context, std::initializer_list<ContentView::Field> fields,
+          std::function<void()> refresh);
+void bind(MIDIManager& midi, QObject* context, std::initializer_list<MIDIManager::Field> fields,
+          std::function<void()> refresh);
+
+// Colours of the panels beyond the theme's.
+QColor actionTint();       // fill of "Load", "Save to Slot" and the sheets' prominent buttons
+QColor destructiveText();  // the system red of destructive buttons
+
+// Pixel size of the icon that sits beside text of `font`, so glyph and letters match.
+int iconPixels(const QFont& font);
+
+QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
+// A label centred on as many lines as it needs, as the sheets' texts are.
+QLabel* centredLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
+// A label showing only a symbol, `pointSize` tall.
+QLabel* symbol(const QString& name, const QColor& color, qreal pointSize, QWidget* parent);
+void setSymbol(QLabel* label, const QString& name, const QColor& color, qreal pointSize);
+void setTextColor(QWidget* widget, const QColor& color);
+
+// A prominent (filled) button in `tint`; keeps its focus ring and a dimmed disabled look.
+QPushButton* prominentButton(const QString& text, const QColor& tint, QWidget* parent);
+// A standard bordered button.
+QPushButton* button(const QString& text, QWidget* parent);
+// A button that never fires on Return/Enter: the sheets' buttons have no keyboard shortcut.
+void withoutDefaultAction(QPushButton* button);
+
+// The centred column of a sheet: `spacing` between items, `inset` on every side, `width` wide.
+QVBoxLayout* sheetColumn(QWidget* sheet, int spacing, int inset, int width);
+
+// A thin line; `opacity` scales the separator colour.
+QWidget* divider(Qt::Orientation orientation, double opacity, QWidget* parent);
+
+// A pop-up picker with its label in front, the two together `width` wide. The combo box
+// carries the label as its accessible name.
+QWidget* labelledPicker(const QString& labelText, QComboBox* combo, int width, QWidget* parent);
+
+// Replaces the items of `combo` only when they differ, then selects `index` (-1 = none),
+// without emitting the user's selection signals.
+void syncItems(QComboBox* combo, const QStringList& items, int index);
+
+QString fromStd(const std::string& text);
+QString formatSigned(int value);     // "%+d": +0, +14, -7
+QString formatTwoDigits(int value);  // "%02d": 00, 03, 15
+
+}  // namespace velqora::panel
