@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks that the pieces a desktop needs fit
+# together: the launcher starts a program that is installed and names an icon that is
+# installed in every theme size, each PNG really has its size, the metadata launches this
+# launcher, both pass their validators, and every installed file is readable by all users.
+#   check-install-tree.sh <build-dir> <app-id>
+set -u
+build=$1
+id=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+status=0
+problem() {
+    echo "install tree: $*" >&2
+    status=1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || exit 1
+
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+[ -f "$desktop" ] || problem "no launcher $desktop"
+[ -f "$metainfo" ] || problem "no metadata $metainfo"
+[ $status -eq 0 ] || exit 1
+
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$prefix/bin/$exec_name" ] || problem "the launcher starts '$exec_name', which is not installed in bin/"
+
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || problem "no scalable icon '$icon'"
+for size in 16 22 24 32 48 64 128 256 512; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    if [ ! -f "$png" ]; then
+        problem "no ${size}x${size} icon '$icon'"
+    elif ! file -b "$png" | grep -q "^PNG image data, $size x $size,"; then
+        problem "$png is not a ${size}x${size} PNG: $(file -b "$png")"
+    fi
+done
+
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    problem "the metadata does not launch $id.desktop"
+grep -q "<id>$id</id>" "$metainfo" || problem "the metadata's id is not $id"
+
+for doc in README.md LICENSE THIRD-PARTY-NOTICES.md copyright changelog.Debian.gz; do
+    [ -s "$prefix/share/doc/velqora/$doc" ] || problem "no share/doc/velqora/$doc"
+done
+gzip -t "$prefix/share/doc/velqora/changelog.Debian.gz" 2>/dev/null || problem "changelog.Debian.gz is not gzip"
+
+unreadable=$(find "$prefix" ! -perm -o+r -printf '%P\n')
+[ -z "$unreadable" ] || problem "not readable by all users: $unreadable"
+bad_dirs=$(find "$prefix" -mindepth 1 -type d ! -perm 0755 -printf '%P\n')
+[ -z "$bad_dirs" ] || problem "folders that are not 0755: $bad_dirs"
+
+desktop-file-validate "$desktop" || problem "desktop-file-validate failed"
+appstreamcli validate --no-net "$metainfo" >/dev/null || {
+    appstreamcli validate --no-net "$metainfo"
+    problem "appstreamcli validate failed"
+}
+exit $status
