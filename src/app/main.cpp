@@ -1,10 +1,18 @@
 #include <QApplication>
-#include <QWidget>
+
+#include "app/VelqoraApp.h"
+
+namespace {
+
+// The program writes nothing to the terminal, Qt's own diagnostics included.
+void discardMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(1090, 755);
-    window.show();
-    return QApplication::exec();
+    qInstallMessageHandler(discardMessage);
+    QApplication application(argc, argv);
+    velqora::VelqoraApp app(application);
+    app.openWindow();
+    return app.run();
 }

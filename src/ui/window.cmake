@@ -2,6 +2,17 @@
 target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowAppearance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowLabels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeaderMidiPill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeaderView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveMidiSwitch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NoteEditor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Popover.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SheetPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainWindowView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartupView.cpp
 )
 
 # The icon font is taken from the system's installed copy when the program is built and

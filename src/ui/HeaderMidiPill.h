@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+namespace velqora {
+
+class MIDIManager;
+
+// The header's capsule that says whether a MIDI destination is selected: a green dot and
+// "MIDI READY", or an orange dot and "SELECT MIDI OUT". It follows every change the MIDI
+// manager publishes (a refresh of the list, a choice in the MIDI OUT picker).
+class HeaderMidiPill : public QWidget {
+    Q_OBJECT
+  public:
+    explicit HeaderMidiPill(MIDIManager& midi, QWidget* parent = nullptr);
+
+    bool isReady() const { return ready_; }
+    QString text() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void follow();
+
+    MIDIManager& midi_;
+    bool ready_ = false;
+};
+
+}  // namespace velqora

@@ -1,0 +1,91 @@
+#include "ui/HeaderView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editor/ContentView.h"
+#include "ui/Fonts.h"
+#include "ui/HeaderMidiPill.h"
+#include "ui/Icons.h"
+#include "ui/Theme.h"
+#include "ui/WindowLabels.h"
+
+namespace velqora {
+
+namespace {
+
+// The keyboard symbol on a faint tile with an accent edge.
+class IconTile : public QWidget {
+  public:
+    explicit IconTile(QWidget* parent) : QWidget(parent) { setFixedSize(55, 55); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF tile = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme::white(0.065));
+        painter.drawRoundedRect(tile, 12, 12);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(theme::gold(0.3), 1.0));
+        painter.drawRoundedRect(tile, 12, 12);
+        // A 31-point symbol is drawn about as tall as 31-point capitals plus their ascent.
+        painter.setFont(icons::font(36));
+        painter.setPen(theme::gold());
+        painter.drawText(rect(), Qt::AlignCenter, icons::glyph(QStringLiteral("pianokeys")));
+    }
+};
+
+}  // namespace
+
+HeaderView::HeaderView(ContentView& editor, QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(27, 18, 27, 18);
+    row->setSpacing(16);
+
+    row->addWidget(new IconTile(this), 0, Qt::AlignVCenter);
+
+    auto* titleBlock = new QVBoxLayout;
+    titleBlock->setSpacing(4);
+    titleBlock->setContentsMargins(0, 0, 0, 0);
+    titleBlock->addWidget(window::textLabel(QStringLiteral("VELQORA"),
+                                            fonts::system(23, QFont::DemiBold, fonts::Design::Rounded, 1.5),
+                                            theme::white(), this));
+    titleBlock->addWidget(window::textLabel(QStringLiteral("MODERN STUDIO PRO   /   LIVE MICROTONAL TUNING"),
+                                            fonts::system(10, QFont::Medium, fonts::Design::Monospaced, 1.6),
+                                            theme::gold(0.85), this));
+    row->addLayout(titleBlock);
+    row->addStretch(1);
+
+    aboutButton_ = new QToolButton(this);
+    aboutButton_->setAutoRaise(true);
+    aboutButton_->setFocusPolicy(Qt::StrongFocus);
+    aboutButton_->setCursor(Qt::PointingHandCursor);
+    aboutButton_->setIcon(icons::icon(QStringLiteral("info.circle"), theme::white(0.85), 20));
+    aboutButton_->setIconSize(QSize(20, 20));
+    aboutButton_->setAccessibleName(QStringLiteral("About VELQORA"));
+    aboutButton_->setToolTip(QStringLiteral("About VELQORA"));
+    // Plain: no bezel, only the symbol.
+    aboutButton_->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; padding: 2px; }"
+                       "QToolButton:focus { border: 1px solid rgba(51, 212, 245, 0.7);"
+                       " border-radius: 6px; }"));
+    connect(aboutButton_, &QToolButton::clicked, &editor, [&editor] { editor.setShowAbout(true); });
+    row->addWidget(aboutButton_, 0, Qt::AlignVCenter);
+
+    midiPill_ = new HeaderMidiPill(editor.midi(), this);
+    row->addWidget(midiPill_, 0, Qt::AlignVCenter);
+}
+
+void HeaderView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), theme::black(0.25));
+}
+
+}  // namespace velqora

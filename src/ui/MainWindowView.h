@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "editor/ContentView.h"
+#include "editor/EditorEnvironment.h"
+
+class QScrollArea;
+
+namespace velqora {
+
+class HeaderView;
+class Popover;
+class SheetPresenter;
+
+// The main window's content: it owns the editor state (and through it the MIDI manager),
+// draws the background, stacks the header, a divider and the scrolling column of panels,
+// and presents the sheets, the delete confirmation and the note editor popover.
+class MainWindowView : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MainWindowView(EditorEnvironment environment = EditorEnvironment::platformDefault(),
+                            QWidget* parent = nullptr);
+    ~MainWindowView() override;
+
+    ContentView& editor() { return *editor_; }
+    HeaderView* header() const { return header_; }
+    QScrollArea* scrollArea() const { return scrollArea_; }
+    // The popover holding the note editor (hidden while no note is edited).
+    Popover* notePopover() const { return notePopover_; }
+    SheetPresenter* aboutPresenter() const { return about_; }
+
+    static constexpr QSize minimumContentSize{1040, 485};
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QWidget* buildColumn();
+    void presentSheets();
+    void followEditingNote();
+    QPoint popoverAnchor() const;
+
+    std::unique_ptr<ContentView> editor_;
+    HeaderView* header_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
+    Popover* notePopover_ = nullptr;
+    SheetPresenter* about_ = nullptr;
+    bool filesLoaded_ = false;
+};
+
+}  // namespace velqora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace velqora {
+
+// A panel that floats over its parent window's content with an arrow on its top edge,
+// like a transient popover: a click anywhere outside it or Escape dismisses it (the click
+// that dismisses goes nowhere else), and Tab cycles among its own controls while it shows.
+// It is a child of the window, so it moves, paints and renders with the window's content.
+class Popover : public QWidget {
+    Q_OBJECT
+  public:
+    // `content` is reparented into the popover.
+    Popover(QWidget* content, QWidget* window);
+    ~Popover() override;
+
+    // Shows the popover with its arrow tip at `anchor` (in the parent's coordinates).
+    void present(QPoint anchor);
+    // Moves the arrow tip, for example when the window is resized.
+    void setAnchor(QPoint anchor);
+    // Hides without reporting a dismissal.
+    void withdraw();
+
+    QWidget* content() const { return content_; }
+
+    static constexpr int arrowHeight = 10;
+    static constexpr int arrowWidth = 22;
+    static constexpr int shadowMargin = 14;
+
+  signals:
+    // The user closed it by a click outside or Escape; it is already hidden.
+    void dismissed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
+    void place();
+    void dismiss();
+    QRect bodyRect() const;
+
+    QWidget* content_;
+    QPoint anchor_;
+    QPointer<QWidget> focusBefore_;
+};
+
+}  // namespace velqora
