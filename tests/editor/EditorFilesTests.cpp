@@ -1,0 +1,198 @@
+// The preset library and the memory slots on disk, in real temporary folders.
+#include <gtest/gtest.h>
+
+#include "EditorHarness.h"
+#include "model/FactoryPresets.h"
+#include "model/TuningFiles.h"
+
+namespace velqora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TuningPreset preset(const std::string& name, int root, std::vector<int> cents) {
+    return TuningPreset{newPresetId(), name, "Custom", root, std::move(cents)};
+}
+
+std::vector<fs::path> keptAside(const fs::path& folder, const std::string& fileName) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(fileName + ".damaged-"))
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+TEST(EditorFiles, FirstRunReadsNothingAndCreatesNothing) {
+    EditorHarness editor;
+    ASSERT_EQ(editor->libraryURL(), libraryFilePath(*editor.dataFolder()));
+    editor->loadLibrary();
+    editor->restoreMemories();
+    EXPECT_EQ(editor->presets(), factoryPresets());
+    for (const auto& slot : editor->memorySlots()) EXPECT_FALSE(slot.has_value());
+    EXPECT_FALSE(fs::exists(*editor.dataFolder()));
+}
+
+TEST(EditorFiles, LibraryWithPresetsReplacesTheListAndLoadsTheFirst) {
+    EditorHarness editor;
+    const std::vector<TuningPreset> stored = {preset("Mine", 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+                                              preset("Other", 0, std::vector<int>(12, -5))};
+    writeWholeFile(libraryFilePath(*editor.dataFolder()), encodeLibrary(stored));
+    editor->setSelectedPreset(3);
+    editor->loadLibrary();
+    EXPECT_EQ(editor->presets(), stored);
+    EXPECT_EQ(editor->selectedPreset(), 0);
+    EXPECT_EQ(editor->values(), stored[0].cents);
+    EXPECT_EQ(editor->root(), 4);
+    EXPECT_FALSE(editor->presetIsModified());
+}
+
+TEST(EditorFiles, EmptyLibraryKeepsTheFactoryList) {
+    EditorHarness editor;
+    writeWholeFile(libraryFilePath(*editor.dataFolder()), "[]");
+    editor->loadLibrary();
+    EXPECT_EQ(editor->presets(), factoryPresets());
+}
+
+TEST(EditorFiles, DamagedFilesAreMovedAsideIntactBeforeTheFirstSave) {
+    struct Case {
+        const char* what;
+        fs::path (*file)(const fs::path&);
+        std::string content;
+        void (ContentView::*read)();
+        void (ContentView::*save)();
+    };
+    const TuningPreset eleven = preset("Eleven", 0, std::vector<int>(11, 3));
+    const std::vector<Case> cases = {
+        {"library, not JSON", libraryFilePath, "[{\"id\":", &ContentView::loadLibrary,
+         &ContentView::saveLibrary},
+        {"memories, entry without a name", memoriesFilePath,
+         R"([{"id":"6F1C2A9E-0B7D-4C3E-9A51-2D8E4F7B1C03","maqam":"User","root":0,"cents":[0,0,0,0,0,0,0,0,0,0,0,0]}])",
+         &ContentView::restoreMemories, &ContentView::storeMemories},
+        // Readable, but slot 1's entry has eleven cents and would be lost with the next save.
+        {"memories, entry the slots cannot hold", memoriesFilePath,
+         encodeMemories({eleven, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                         std::nullopt, std::nullopt}),
+         &ContentView::restoreMemories, &ContentView::storeMemories},
+    };
+    for (const auto& c : cases) {
+        EditorHarness editor;
+        const fs::path file = c.file(*editor.dataFolder());
+        writeWholeFile(file, c.content);
+        (editor.editor().*c.read)();
+        EXPECT_EQ(editor->presets(), factoryPresets()) << c.what;
+        for (const auto& slot : editor->memorySlots()) EXPECT_FALSE(slot.has_value()) << c.what;
+        EXPECT_EQ(readWholeFile(file), c.content) << c.what;  // nothing touched it at start
+
+        (editor.editor().*c.save)();
+        EXPECT_EQ(editor->memoryMessage(), "Choose a slot, then save your tuning.") << c.what;
+        const auto aside = keptAside(*editor.dataFolder(), file.filename().string());
+        ASSERT_EQ(aside.size(), 1u) << c.what;
+        EXPECT_EQ(readWholeFile(aside[0]), c.content) << c.what;
+        EXPECT_NE(readWholeFile(file), c.content) << c.what;
+
+        // Only the first save moves a file aside; later ones simply replace the good file.
+        (editor.editor().*c.save)();
+        EXPECT_EQ(keptAside(*editor.dataFolder(), file.filename().string()).size(), 1u) << c.what;
+    }
+}
+
+TEST(EditorFiles, SaveSheetAppendsSelectsAndWritesTheWholeLibrary) {
+    EditorHarness editor;
+    editor->setLiveEnabled(false);
+    editor->setTuningSlider(1, -14);
+    editor->setRoot(9);
+    editor->setShowSave(true);
+    editor->setCustomName("Saba on D");
+    editor->cancelSave();
+    EXPECT_FALSE(editor->showSave());
+    EXPECT_EQ(editor->customName(), "Saba on D");  // shown again when the sheet reopens
+    EXPECT_FALSE(libraryOnDisk(*editor.dataFolder()).has_value());
+
+    const std::size_t before = editor->presets().size();
+    struct Case {
+        std::string typed;
+        std::string stored;
+    };
+    for (const auto& c : {Case{"", "My Maqam"}, Case{"  ", "  "}, Case{"Saba on D", "Saba on D"}}) {
+        editor->setShowSave(true);
+        editor->setCustomName(c.typed);
+        editor->saveCustomPreset();
+        const TuningPreset& added = editor->presets().back();
+        EXPECT_EQ(added.name, c.stored);
+        EXPECT_EQ(added.maqam, "Custom");
+        EXPECT_EQ(added.root, 9);
+        EXPECT_EQ(added.cents, editor->values());
+        EXPECT_FALSE(added.id.isNull());
+        EXPECT_EQ(editor->selectedPreset(), static_cast<int>(editor->presets().size()) - 1);
+        EXPECT_FALSE(editor->presetIsModified());
+        EXPECT_EQ(editor->customName(), "");
+        EXPECT_FALSE(editor->showSave());
+        EXPECT_EQ(libraryOnDisk(*editor.dataFolder()), editor->presets());
+    }
+    EXPECT_EQ(editor->presets().size(), before + 3);
+    EXPECT_NE(editor->presets()[before].id, editor->presets()[before + 1].id);
+
+    EditorHarness next;
+    writeWholeFile(libraryFilePath(*next.dataFolder()), readWholeFile(libraryFilePath(*editor.dataFolder())));
+    next->loadLibrary();
+    EXPECT_EQ(next->presets(), editor->presets());
+}
+
+TEST(EditorFiles, MemoriesFileFillsSlotsByTheSlotRules) {
+    EditorHarness editor;
+    std::vector<std::optional<TuningPreset>> entries(10);
+    entries[0] = preset("First", 2, std::vector<int>(12, 1));
+    entries[2] = preset("Eleven", 0, std::vector<int>(11, 1));
+    entries[7] = preset("Eighth", -7, std::vector<int>(12, 150));  // only the length is checked
+    entries[8] = preset("Ninth", 0, std::vector<int>(12, 9));
+    std::string text = "[";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i) text += ",";
+        text += entries[i] ? presetToJson(*entries[i]).dump() : "null";
+    }
+    writeWholeFile(memoriesFilePath(*editor.dataFolder()), text + "]");
+    editor->restoreMemories();
+    const auto& restored = editor->memorySlots();
+    EXPECT_EQ(restored[0], entries[0]);
+    EXPECT_FALSE(restored[2].has_value());
+    EXPECT_EQ(restored[7], entries[7]);
+    EXPECT_EQ(editor->selectedMemory(), 0);
+    EXPECT_FALSE(editor->loadedMemorySnapshot().has_value());
+    EXPECT_EQ(editor->memoryMessage(), "Choose a slot, then save your tuning.");
+
+    // A short file fills only the slots it holds.
+    EditorHarness shortFile;
+    writeWholeFile(memoriesFilePath(*shortFile.dataFolder()),
+                   "[null," + presetToJson(*entries[0]).dump() + "]");
+    shortFile->restoreMemories();
+    EXPECT_EQ(shortFile->memorySlots()[1], entries[0]);
+    for (std::size_t i = 2; i < memorySlotCount; ++i) EXPECT_FALSE(shortFile->memorySlots()[i].has_value());
+}
+
+TEST(EditorFiles, SavesThatCannotBeWrittenSayWhyAndKeepEverythingInMemory) {
+    for (auto folder : {EditorHarness::DataFolder::BlockedByFile, EditorHarness::DataFolder::None}) {
+        EditorHarness editor(EditorHarness::Midi::Offline, folder);
+        editor->setLiveEnabled(false);
+        editor->setTuningSlider(0, 20);
+        editor->saveCustomPreset();
+        EXPECT_TRUE(editor->memoryMessage().starts_with("Save failed: ")) << editor->memoryMessage();
+        EXPECT_GT(editor->memoryMessage().size(), std::string("Save failed: ").size());
+        EXPECT_EQ(editor->presets().back().name, "My Maqam");
+        EXPECT_EQ(editor->selectedPreset(), static_cast<int>(editor->presets().size()) - 1);
+        EXPECT_FALSE(editor->showSave());
+
+        editor->saveMemory();
+        EXPECT_TRUE(editor->memoryMessage().starts_with("Save failed: ")) << editor->memoryMessage();
+        ASSERT_TRUE(editor->memorySlots()[0].has_value());
+        EXPECT_EQ(editor->memorySlots()[0]->cents, editor->values());
+    }
+    EditorHarness none(EditorHarness::Midi::Offline, EditorHarness::DataFolder::None);
+    EXPECT_FALSE(none->libraryURL().has_value());
+    none->loadLibrary();
+    none->restoreMemories();
+    EXPECT_EQ(none->presets(), factoryPresets());
+}
+
+}  // namespace
+}  // namespace velqora::test

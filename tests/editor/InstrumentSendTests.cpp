@@ -1,0 +1,94 @@
+// Taps, resets and memory loads as the instrument receives them over JACK.
+#include <gtest/gtest.h>
+
+#include "JackEditor.h"
+
+namespace velqora::test {
+namespace {
+
+using Messages = std::vector<JackReceiver::Message>;
+using InstrumentSend = JackEditor;
+
+TEST_F(InstrumentSend, TapSendsThatNotesCurrentValue) {
+    editor->setLiveEnabled(false);
+    editor->setTuningSlider(1, 12);
+    editor->setLiveEnabled(true);
+    editor->onTap(1);
+    const Messages arrived = receiver.waitForMessages(1);
+    const JackReceiver::Message kronosCSharpPlus12InSlot3 = {0xF0, 0x42, 0x30, 0x68, 0x43, 0x0F, 0x00,
+                                                             0x03, 0x26, 0x01, 0x00, 0x00, 0x0C, 0xF7};
+    EXPECT_EQ(arrived, Messages{kronosCSharpPlus12InSlot3});
+    EXPECT_EQ(editor->midi().status(), "C\u266F +12\u00A2 sent \u2022 Scale 03");
+}
+
+TEST_F(InstrumentSend, ResetWritesTwelveZerosIntoTheSelectedSlot) {
+    editor->setSelectedInstrument("Nautilus");
+    editor->setSlot(5);
+    editor->setLiveEnabled(false);
+    editor->setTuningSlider(4, -50);
+    editor->setLiveEnabled(true);
+    editor->resetScale();
+    Messages expected;
+    for (int note = 0; note < 12; ++note) expected.push_back(message("Nautilus", 5, note, 0));
+    EXPECT_EQ(receiver.waitForMessages(12), expected);
+    EXPECT_EQ(receiver.settle().size(), 12u);
+    EXPECT_EQ(editor->values(), std::vector<int>(12, 0));
+    EXPECT_EQ(editor->midi().status(), "B +0\u00A2 sent \u2022 Scale 05");
+}
+
+TEST_F(InstrumentSend, LoadingAFilledSlotSendsItsWholeScale) {
+    editor->setLiveEnabled(false);
+    const std::vector<int> maqam = {0, -50, 0, 0, -25, 0, 0, 14, -14, 0, -99, 99};
+    for (int note = 0; note < 12; ++note)
+        editor->setTuningSlider(note, maqam[static_cast<std::size_t>(note)]);
+    editor->saveMemory();
+    editor->resetScale();
+    editor->setLiveEnabled(true);
+    editor->setSelectedInstrument("Nautilus");
+    editor->loadMemory(0);
+    Messages expected;
+    for (int note = 0; note < 12; ++note) {
+        expected.push_back(message("Nautilus", 3, note, maqam[static_cast<std::size_t>(note)]));
+        EXPECT_EQ(expected.back().size(), 16u);
+    }
+    EXPECT_EQ(receiver.waitForMessages(12), expected);
+    EXPECT_EQ(receiver.settle().size(), 12u);
+    EXPECT_EQ(editor->values(), maqam);
+}
+
+TEST_F(InstrumentSend, NothingArrivesWithoutLiveMidiOrForAnUnsupportedInstrument) {
+    editor->setLiveEnabled(false);
+    editor->setTuningSlider(6, 20);
+    editor->saveMemory();
+    struct Case {
+        const char* what;
+        bool live;
+        const char* instrument;
+        std::function<void(ContentView&)> action;
+    };
+    const std::vector<Case> cases = {
+        {"load memory, Kronos", true, "Kronos", [](ContentView& e) { e.loadMemory(0); }},
+        {"load memory, Live MIDI off", false, "Nautilus", [](ContentView& e) { e.loadMemory(0); }},
+        {"reset, Kronos", true, "Kronos", [](ContentView& e) { e.resetScale(); }},
+        {"reset, Live MIDI off", false, "Kronos 3", [](ContentView& e) { e.resetScale(); }},
+        {"tap, Kronos", true, "Kronos", [](ContentView& e) { e.onTap(6); }},
+        {"full tuning, lower case", true, "nautilus", [](ContentView& e) { e.sendFullTuning(); }},
+        {"note editor, Kronos", true, "Kronos",
+         [](ContentView& e) {
+             e.onHold(6);
+             e.noteEditorQuickValue(50);
+             e.noteEditorDone();
+         }},
+        {"loading a preset never sends", true, "Kronos 3", [](ContentView& e) { e.loadPreset(1); }},
+        {"Live MIDI turned on sends nothing by itself", true, "Kronos 3", [](ContentView&) {}},
+    };
+    for (const auto& c : cases) {
+        editor->setLiveEnabled(c.live);
+        editor->setSelectedInstrument(c.instrument);
+        c.action(editor.editor());
+        EXPECT_TRUE(receiver.settle(std::chrono::milliseconds(60)).empty()) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace velqora::test

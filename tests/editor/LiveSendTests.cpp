@@ -1,0 +1,131 @@
+// The live-send throttle, forced sends and the trailing send, measured by what arrives over JACK.
+#include <gtest/gtest.h>
+
+#include "JackEditor.h"
+
+namespace velqora::test {
+namespace {
+
+using namespace std::chrono_literals;
+using LiveSend = JackEditor;
+using Messages = std::vector<JackReceiver::Message>;
+
+TEST_F(LiveSend, DragIsThrottledAndReleaseSendsTheFinalValue) {
+    // G dragged from 0 to +40 in 0.2 s, one slider report every 10 ms.
+    editor->onHold(7);
+    for (int step = 1; step <= 20; ++step) {
+        editor.advance(10ms);
+        editor->noteEditorSliderMoved(2.0 * step);
+    }
+    const auto duringDrag = receiver.settle();
+    EXPECT_LE(duringDrag.size(), 5u);
+    EXPECT_GE(duringDrag.size(), 4u);
+    for (std::size_t i = 1; i < statusTimes.size(); ++i)
+        EXPECT_GE(statusTimes[i] - statusTimes[i - 1], 45ms) << i;
+
+    editor->noteEditorDragEnded();
+    auto all = receiver.waitForMessages(duringDrag.size() + 1);
+    ASSERT_EQ(all.size(), duringDrag.size() + 1);
+    EXPECT_EQ(all.back(), sent(7, 40));
+    EXPECT_EQ(editor->values()[7], 40);
+    EXPECT_EQ(editor->midi().status(), "G +40\u00A2 sent \u2022 Scale 03");
+
+    // The release carried the last value: closing and waiting sends nothing more.
+    editor->noteEditorClosed();
+    editor.advance(200ms);
+    EXPECT_EQ(receiver.settle().size(), all.size());
+}
+
+TEST_F(LiveSend, UnchangedValuesAreNotThrottledSendsButForcedOnesAlwaysGo) {
+    editor->onHold(7);
+    editor->noteEditorSliderMoved(0.4);  // rounds to the value already there
+    editor.advance(100ms);
+    editor->setTuningSlider(7, -0.3);
+    EXPECT_TRUE(receiver.settle().empty());
+    EXPECT_FALSE(editor->lastLiveSend().has_value());
+
+    editor->noteEditorDragEnded();
+    editor->noteEditorQuickValue(25);  // within 45 ms of the release: forced anyway
+    editor->noteEditorQuickValue(25);  // the same value again
+    const auto arrived = receiver.waitForMessages(3);
+    EXPECT_EQ(arrived, (Messages{sent(7, 0), sent(7, 25), sent(7, 25)}));
+}
+
+TEST_F(LiveSend, TapsAreNeverThrottledAndLeaveTheClockAlone) {
+    editor->setTuningSlider(4, -14);  // a throttled send: starts the interval
+    const auto started = editor->lastLiveSend();
+    ASSERT_TRUE(started.has_value());
+    editor.advance(1ms);
+    editor->onTap(4);
+    editor->onTap(4);
+    EXPECT_EQ(receiver.waitForMessages(3), (Messages{sent(4, -14), sent(4, -14), sent(4, -14)}));
+    EXPECT_EQ(editor->lastLiveSend(), started);
+}
+
+TEST_F(LiveSend, NoteEditorAndTuningPanelShareOneClock) {
+    editor->onHold(0);
+    editor->noteEditorSliderMoved(10);
+    editor.advance(20ms);
+    editor->setTuningSlider(9, 12);  // held back by the note editor's send 20 ms ago
+    EXPECT_EQ(receiver.settle(), Messages{sent(0, 10)});
+    editor.advance(30ms);
+    editor->noteEditorSliderMoved(11);  // 50 ms after the first send, but the trailing A went at 45
+    EXPECT_EQ(receiver.waitForMessages(2), (Messages{sent(0, 10), sent(9, 12)}));
+    editor.advance(100ms);
+    EXPECT_EQ(receiver.waitForMessages(3), (Messages{sent(0, 10), sent(9, 12), sent(0, 11)}));
+}
+
+TEST_F(LiveSend, HeldBackChangeGoesOutOnceUnlessSomethingElseCarriedIt) {
+    struct Case {
+        const char* what;
+        std::function<void(ContentView&)> meanwhile;
+        // Everything that arrives after the first send of D, by the time the interval is long over.
+        std::function<Messages(JackEditor&)> expected;
+    };
+    const auto dAtMinus30 = [](JackEditor& t) { return Messages{t.sent(2, -30)}; };
+    const auto nothing = [](JackEditor&) { return Messages{}; };
+    const std::vector<Case> cases = {
+        {"nothing else happens (the trailing send)", [](ContentView&) {}, dAtMinus30},
+        {"a tap on D carried it", [](ContentView& e) { e.onTap(2); }, dAtMinus30},
+        {"a whole-scale send carried it", [](ContentView& e) { e.sendFullTuning(); },
+         [](JackEditor& t) {
+             Messages scale;
+             for (int note = 0; note < 12; ++note) scale.push_back(t.sent(note, t.editor->values()[note]));
+             return scale;
+         }},
+        {"Live MIDI turned off", [](ContentView& e) { e.setLiveEnabled(false); }, nothing},
+        {"Live MIDI off and on again",
+         [](ContentView& e) {
+             e.setLiveEnabled(false);
+             e.setLiveEnabled(true);
+         },
+         nothing},
+        {"an unsupported instrument chosen", [](ContentView& e) { e.setSelectedInstrument("Kronos"); },
+         nothing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor->setSelectedInstrument("Kronos 2");
+        editor->setLiveEnabled(true);
+        editor.advance(1s);
+        receiver.clear();
+        // D moved by the keyboard or a click on its track: no release follows.
+        editor->setTuningSlider(2, -10);
+        editor.advance(10ms);
+        editor->setTuningSlider(2, -20);
+        editor.advance(10ms);
+        editor->setTuningSlider(2, -30);
+        ASSERT_EQ(receiver.waitForMessages(1), Messages{sent(2, -10)});
+        c.meanwhile(editor.editor());
+        const Messages expected = c.expected(*this);
+        editor.advance(200ms);
+        Messages arrived = receiver.settle();
+        ASSERT_FALSE(arrived.empty());
+        arrived.erase(arrived.begin());
+        EXPECT_EQ(arrived, expected);
+        EXPECT_EQ(editor->values()[2], -30);
+    }
+}
+
+}  // namespace
+}  // namespace velqora::test
