@@ -1,17 +1,43 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QPointF>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QVariantAnimation;
+
 namespace velqora {
+
+namespace keyboard {
+class KeyboardPainter;
+class KeyboardShadow;
+}  // namespace keyboard
 
 // The one-octave keyboard: draws the twelve keys with their names and cents, marks the root
 // and the last touched key, and reports clicks and holds. It changes no tuning data.
+//
+// Gestures, per key: a press held for holdDelay without the pointer straying more than
+// maxHoldMovement points (straight-line distance) from where it went down is a hold, reported
+// while the button is still down, and its release is no click; a press released sooner is a
+// click; a press that strays further is neither.
+//
+// From the keyboard (once the widget has focus, e.g. by Tab): Left/Right move the marker by
+// one semitone, Home/End jump to C/B, Space or Enter clicks the marked key and Shift+Space or
+// Shift+Enter holds it.
+//
+// Its drop shadow is painted by a sibling widget (keyboard::KeyboardShadow) that it keeps just
+// under itself in its parent, so give it a plain container as parent (not a QSplitter, which
+// would take the shadow for a pane).
 class LivePianoKeyboard : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit LivePianoKeyboard(QWidget* parent = nullptr);
     ~LivePianoKeyboard() override;
 
@@ -31,7 +57,66 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // ... implementation details are the widget's own
+    static constexpr int holdDelay = 450;           // milliseconds
+    static constexpr qreal maxHoldMovement = 10.0;  // points
+
+    int cents(int note) const;
+    int root() const { return root_; }
+    // The key the keyboard-navigation marker is on.
+    int markedNote() const { return markedNote_; }
+    // The widget area a change of key `note` repaints.
+    QRect keyUpdateRect(int note) const;
+    // True while a focus change is still easing in or out.
+    bool isAnimating() const;
+
+    // Clicking and holding as the pointer and the keyboard do, for keyboard and
+    // accessibility actions: sets the focus, then calls the callback.
+    void tapKey(int note);
+    void holdKey(int note);
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    enum class Press { None, Pressing, Held, Cancelled };
+
+    void setFocusedNote(int note);
+    void animateFocus(int note, bool focused);
+    void updateKey(int note);
+    void setMarkedNote(int note);
+    void showMarker(bool show);
+    void holdTimeout();
+    void notifyAccessibleName(int note);
+    void followParent();
+
+    std::array<int, 12> cents_{};
+    int root_ = 0;
+    std::function<void(int)> onTap_;
+    std::function<void(int)> onHold_;
+    std::optional<int> focusedNote_;
+
+    std::array<qreal, 12> focusAmount_{};
+    std::array<QVariantAnimation*, 12> focusAnimations_{};
+
+    Press press_ = Press::None;
+    int pressNote_ = -1;
+    QPointF pressPosition_;
+    QElapsedTimer pressClock_;
+    QTimer holdTimer_;
+
+    int markedNote_ = 0;
+    bool markerShown_ = false;
+
+    std::unique_ptr<keyboard::KeyboardPainter> painter_;
+    QPointer<keyboard::KeyboardShadow> shadow_;
 };
 
 }  // namespace velqora

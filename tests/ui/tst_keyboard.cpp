@@ -1,0 +1,470 @@
+// The live keyboard as a user meets it: real mouse and key events on a shown widget, the
+// paint regions it asks for, and what assistive technology reads from it.
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QImage>
+#include <QPaintEvent>
+#include <QTest>
+#include <QToolTip>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/LivePianoKeyboard.h"
+#include "ui/LivePianoKeyboardAppearance.h"
+#include "ui/Theme.h"
+
+using velqora::LivePianoKeyboard;
+using velqora::keyboard::keyAppearance;
+
+namespace {
+
+constexpr int keyboardWidth = 718;  // slot width 100: easy numbers
+
+// A shown keyboard, 718 points wide, in a plain parent, recording what it reports.
+struct Rig {
+    QWidget window;
+    LivePianoKeyboard* keys = nullptr;
+    std::vector<int> taps;
+    std::vector<int> holds;
+
+    Rig() {
+        window.resize(keyboardWidth + 40, 300);
+        keys = new LivePianoKeyboard(&window);
+        keys->setGeometry(20, 20, keyboardWidth, 240);
+        keys->setOnTap([this](int note) { taps.push_back(note); });
+        keys->setOnHold([this](int note) { holds.push_back(note); });
+        window.show();
+    }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+    QPoint centreOf(int note) const { return keys->keyRect(note).center().toPoint(); }
+};
+
+// Records the region of every paint event the keyboard gets.
+class PaintRecorder : public QObject {
+  public:
+    std::vector<QRegion> regions;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+bool sameColour(const QColor& a, const QColor& b) { return a.rgba() == b.rgba(); }
+
+}  // namespace
+
+class TestLivePianoKeyboard : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void geometryAtWidth718_data();
+    void geometryAtWidth718();
+    void clickReachesTheKeyUnderThePointer_data();
+    void clickReachesTheKeyUnderThePointer();
+    void gestureTiming_data();
+    void gestureTiming();
+    void repeatedClicksKeepFocus();
+    void keyAppearanceFollowsRootTunedFocused_data();
+    void keyAppearanceFollowsRootTunedFocused();
+    void paintedBorderFollowsRoot();
+    void changesRepaintOnlyTheirKeys();
+    void focusAnimatesThenStops();
+    void oddInputsAreHarmless();
+    void keyboardOperation();
+    void accessibleKeysAndToolTips();
+    void shadowFollowsTheKeyboard();
+};
+
+void TestLivePianoKeyboard::geometryAtWidth718_data() {
+    QTest::addColumn<int>("note");
+    QTest::addColumn<QRectF>("expected");
+    const qreal white = (keyboardWidth - 30) / 7.0;  // 98.2857…
+    QTest::newRow("C") << 0 << QRectF(9, 15, white, 218);
+    QTest::newRow("D") << 2 << QRectF(9 + 1 * (white + 2), 15, white, 218);
+    QTest::newRow("B") << 11 << QRectF(9 + 6 * (white + 2), 15, white, 218);
+    QTest::newRow("C#") << 1 << QRectF(109 - 29.5, 15, 59, 136);
+    QTest::newRow("D#") << 3 << QRectF(209 - 29.5, 15, 59, 136);
+    QTest::newRow("F#") << 6 << QRectF(409 - 29.5, 15, 59, 136);
+    QTest::newRow("A#") << 10 << QRectF(609 - 29.5, 15, 59, 136);
+}
+
+void TestLivePianoKeyboard::geometryAtWidth718() {
+    QFETCH(int, note);
+    QFETCH(QRectF, expected);
+    LivePianoKeyboard keys;
+    keys.resize(keyboardWidth, 240);
+    QCOMPARE(keys.height(), 240);
+    const QRectF rect = keys.keyRect(note);
+    QCOMPARE(rect, expected);  // fuzzy compare of the four coordinates
+    if (note == 0) {
+        QVERIFY(qAbs(rect.width() - 98.29) < 0.005);
+    }
+}
+
+void TestLivePianoKeyboard::clickReachesTheKeyUnderThePointer_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("expected");  // -1: no key
+    // C spans x 9…107.3, D 109.3…207.6, C♯ 79.5…138.5 down to y 151.
+    QTest::newRow("white key below the black keys") << QPoint(60, 200) << 0;
+    QTest::newRow("black key over C") << QPoint(85, 100) << 1;
+    QTest::newRow("black key over D") << QPoint(130, 140) << 1;
+    QTest::newRow("just below the black key") << QPoint(130, 153) << 2;
+    QTest::newRow("white key beside the black key") << QPoint(60, 100) << 0;
+    QTest::newRow("black key's top-left corner") << QPoint(80, 15) << 1;
+    QTest::newRow("white key's bottom-left corner") << QPoint(9, 233) << 0;
+    QTest::newRow("gap between white keys") << QPoint(108, 200) << -1;
+    QTest::newRow("frame margin") << QPoint(4, 100) << -1;
+    QTest::newRow("above the keys") << QPoint(300, 8) << -1;
+}
+
+void TestLivePianoKeyboard::clickReachesTheKeyUnderThePointer() {
+    QFETCH(QPoint, point);
+    QFETCH(int, expected);
+    Rig rig;
+    QVERIFY(rig.exposed());
+    QTest::mouseClick(rig.keys, Qt::LeftButton, {}, point);
+    if (expected < 0) {
+        QVERIFY(rig.taps.empty());
+        QCOMPARE(rig.keys->focusedNote(), std::nullopt);
+    } else {
+        QCOMPARE(rig.taps, std::vector<int>{expected});
+        QCOMPARE(rig.keys->focusedNote(), std::optional<int>(expected));
+    }
+    QVERIFY(rig.holds.empty());
+}
+
+void TestLivePianoKeyboard::gestureTiming_data() {
+    QTest::addColumn<int>("moveAfterMs");  // -1: no move
+    QTest::addColumn<int>("moveBy");       // points to the right
+    QTest::addColumn<int>("releaseAtMs");
+    QTest::addColumn<bool>("tap");
+    QTest::addColumn<bool>("hold");
+    QTest::newRow("released at 0.3 s is a click") << -1 << 0 << 300 << true << false;
+    QTest::newRow("held 0.45 s is a hold") << -1 << 0 << 700 << false << true;
+    QTest::newRow("a small wobble still clicks") << 100 << 8 << 300 << true << false;
+    QTest::newRow("a small wobble still holds") << 100 << 8 << 700 << false << true;
+    QTest::newRow("moving 11 points early cancels the click") << 100 << 11 << 300 << false << false;
+    QTest::newRow("moving 11 points early cancels the hold") << 100 << 11 << 700 << false << false;
+    QTest::newRow("moving after the hold keeps it") << 600 << 40 << 700 << false << true;
+}
+
+void TestLivePianoKeyboard::gestureTiming() {
+    QFETCH(int, moveAfterMs);
+    QFETCH(int, moveBy);
+    QFETCH(int, releaseAtMs);
+    QFETCH(bool, tap);
+    QFETCH(bool, hold);
+    Rig rig;
+    QVERIFY(rig.exposed());
+    const int note = 4;  // E: wide enough for every move in the table
+    const QPoint start(static_cast<int>(rig.keys->keyRect(note).center().x()) - 30,
+                       200);  // below the black keys
+    QElapsedTimer clock;
+    QTest::mousePress(rig.keys, Qt::LeftButton, {}, start);
+    clock.start();
+    if (moveAfterMs >= 0) {
+        QTest::qWait(moveAfterMs);
+        QTest::mouseMove(rig.keys, start + QPoint(moveBy, 0));
+    }
+    if (hold) {
+        // Reported while the button is still down, not before its time.
+        QVERIFY(rig.holds.empty() || clock.elapsed() >= LivePianoKeyboard::holdDelay);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.holds, std::vector<int>{note}, 2000);
+        QVERIFY(clock.elapsed() >= LivePianoKeyboard::holdDelay);
+        QCOMPARE(rig.keys->focusedNote(), std::optional<int>(note));
+    }
+    QTest::qWait(static_cast<int>(std::max<qint64>(0, releaseAtMs - clock.elapsed())));
+    QTest::mouseRelease(rig.keys, Qt::LeftButton, {}, start + QPoint(moveAfterMs >= 0 ? moveBy : 0, 0));
+    QCOMPARE(rig.taps, tap ? std::vector<int>{note} : std::vector<int>{});
+    QCOMPARE(rig.holds, hold ? std::vector<int>{note} : std::vector<int>{});
+    if (!tap && !hold) {
+        QCOMPARE(rig.keys->focusedNote(), std::nullopt);
+    }
+}
+
+void TestLivePianoKeyboard::repeatedClicksKeepFocus() {
+    Rig rig;
+    QVERIFY(rig.exposed());
+    QTest::mouseClick(rig.keys, Qt::LeftButton, {}, rig.centreOf(7));
+    QTest::mouseClick(rig.keys, Qt::LeftButton, {}, rig.centreOf(7));
+    QCOMPARE(rig.taps, (std::vector<int>{7, 7}));
+    QCOMPARE(rig.keys->focusedNote(), std::optional<int>(7));
+    // A quick second click arrives as a double click; it still counts as a click.
+    QTest::mouseDClick(rig.keys, Qt::LeftButton, {}, rig.centreOf(7));
+    QTest::mouseRelease(rig.keys, Qt::LeftButton, {}, rig.centreOf(7));
+    QCOMPARE(rig.taps, (std::vector<int>{7, 7, 7}));
+    // Focus moves with the next key and never clears.
+    QTest::mouseClick(rig.keys, Qt::LeftButton, {}, rig.centreOf(1));
+    QTest::mouseClick(rig.keys, Qt::LeftButton, {}, QPoint(4, 100));
+    QCOMPARE(rig.keys->focusedNote(), std::optional<int>(1));
+    QVERIFY(rig.holds.empty());
+}
+
+void TestLivePianoKeyboard::keyAppearanceFollowsRootTunedFocused_data() {
+    using namespace velqora::theme;
+    QTest::addColumn<int>("note");
+    QTest::addColumn<int>("cents");
+    QTest::addColumn<int>("root");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<qreal>("borderWidth");
+    QTest::addColumn<QColor>("borderColor");  // alpha 0: no border
+    QTest::addColumn<QString>("centsText");
+    QTest::addColumn<QColor>("centsColor");
+    QTest::addColumn<bool>("rootDot");
+    const QColor none = gold(0);
+    const QColor whiteTuned = rgb(0.02, 0.43, 0.56);
+    const QColor whiteUntuned = black(0.46);
+    const QColor blackUntuned = white(0.7);
+    const QString cent = QString(QChar(0x00A2));
+    QTest::newRow("untuned root C") << 0 << 0 << 0 << false << 2.4 << gold() << "+0" + cent << whiteUntuned
+                                    << true;
+    QTest::newRow("untuned white key")
+        << 2 << 0 << 0 << false << 1.3 << none << "+0" + cent << whiteUntuned << false;
+    QTest::newRow("untuned black key")
+        << 3 << 0 << 0 << false << 1.3 << none << "+0" + cent << blackUntuned << false;
+    QTest::newRow("white key at -12")
+        << 4 << -12 << 0 << false << 1.3 << gold(0.5) << "-12" + cent << whiteTuned << false;
+    QTest::newRow("black key at +12")
+        << 1 << 12 << 0 << false << 1.3 << gold(0.5) << "+12" + cent << gold() << false;
+    QTest::newRow("tuned root keeps the root border")
+        << 9 << 30 << 9 << false << 2.4 << gold() << "+30" + cent << whiteTuned << true;
+    QTest::newRow("focused root shows the focus border")
+        << 0 << 0 << 0 << true << 3.0 << gold() << "+0" + cent << whiteUntuned << true;
+    QTest::newRow("focused untuned key")
+        << 5 << 0 << 0 << true << 3.0 << gold() << "+0" + cent << whiteUntuned << false;
+    QTest::newRow("focused tuned black key")
+        << 6 << -99 << 0 << true << 3.0 << gold() << "-99" + cent << gold() << false;
+}
+
+void TestLivePianoKeyboard::keyAppearanceFollowsRootTunedFocused() {
+    QFETCH(int, note);
+    QFETCH(int, cents);
+    QFETCH(int, root);
+    QFETCH(bool, focused);
+    QFETCH(qreal, borderWidth);
+    QFETCH(QColor, borderColor);
+    QFETCH(QString, centsText);
+    QFETCH(QColor, centsColor);
+    QFETCH(bool, rootDot);
+    const auto look = keyAppearance(note, cents, root, focused);
+    QCOMPARE(look.borderWidth, borderWidth);
+    if (borderColor.alpha() == 0) {
+        QCOMPARE(look.borderColor.alpha(), 0);
+    } else {
+        QVERIFY2(sameColour(look.borderColor, borderColor),
+                 qPrintable(look.borderColor.name(QColor::HexArgb)));
+    }
+    QCOMPARE(look.centsText, centsText);
+    QVERIFY2(sameColour(look.centsColor, centsColor), qPrintable(look.centsColor.name(QColor::HexArgb)));
+    QCOMPARE(look.rootDot, rootDot);
+    QCOMPARE(look.pressAmount, focused ? 1.0 : 0.0);
+}
+
+void TestLivePianoKeyboard::paintedBorderFollowsRoot() {
+    const auto render = [](int root) {
+        LivePianoKeyboard keys;
+        keys.resize(keyboardWidth, 240);
+        keys.setRoot(root);
+        QImage image(keys.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        keys.render(&image);
+        return image;
+    };
+    // One point inside C's left edge, half-way down where no label or stripe is.
+    const QPoint border(10, 120);
+    const QColor withRoot = render(0).pixelColor(border);
+    const QColor withoutRoot = render(1).pixelColor(border);
+    QVERIFY2(withRoot.blue() - withRoot.red() > 100, qPrintable(withRoot.name()));                // cyan
+    QVERIFY2(qAbs(withoutRoot.blue() - withoutRoot.red()) < 40, qPrintable(withoutRoot.name()));  // key white
+}
+
+void TestLivePianoKeyboard::changesRepaintOnlyTheirKeys() {
+    Rig rig;
+    QVERIFY(rig.exposed());
+    PaintRecorder recorder;
+    rig.keys->installEventFilter(&recorder);
+    const auto settle = [&] {
+        recorder.regions.clear();
+        QTest::qWait(50);
+        return recorder.regions;
+    };
+    const auto withinKeys = [&](std::initializer_list<int> notes) {
+        QRegion allowed;
+        for (int note : notes) {
+            allowed += rig.keys->keyUpdateRect(note);
+        }
+        QRegion painted;
+        for (const QRegion& region : recorder.regions) {
+            painted += region;
+        }
+        return !painted.isEmpty() && (painted - allowed).isEmpty();
+    };
+    settle();
+
+    std::vector<int> cents(12, 0);
+    cents[6] = 14;
+    rig.keys->setCents(cents);
+    QTRY_VERIFY(!recorder.regions.empty());
+    QVERIFY(withinKeys({6}));
+    QVERIFY(!rig.keys->keyUpdateRect(6).contains(rig.centreOf(4)));
+
+    settle();
+    rig.keys->setCents(cents);  // nothing changed
+    QVERIFY(settle().empty());
+
+    rig.keys->setRoot(9);
+    QTRY_VERIFY(!recorder.regions.empty());
+    QTest::qWait(20);
+    QVERIFY(withinKeys({0, 9}));
+}
+
+void TestLivePianoKeyboard::focusAnimatesThenStops() {
+    Rig rig;
+    QVERIFY(rig.exposed());
+    QVERIFY(!rig.keys->isAnimating());
+    PaintRecorder recorder;
+    rig.keys->installEventFilter(&recorder);
+    QTest::mouseClick(rig.keys, Qt::LeftButton, {}, rig.centreOf(2));
+    QVERIFY(rig.keys->isAnimating());
+    QTest::qWait(60);
+    QTest::mouseClick(rig.keys, Qt::LeftButton, {}, rig.centreOf(11));  // interrupts D half-way
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.keys->isAnimating(), 1000);
+    const auto frames = recorder.regions.size();
+    QVERIFY(frames >= 2);  // it moved in steps, not in one jump
+    QRegion painted;
+    for (const QRegion& region : recorder.regions) {
+        painted += region;
+    }
+    QVERIFY((painted - (QRegion(rig.keys->keyUpdateRect(2)) + rig.keys->keyUpdateRect(11))).isEmpty());
+    // Nothing runs or repaints while nothing changes.
+    QTest::qWait(150);
+    QCOMPARE(recorder.regions.size(), frames);
+}
+
+void TestLivePianoKeyboard::oddInputsAreHarmless() {
+    Rig rig;
+    rig.keys->setCents({5, -5, 7});
+    QCOMPARE(rig.keys->cents(2), 7);
+    QCOMPARE(rig.keys->cents(11), 0);
+    rig.keys->setCents(std::vector<int>(20, 3));
+    QCOMPARE(rig.keys->cents(11), 3);
+    rig.keys->setRoot(12);  // no key is the root then
+    rig.keys->tapKey(-1);
+    rig.keys->holdKey(12);
+    QVERIFY(rig.taps.empty() && rig.holds.empty());
+    QCOMPARE(rig.keys->keyRect(12), QRectF());
+    rig.keys->setOnTap(nullptr);
+    QTest::mouseClick(rig.keys, Qt::LeftButton, {}, rig.centreOf(4));
+    QCOMPARE(rig.keys->focusedNote(), std::optional<int>(4));
+    // A callback may replace the callbacks while it runs.
+    rig.keys->setOnTap([&rig](int note) {
+        rig.keys->setOnTap(nullptr);
+        rig.taps.push_back(note);
+    });
+    QTest::mouseClick(rig.keys, Qt::LeftButton, {}, rig.centreOf(5));
+    QCOMPARE(rig.taps, std::vector<int>{5});
+    // A press the widget stops seeing is forgotten.
+    QTest::mousePress(rig.keys, Qt::LeftButton, {}, rig.centreOf(7));
+    rig.keys->hide();
+    QTest::qWait(LivePianoKeyboard::holdDelay + 100);
+    QVERIFY(rig.holds.empty());
+}
+
+void TestLivePianoKeyboard::keyboardOperation() {
+    Rig rig;
+    QVERIFY(rig.exposed());
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    rig.keys->setFocus(Qt::TabFocusReason);
+    QVERIFY(rig.keys->hasFocus());
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(rig.keys, Qt::Key_Right);
+    }
+    QCOMPARE(rig.keys->markedNote(), 6);
+    QTest::keyClick(rig.keys, Qt::Key_Space);
+    QTest::keyClick(rig.keys, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(rig.taps, std::vector<int>{6});
+    QCOMPARE(rig.holds, std::vector<int>{6});
+    QTest::keyClick(rig.keys, Qt::Key_End);
+    QTest::keyClick(rig.keys, Qt::Key_Right);  // stays on B
+    QTest::keyClick(rig.keys, Qt::Key_Enter);
+    QTest::keyClick(rig.keys, Qt::Key_Home);
+    QTest::keyClick(rig.keys, Qt::Key_Left);  // stays on C
+    QTest::keyClick(rig.keys, Qt::Key_Space);
+    QCOMPARE(rig.taps, (std::vector<int>{6, 11, 0}));
+    QCOMPARE(rig.keys->focusedNote(), std::optional<int>(0));
+}
+
+void TestLivePianoKeyboard::accessibleKeysAndToolTips() {
+    Rig rig;
+    QVERIFY(rig.exposed());
+    std::vector<int> cents(12, 0);
+    cents[6] = 14;
+    cents[9] = -12;
+    rig.keys->setCents(cents);
+    QAccessibleInterface* keyboard = QAccessible::queryAccessibleInterface(rig.keys);
+    QVERIFY(keyboard);
+    QCOMPARE(keyboard->childCount(), 12);
+    struct Case {
+        int note;
+        const char* name;
+    };
+    for (const Case& c : {Case{0, "C, +0 cents"}, Case{6, "F\u266F, +14 cents"}, Case{9, "A, -12 cents"}}) {
+        QAccessibleInterface* key = keyboard->child(c.note);
+        QVERIFY(key);
+        QCOMPARE(key->role(), QAccessible::Button);
+        QCOMPARE(key->text(QAccessible::Name), QString::fromUtf8(c.name));
+        QCOMPARE(key->parent(), keyboard);
+        QCOMPARE(keyboard->indexOfChild(key), c.note);
+        QCOMPARE(key->rect(),
+                 QRect(rig.keys->mapToGlobal(rig.keys->keyRect(c.note).toAlignedRect().topLeft()),
+                       rig.keys->keyRect(c.note).toAlignedRect().size()));
+    }
+    // The name follows the cents.
+    cents[6] = -3;
+    rig.keys->setCents(cents);
+    QCOMPARE(keyboard->child(6)->text(QAccessible::Name), QString::fromUtf8("F\u266F, -3 cents"));
+    // Hit-testing in screen coordinates finds the black key over the white one.
+    const QPoint overCSharp = rig.keys->mapToGlobal(QPoint(85, 100));
+    QCOMPARE(keyboard->childAt(overCSharp.x(), overCSharp.y()), keyboard->child(1));
+
+    QAccessibleActionInterface* actions = keyboard->child(3)->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    actions->doAction(QStringLiteral("Hold"));
+    QCOMPARE(rig.taps, std::vector<int>{3});
+    QCOMPARE(rig.holds, std::vector<int>{3});
+
+    // Tooltips name the key under the pointer.
+    const QPoint overFSharp = rig.centreOf(6);
+    QHelpEvent help(QEvent::ToolTip, overFSharp, rig.keys->mapToGlobal(overFSharp));
+    QApplication::sendEvent(rig.keys, &help);
+    QTRY_COMPARE(QToolTip::text(), QString::fromUtf8("Click: send F\u266F \u2022 Hold: tune cents"));
+}
+
+void TestLivePianoKeyboard::shadowFollowsTheKeyboard() {
+    Rig rig;
+    QVERIFY(rig.exposed());
+    auto* shadow = rig.window.findChild<QWidget*>(QStringLiteral("keyboardShadow"));
+    QVERIFY(shadow);
+    QVERIFY(shadow->isVisible());
+    QVERIFY(shadow->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(shadow->geometry().contains(rig.keys->geometry()));
+    QVERIFY(shadow->geometry().bottom() > rig.keys->geometry().bottom() + 8);
+    rig.keys->move(30, 10);
+    QVERIFY(shadow->geometry().contains(rig.keys->geometry()));
+    rig.keys->hide();
+    QVERIFY(!shadow->isVisible());
+    rig.keys->show();
+    QVERIFY(shadow->isVisible());
+    delete rig.keys;
+    QVERIFY(!rig.window.findChild<QWidget*>(QStringLiteral("keyboardShadow")));
+}
+
+QTEST_MAIN(TestLivePianoKeyboard)
+#include "tst_keyboard.moc"
