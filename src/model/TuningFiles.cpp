@@ -127,7 +127,8 @@ FileRead<std::vector<TuningPreset>> readLibraryFile(const fs::path& file) {
     auto result = readFile<std::vector<TuningPreset>>(file, decodeLibrary);
     // The editor, the keyboard and the sender all need twelve notes; an entry with another
     // count could never be loaded or sent, so it is left out rather than shown.
-    std::erase_if(result.value, [](const TuningPreset& preset) { return preset.cents.size() != 12; });
+    result.droppedEntries =
+        std::erase_if(result.value, [](const TuningPreset& preset) { return preset.cents.size() != 12; });
     return result;
 }
 

@@ -30,6 +30,9 @@ template <typename T>
 struct FileRead {
     FileState state = FileState::Absent;
     T value{};
+    // Entries of a Read file left out of `value` (library entries without twelve cents).
+    // When non-zero, the next save would lose them: treat the file like a Damaged one.
+    std::size_t droppedEntries = 0;
 };
 
 // Library entries whose cents list does not hold twelve values are dropped one by one.
