@@ -7,12 +7,25 @@
 
 namespace velqora::test {
 
+namespace {
+void ignoreJackText(const char*) {}
+}  // namespace
+
 JackReceiver::JackReceiver(const std::string& clientName) {
+    // Tests check that nothing is printed; libjack would report a missing server on stderr.
+    jack_set_error_function(&ignoreJackText);
+    jack_set_info_function(&ignoreJackText);
     jack_status_t status{};
     client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
     if (!client_) return;
     port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     jack_set_process_callback(client_, &JackReceiver::process, this);
+    jack_on_info_shutdown(
+        client_,
+        [](jack_status_t, const char*, void* self) {
+            static_cast<JackReceiver*>(self)->serverGone_.store(true);
+        },
+        this);
     if (!port_ || jack_activate(client_) != 0) close();
 }
 
@@ -60,7 +73,10 @@ void JackReceiver::clear() {
 
 void JackReceiver::close() {
     if (client_) {
-        jack_deactivate(client_);
+        // A client whose server died can only be closed; libjack may crash deactivating it.
+        if (!serverGone_.load()) {
+            jack_deactivate(client_);
+        }
         jack_client_close(client_);
         client_ = nullptr;
         port_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -40,6 +41,8 @@ private:
     static int process(std::uint32_t frames, void* self);
 
     _jack_client* client_ = nullptr;
+    // Set when the server went away: the client may then only be closed, not deactivated.
+    std::atomic<bool> serverGone_{false};
     _jack_port* port_ = nullptr;
     std::mutex mutex_;
     std::vector<Message> messages_;

@@ -1,0 +1,109 @@
+#include "midi/MIDIManager.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "midi/TuningMessage.h"
+#include "model/NoteNames.h"
+
+namespace velqora {
+
+namespace {
+
+std::string sentText(int note, int cents, int slot) {
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, " %+d\u00A2 sent \u2022 Scale %02d", cents, slot);
+    return std::string(noteNames[static_cast<std::size_t>(note)]) + numbers;
+}
+
+}  // namespace
+
+MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, QObject* parent)
+    : QObject(parent), service_(std::move(service)) {
+    if (service_) {
+        // Failures here are not reported: a port that could not be made fails its sends.
+        service_->createClient("VELQORA");
+        client_ = service_->clientRef();
+        service_->createOutputPort("MIDI OUT");
+        port_ = service_->portRef();
+    }
+    refresh();
+}
+
+MIDIManager::~MIDIManager() = default;
+
+void MIDIManager::setSelected(int index) {
+    selected_ = index;
+    emit changed(Field::Selected);
+}
+
+void MIDIManager::setStatus(const std::string& text) {
+    status_ = text;
+    emit changed(Field::Status);
+}
+
+bool MIDIManager::hasValidSelection() const {
+    return selected_ >= 0 && static_cast<std::size_t>(selected_) < endpoints_.size();
+}
+
+void MIDIManager::refresh() {
+    std::vector<std::uint32_t> newEndpoints;
+    std::vector<std::string> newNames;
+    const int count = service_ ? service_->destinationCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t ref = service_->destination(i);
+        if (ref == 0) {
+            continue;
+        }
+        newEndpoints.push_back(ref);
+        // The fallback counts every position the service reported, skipped ones included.
+        newNames.push_back(service_->displayName(ref).value_or("MIDI " + std::to_string(i + 1)));
+    }
+
+    endpoints_ = std::move(newEndpoints);
+    emit changed(Field::Endpoints);
+    names_ = std::move(newNames);
+    emit changed(Field::Names);
+
+    // Only an index past the end is pulled back; a negative one is left for the sends to refuse.
+    const int size = static_cast<int>(endpoints_.size());
+    if (selected_ >= size) {
+        setSelected(size > 0 ? size - 1 : 0);
+    }
+}
+
+void MIDIManager::sendNote(int note, int cents, int slot, const std::string& instrument) {
+    if (!isSupportedInstrument(instrument)) {
+        setStatus("Unsupported instrument");
+        return;
+    }
+    if (note < 0 || note > 11 || slot < 0 || slot > 15) {
+        return;
+    }
+    if (!hasValidSelection()) {
+        setStatus("Select a MIDI destination first.");
+        return;
+    }
+
+    const TuningMessage message = buildTuningMessage(instrument, slot, note, cents);
+    const std::uint32_t destination = endpoints_[static_cast<std::size_t>(selected_)];
+    const std::int32_t result = service_->send(destination, message.view());
+    if (result == 0) {
+        setStatus(sentText(note, cents, slot));
+    } else {
+        setStatus("MIDI send failed (" + std::to_string(result) + ")");
+    }
+}
+
+void MIDIManager::send(const std::vector<int>& scale, int slot, const std::string& instrument) {
+    if (scale.size() != 12) {
+        setStatus("Invalid scale");
+        return;
+    }
+    // Back to back and without stopping on a failure: each note reports its own outcome.
+    for (int i = 0; i < 12; ++i) {
+        sendNote(i, scale[static_cast<std::size_t>(i)], slot, instrument);
+    }
+}
+
+}  // namespace velqora

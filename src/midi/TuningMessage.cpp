@@ -1,0 +1,54 @@
+#include "midi/TuningMessage.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velqora {
+
+namespace {
+
+// The value field is 21 bits wide; negative offsets are stored as two's complement in it.
+constexpr std::int32_t valueFieldSize = 1 << 21;
+
+// Bytes before the slot number; the parameter byte follows the slot.
+constexpr std::array<std::uint8_t, 7> kronosHeader = {0xF0, 0x42, 0x30, 0x68, 0x43, 0x0F, 0x00};
+constexpr std::uint8_t kronosParameter = 0x26;
+constexpr std::array<std::uint8_t, 9> nautilusHeader = {0xF0, 0x42, 0x30, 0x00, 0x01, 0x5D, 0x43, 0x0F, 0x00};
+constexpr std::uint8_t nautilusParameter = 0x2E;
+constexpr std::uint8_t endOfExclusive = 0xF7;
+
+}  // namespace
+
+bool isSupportedInstrument(std::string_view instrument) {
+    return instrument == "Kronos 2" || instrument == "Kronos 3" || instrument == "Nautilus";
+}
+
+TuningMessage buildTuningMessage(std::string_view instrument, int slot, int note, int cents) {
+    const std::int32_t clamped = std::clamp(cents, -99, 99);
+    const std::int32_t value = clamped < 0 ? clamped + valueFieldSize : clamped;
+
+    TuningMessage message;
+    auto put = [&message](std::uint8_t byte) { message.bytes[message.size++] = byte; };
+    const bool nautilus = instrument == "Nautilus";
+    if (nautilus) {
+        for (const std::uint8_t byte : nautilusHeader) {
+            put(byte);
+        }
+    } else {
+        for (const std::uint8_t byte : kronosHeader) {
+            put(byte);
+        }
+    }
+    // Slot and note are data bytes: keep them 7-bit so a caller's mistake cannot
+    // produce a stray status byte in the middle of the message.
+    put(static_cast<std::uint8_t>(slot & 0x7F));
+    put(nautilus ? nautilusParameter : kronosParameter);
+    put(static_cast<std::uint8_t>(note & 0x7F));
+    put(static_cast<std::uint8_t>((value >> 14) & 0x7F));
+    put(static_cast<std::uint8_t>((value >> 7) & 0x7F));
+    put(static_cast<std::uint8_t>(value & 0x7F));
+    put(endOfExclusive);
+    return message;
+}
+
+}  // namespace velqora

@@ -1,0 +1,186 @@
+// MIDIManager's own rules, against a scripted service: creation, the refresh rules, the order
+// of the checks in sendNote and what each refusal leaves behind. The bytes that reach an
+// instrument are checked through a real JACK server in MidiJackTests.
+#include <gtest/gtest.h>
+
+#include "ScriptedMidiService.h"
+#include "midi/MIDIManager.h"
+
+namespace velqora {
+namespace {
+
+using test::MidiScript;
+using Field = MIDIManager::Field;
+
+struct Manager {
+    std::shared_ptr<MidiScript> script = std::make_shared<MidiScript>();
+    std::unique_ptr<MIDIManager> midi;
+    std::vector<Field> notified;
+
+    explicit Manager(std::vector<MidiScript::Destination> destinations = {{7, "Synth"}}) {
+        script->destinations = std::move(destinations);
+        midi = std::make_unique<MIDIManager>(std::make_unique<test::ScriptedMidiService>(script));
+        QObject::connect(midi.get(), &MIDIManager::changed,
+                         [this](Field field) { notified.push_back(field); });
+    }
+};
+
+TEST(MIDIManager, CreatesClientThenPortThenReadsDestinations) {
+    Manager m;
+    EXPECT_EQ(m.script->calls, (std::vector<std::string>{"client VELQORA", "port MIDI OUT", "count"}));
+    EXPECT_EQ(m.midi->client(), 11u);
+    EXPECT_EQ(m.midi->port(), 12u);
+    EXPECT_EQ(m.midi->status(), "Ready");
+    EXPECT_EQ(m.midi->selected(), 0);
+    EXPECT_EQ(m.midi->names(), std::vector<std::string>{"Synth"});
+    EXPECT_TRUE(m.script->sent.empty());
+}
+
+TEST(MIDIManager, RefreshRules) {
+    struct Case {
+        const char* what;
+        std::vector<MidiScript::Destination> destinations;
+        int selectedBefore;
+        std::vector<std::uint32_t> endpoints;
+        std::vector<std::string> names;
+        int selectedAfter;
+    };
+    const Case cases[] = {
+        {"no destinations", {}, 0, {}, {}, 0},
+        {"selection past an empty list", {}, 3, {}, {}, 0},
+        {"nameless second of three",
+         {{1, "A"}, {2, std::nullopt}, {3, "C"}},
+         0,
+         {1, 2, 3},
+         {"A", "MIDI 2", "C"},
+         0},
+        {"null reference skipped, position still counted",
+         {{0, "Ghost"}, {5, std::nullopt}},
+         0,
+         {5},
+         {"MIDI 2"},
+         0},
+        {"selection past the end pulled back", {{1, "A"}, {2, "B"}}, 4, {1, 2}, {"A", "B"}, 1},
+        {"selection in range kept", {{1, "A"}, {2, "B"}, {3, "C"}}, 1, {1, 2, 3}, {"A", "B", "C"}, 1},
+        {"negative selection kept", {{1, "A"}, {2, "B"}}, -1, {1, 2}, {"A", "B"}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Manager m;
+        m.midi->setStatus("Earlier outcome");
+        m.midi->setSelected(c.selectedBefore);
+        m.script->destinations = c.destinations;
+        m.notified.clear();
+        m.midi->refresh();
+        EXPECT_EQ(m.midi->endpoints(), c.endpoints);
+        EXPECT_EQ(m.midi->names(), c.names);
+        EXPECT_EQ(m.midi->selected(), c.selectedAfter);
+        EXPECT_EQ(m.midi->status(), "Earlier outcome");
+        ASSERT_GE(m.notified.size(), 2u);
+        EXPECT_EQ(m.notified[0], Field::Endpoints);
+        EXPECT_EQ(m.notified[1], Field::Names);
+    }
+}
+
+TEST(MIDIManager, SettingSelectionOnlyStoresAndNotifies) {
+    Manager m;
+    m.script->calls.clear();
+    m.midi->setSelected(5);
+    EXPECT_EQ(m.midi->selected(), 5);
+    EXPECT_FALSE(m.midi->hasValidSelection());
+    EXPECT_EQ(m.notified, std::vector<Field>{Field::Selected});
+    EXPECT_TRUE(m.script->calls.empty());
+    EXPECT_EQ(m.midi->status(), "Ready");
+}
+
+TEST(MIDIManager, SendNoteChecksInOrder) {
+    struct Case {
+        const char* what;
+        std::string instrument;
+        int note;
+        int slot;
+        int selected;
+        std::string status;  // "Earlier" when the status must stay as it was
+    };
+    const Case cases[] = {
+        {"unsupported before range", "Kronos", 12, 16, 0, "Unsupported instrument"},
+        {"lower-case name is unsupported", "nautilus", 0, 0, 0, "Unsupported instrument"},
+        {"unsupported before destination", "Kronos", 0, 0, -1, "Unsupported instrument"},
+        {"note 12 ignored", "Kronos 3", 12, 0, 0, "Earlier"},
+        {"note -1 ignored", "Kronos 3", -1, 0, 0, "Earlier"},
+        {"slot 16 ignored", "Nautilus", 0, 16, 0, "Earlier"},
+        {"slot -1 ignored", "Nautilus", 0, -1, 0, "Earlier"},
+        {"range before destination", "Kronos 2", 12, 0, -1, "Earlier"},
+        {"negative selection", "Kronos 2", 0, 0, -1, "Select a MIDI destination first."},
+        {"selection past the end", "Kronos 2", 0, 0, 1, "Select a MIDI destination first."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Manager m;
+        m.midi->setStatus("Earlier");
+        m.midi->setSelected(c.selected);
+        m.midi->sendNote(c.note, 5, c.slot, c.instrument);
+        EXPECT_EQ(m.midi->status(), c.status);
+        EXPECT_TRUE(m.script->sent.empty());
+    }
+}
+
+TEST(MIDIManager, NoDestinationsRefusesToSend) {
+    Manager m(std::vector<MidiScript::Destination>{});
+    m.midi->sendNote(0, 0, 0, "Kronos 3");
+    EXPECT_EQ(m.midi->status(), "Select a MIDI destination first.");
+    EXPECT_TRUE(m.script->sent.empty());
+}
+
+TEST(MIDIManager, SendsToSelectedReferenceAndReportsTheServiceCode) {
+    Manager m({{4, "A"}, {9, "B"}});
+    m.midi->setSelected(1);
+    m.script->sendResult = midi_error::destinationGone;
+    m.midi->sendNote(1, 12, 3, "Kronos 3");
+    EXPECT_EQ(m.midi->status(), "MIDI send failed (-3)");
+    ASSERT_EQ(m.script->sent.size(), 1u);
+    EXPECT_EQ(m.script->sent[0].ref, 9u);
+
+    m.script->sendResult = 0;
+    m.midi->sendNote(11, -14, 0, "Nautilus");
+    EXPECT_EQ(m.midi->status(), "B -14\u00A2 sent \u2022 Scale 00");
+}
+
+TEST(MIDIManager, WholeScale) {
+    const std::vector<int> scale = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    {
+        SCOPED_TRACE("wrong lengths send nothing");
+        for (const std::size_t size : {0u, 11u, 13u}) {
+            Manager m;
+            m.midi->send(std::vector<int>(size, 0), 0, "Kronos 3");
+            EXPECT_EQ(m.midi->status(), "Invalid scale");
+            EXPECT_TRUE(m.script->sent.empty());
+        }
+    }
+    {
+        SCOPED_TRACE("unsupported instrument: refused twelve times");
+        Manager m;
+        m.midi->send(scale, 0, "Kronos");
+        EXPECT_EQ(m.midi->status(), "Unsupported instrument");
+        EXPECT_EQ(m.notified, std::vector<Field>(12, Field::Status));
+        EXPECT_TRUE(m.script->sent.empty());
+    }
+    {
+        SCOPED_TRACE("failures do not stop the scale");
+        Manager m;
+        m.script->sendResult = midi_error::sendFailed;
+        m.midi->send(scale, 2, "Kronos 2");
+        EXPECT_EQ(m.script->sent.size(), 12u);
+        EXPECT_EQ(m.midi->status(), "MIDI send failed (-5)");
+    }
+    {
+        SCOPED_TRACE("status of the last note");
+        Manager m;
+        m.midi->send(scale, 2, "Kronos 2");
+        EXPECT_EQ(m.script->sent.size(), 12u);
+        EXPECT_EQ(m.midi->status(), "B +11\u00A2 sent \u2022 Scale 02");
+    }
+}
+
+}  // namespace
+}  // namespace velqora

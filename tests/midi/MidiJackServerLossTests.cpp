@@ -1,0 +1,123 @@
+// The JACK server going away under a running program, and coming back. The test runs a JACK
+// server of its own, so it can kill it without disturbing the other tests.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "JackMessages.h"
+#include "PrivateJackServer.h"
+#include "StderrCapture.h"
+#include "midi/MIDIManager.h"
+#include "midi/RtMidiService.h"
+#include "support/JackReceiver.h"
+
+namespace velqora {
+namespace {
+
+using test::Bytes;
+using test::JackReceiver;
+using test::tuningMessage;
+
+// Polls `done` for a few seconds; a hang shows up as a failed expectation, not a stuck test.
+template <typename Condition>
+bool eventually(Condition done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+bool selectByName(MIDIManager& midi, const std::string& name) {
+    const auto& names = midi.names();
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end()) {
+        return false;
+    }
+    midi.setSelected(static_cast<int>(found - names.begin()));
+    return true;
+}
+
+TEST(MidiJackServerLoss, KilledServerFailsQuietlyAndARestartedOneIsFoundAgain) {
+    test::PrivateJackServer server("velqora-midi-kill-" + std::to_string(::getpid()));
+    ASSERT_TRUE(server.start()) << "jackd did not start";
+    ::setenv("JACK_DEFAULT_SERVER", server.name().c_str(), 1);
+
+    test::StderrCapture capture;
+    auto receiver = std::make_unique<JackReceiver>("velqora-receiver");
+    ASSERT_TRUE(receiver->isOpen());
+    auto owned = std::make_unique<RtMidiService>(MidiBackend::Jack);
+    RtMidiService& service = *owned;
+    MIDIManager midi(std::move(owned));
+    ASSERT_TRUE(selectByName(midi, receiver->portName()));
+    midi.send(std::vector<int>(12, 3), 2, "Kronos 3");
+    EXPECT_EQ(receiver->waitForMessages(12).size(), 12u);
+
+    server.kill();
+    // Every JACK client of a process must be closed before any can reach a new server.
+    receiver->close();
+    EXPECT_TRUE(eventually([&] {
+        midi.sendNote(4, 4, 2, "Kronos 3");
+        return midi.status().starts_with("MIDI send failed");
+    }));
+    EXPECT_EQ(midi.status(), "MIDI send failed (-6)");
+    midi.send(std::vector<int>(12, 1), 2, "Nautilus");
+    EXPECT_EQ(midi.status(), "MIDI send failed (-6)");
+
+    midi.refresh();
+    EXPECT_TRUE(midi.names().empty());
+    midi.sendNote(0, 0, 0, "Kronos 3");
+    EXPECT_EQ(midi.status(), "Select a MIDI destination first.");
+
+    // Until the old clients are closed nothing here could reach the new server.
+    ASSERT_TRUE(eventually([&] { return !service.closingStoppedClients(); }));
+    midi.refresh();
+    EXPECT_TRUE(midi.names().empty());
+
+    ASSERT_TRUE(server.start()) << "jackd did not restart";
+    JackReceiver again("velqora-receiver");
+    ASSERT_TRUE(again.isOpen());
+    midi.refresh();
+    ASSERT_TRUE(selectByName(midi, again.portName()));
+    midi.send({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, -5}, 6, "Nautilus");
+    EXPECT_EQ(midi.status(), "B -5\u00A2 sent \u2022 Scale 06");
+    std::vector<Bytes> expected;
+    for (int note = 0; note < 12; ++note) {
+        expected.push_back(
+            tuningMessage("Nautilus", 6, note, note < 11 ? Bytes{0, 0, 5} : Bytes{0x7F, 0x7F, 0x7B}));
+    }
+    EXPECT_EQ(again.waitForMessages(12), expected);
+
+    EXPECT_EQ(capture.release(), "") << "the MIDI libraries printed something";
+}
+
+TEST(MidiJackServerLoss, NoServerAtStartThenOneStartsAndRefreshFindsIt) {
+    test::PrivateJackServer server("velqora-midi-late-" + std::to_string(::getpid()));
+    ::setenv("JACK_DEFAULT_SERVER", server.name().c_str(), 1);
+
+    test::StderrCapture capture;
+    MIDIManager midi(makeSystemMidiService(MidiBackend::Jack));
+    EXPECT_TRUE(midi.names().empty());
+    midi.sendNote(0, 0, 0, "Kronos 3");
+    EXPECT_EQ(midi.status(), "Select a MIDI destination first.");
+
+    ASSERT_TRUE(server.start()) << "jackd did not start";
+    JackReceiver receiver("velqora-receiver");
+    ASSERT_TRUE(receiver.isOpen());
+    midi.refresh();
+    ASSERT_TRUE(selectByName(midi, receiver.portName()));
+    midi.sendNote(3, 33, 3, "Kronos 2");
+    EXPECT_EQ(receiver.waitForMessages(1), std::vector<Bytes>{tuningMessage("Kronos 2", 3, 3, {0, 0, 33})});
+
+    EXPECT_EQ(capture.release(), "") << "the MIDI libraries printed something";
+}
+
+}  // namespace
+}  // namespace velqora

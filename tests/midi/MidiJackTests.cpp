@@ -1,0 +1,210 @@
+// What reaches an instrument: MIDIManager on the real JACK service sends to a JACK MIDI input
+// of the test, on the private test server, and the bytes that arrive are compared.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "JackMessages.h"
+#include "StderrCapture.h"
+#include "midi/MIDIManager.h"
+#include "support/JackReceiver.h"
+
+namespace velqora {
+namespace {
+
+using test::Bytes;
+using test::JackReceiver;
+using test::tuningMessage;
+
+class MidiOverJack : public ::testing::Test {
+  protected:
+    void SetUp() override { capture_ = std::make_unique<test::StderrCapture>(); }
+
+    void TearDown() override {
+        midi.reset();
+        receivers_.clear();
+        EXPECT_EQ(capture_->release(), "") << "the MIDI libraries printed something";
+    }
+
+    JackReceiver& openReceiver(const std::string& name) {
+        receivers_.push_back(std::make_unique<JackReceiver>(name));
+        EXPECT_TRUE(receivers_.back()->isOpen()) << "is the test JACK server running?";
+        return *receivers_.back();
+    }
+
+    void makeManager() { midi = std::make_unique<MIDIManager>(makeSystemMidiService(MidiBackend::Jack)); }
+
+    int indexOf(const JackReceiver& receiver) const {
+        const auto& names = midi->names();
+        const auto found = std::find(names.begin(), names.end(), receiver.portName());
+        return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+    }
+
+    void select(const JackReceiver& receiver) {
+        const int index = indexOf(receiver);
+        ASSERT_GE(index, 0) << receiver.portName() << " is not among the destinations";
+        midi->setSelected(index);
+    }
+
+    std::unique_ptr<MIDIManager> midi;
+
+  private:
+    std::unique_ptr<test::StderrCapture> capture_;
+    std::vector<std::unique_ptr<JackReceiver>> receivers_;
+};
+
+TEST_F(MidiOverJack, NotesArriveAsTheirMessagesAndReportTheirStatus) {
+    struct Case {
+        std::string instrument;
+        int slot;
+        int note;
+        int cents;
+        std::optional<Bytes> arrives;       // nothing sent when empty
+        std::optional<std::string> status;  // unchanged when empty
+    };
+    const Bytes none;
+    const Case cases[] = {
+        {"Kronos 3", 3, 1, 12,
+         Bytes{0xF0, 0x42, 0x30, 0x68, 0x43, 0x0F, 0x00, 0x03, 0x26, 0x01, 0x00, 0x00, 0x0C, 0xF7},
+         "C\u266F +12\u00A2 sent \u2022 Scale 03"},
+        {"Nautilus", 0, 11, -14,
+         Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x5D, 0x43, 0x0F, 0x00, 0x00, 0x2E, 0x0B, 0x7F, 0x7F, 0x72,
+               0xF7},
+         "B -14\u00A2 sent \u2022 Scale 00"},
+        {"Kronos 3", 15, 0, 0,
+         Bytes{0xF0, 0x42, 0x30, 0x68, 0x43, 0x0F, 0x00, 0x0F, 0x26, 0x00, 0x00, 0x00, 0x00, 0xF7},
+         "C +0\u00A2 sent \u2022 Scale 15"},
+        {"Kronos 2", 15, 0, 0,
+         Bytes{0xF0, 0x42, 0x30, 0x68, 0x43, 0x0F, 0x00, 0x0F, 0x26, 0x00, 0x00, 0x00, 0x00, 0xF7},
+         "C +0\u00A2 sent \u2022 Scale 15"},
+        {"Kronos 2", 0, 2, 1, tuningMessage("Kronos 2", 0, 2, {0x00, 0x00, 0x01}),
+         "D +1\u00A2 sent \u2022 Scale 00"},
+        {"Kronos 2", 1, 3, 99, tuningMessage("Kronos 2", 1, 3, {0x00, 0x00, 0x63}),
+         "D\u266F +99\u00A2 sent \u2022 Scale 01"},
+        {"Kronos 3", 2, 4, -1, tuningMessage("Kronos 3", 2, 4, {0x7F, 0x7F, 0x7F}),
+         "E -1\u00A2 sent \u2022 Scale 02"},
+        {"Nautilus", 5, 5, -50, tuningMessage("Nautilus", 5, 5, {0x7F, 0x7F, 0x4E}),
+         "F -50\u00A2 sent \u2022 Scale 05"},
+        {"Nautilus", 10, 6, -99, tuningMessage("Nautilus", 10, 6, {0x7F, 0x7F, 0x1D}),
+         "F\u266F -99\u00A2 sent \u2022 Scale 10"},
+        {"Kronos 3", 7, 9, 150, tuningMessage("Kronos 3", 7, 9, {0x00, 0x00, 0x63}),
+         "A +150\u00A2 sent \u2022 Scale 07"},
+        {"Nautilus", 8, 10, -150, tuningMessage("Nautilus", 8, 10, {0x7F, 0x7F, 0x1D}),
+         "A\u266F -150\u00A2 sent \u2022 Scale 08"},
+        {"Kronos 3", 0, 12, 5, std::nullopt, std::nullopt},
+        {"Kronos 3", 0, -1, 5, std::nullopt, std::nullopt},
+        {"Nautilus", 16, 0, 5, std::nullopt, std::nullopt},
+        {"Nautilus", -1, 0, 5, std::nullopt, std::nullopt},
+        {"Kronos", 0, 0, 5, std::nullopt, "Unsupported instrument"},
+        {"nautilus", 0, 0, 5, std::nullopt, "Unsupported instrument"},
+    };
+
+    JackReceiver& receiver = openReceiver("velqora-receiver");
+    makeManager();
+    select(receiver);
+    std::vector<Bytes> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instrument + " slot " + std::to_string(c.slot) + " note " + std::to_string(c.note) +
+                     " cents " + std::to_string(c.cents));
+        const std::string before = midi->status();
+        midi->sendNote(c.note, c.cents, c.slot, c.instrument);
+        EXPECT_EQ(midi->status(), c.status.value_or(before));
+        if (c.arrives) {
+            expected.push_back(*c.arrives);
+            EXPECT_EQ(receiver.waitForMessages(expected.size()), expected);
+        }
+    }
+    // Nothing of the refused ones turns up late.
+    EXPECT_EQ(receiver.settle(), expected);
+}
+
+TEST_F(MidiOverJack, WholeScalesArriveInOrderForEveryInstrument) {
+    const std::vector<int> scale = {0, 1, -1, 12, -14, 99, -99, 150, -150, 50, -50, 7};
+    const Bytes values[12] = {{0x00, 0x00, 0x00}, {0x00, 0x00, 0x01}, {0x7F, 0x7F, 0x7F}, {0x00, 0x00, 0x0C},
+                              {0x7F, 0x7F, 0x72}, {0x00, 0x00, 0x63}, {0x7F, 0x7F, 0x1D}, {0x00, 0x00, 0x63},
+                              {0x7F, 0x7F, 0x1D}, {0x00, 0x00, 0x32}, {0x7F, 0x7F, 0x4E}, {0x00, 0x00, 0x07}};
+    JackReceiver& receiver = openReceiver("velqora-receiver");
+    makeManager();
+    select(receiver);
+
+    std::vector<Bytes> expected;
+    for (const auto& [instrument, slot] : {std::pair{"Kronos 2", 0}, {"Kronos 3", 9}, {"Nautilus", 15}}) {
+        midi->send(scale, slot, instrument);
+        for (int note = 0; note < 12; ++note) {
+            expected.push_back(tuningMessage(instrument, slot, note, values[note]));
+        }
+    }
+    EXPECT_EQ(midi->status(), "B +7\u00A2 sent \u2022 Scale 15");
+    receiver.waitForMessages(expected.size());
+    EXPECT_EQ(receiver.settle(), expected);
+}
+
+TEST_F(MidiOverJack, NoDestinationRefusesToSend) {
+    makeManager();
+    EXPECT_TRUE(midi->names().empty());
+    EXPECT_EQ(midi->selected(), 0);
+    EXPECT_EQ(midi->status(), "Ready");
+    midi->sendNote(0, 0, 0, "Kronos 3");
+    EXPECT_EQ(midi->status(), "Select a MIDI destination first.");
+}
+
+TEST_F(MidiOverJack, DestinationThatLeftIsNeverReplacedByAnother) {
+    JackReceiver& left = openReceiver("velqora-left");
+    JackReceiver& stays = openReceiver("velqora-stays");
+    makeManager();
+    select(left);
+    midi->sendNote(0, 1, 0, "Kronos 3");
+    EXPECT_EQ(left.waitForMessages(1).size(), 1u);
+
+    // Between the refresh and the next send the port goes and another one appears.
+    left.close();
+    JackReceiver& newcomer = openReceiver("velqora-newcomer");
+    midi->sendNote(1, 2, 0, "Kronos 3");
+    EXPECT_EQ(midi->status(), "MIDI send failed (-3)");
+    midi->send(std::vector<int>(12, 0), 0, "Nautilus");
+    EXPECT_EQ(midi->status(), "MIDI send failed (-3)");
+    EXPECT_TRUE(stays.settle().empty());
+    EXPECT_TRUE(newcomer.settle().empty());
+
+    // After a refresh the newcomer can be chosen and reached.
+    midi->refresh();
+    select(newcomer);
+    midi->sendNote(2, 3, 4, "Kronos 2");
+    EXPECT_EQ(newcomer.waitForMessages(1), std::vector<Bytes>{tuningMessage("Kronos 2", 4, 2, {0, 0, 3})});
+}
+
+TEST_F(MidiOverJack, DestinationThatCameBackUnderItsNameIsReachedAgain) {
+    JackReceiver& first = openReceiver("velqora-returning");
+    makeManager();
+    select(first);
+    midi->sendNote(0, 1, 0, "Kronos 3");
+    EXPECT_EQ(first.waitForMessages(1).size(), 1u);
+
+    first.close();
+    JackReceiver& again = openReceiver("velqora-returning");
+    midi->sendNote(5, -5, 1, "Kronos 3");
+    EXPECT_EQ(midi->status(), "F -5\u00A2 sent \u2022 Scale 01");
+    EXPECT_EQ(again.waitForMessages(1),
+              std::vector<Bytes>{tuningMessage("Kronos 3", 1, 5, {0x7F, 0x7F, 0x7B})});
+}
+
+TEST_F(MidiOverJack, ChangingTheSelectionMovesTheConnection) {
+    JackReceiver& a = openReceiver("velqora-a");
+    JackReceiver& b = openReceiver("velqora-b");
+    makeManager();
+    select(a);
+    midi->sendNote(0, 10, 0, "Nautilus");
+    select(b);
+    midi->sendNote(1, 11, 0, "Nautilus");
+    select(a);
+    midi->sendNote(2, 12, 0, "Nautilus");
+
+    a.waitForMessages(2);
+    EXPECT_EQ(a.settle(), (std::vector<Bytes>{tuningMessage("Nautilus", 0, 0, {0, 0, 10}),
+                                              tuningMessage("Nautilus", 0, 2, {0, 0, 12})}));
+    EXPECT_EQ(b.settle(), std::vector<Bytes>{tuningMessage("Nautilus", 0, 1, {0, 0, 11})});
+}
+
+}  // namespace
+}  // namespace velqora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace velqora::test {
+
+// A JACK server (dummy driver) of the test's own, for tests that kill and restart it. It dies
+// with the test process, and is killed when this object goes, also when a test fails.
+class PrivateJackServer {
+  public:
+    // `name` must be unique on the machine (put the process id in it).
+    explicit PrivateJackServer(std::string name);
+    ~PrivateJackServer();
+    PrivateJackServer(const PrivateJackServer&) = delete;
+    PrivateJackServer& operator=(const PrivateJackServer&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Starts the server and waits until clients can connect; false if it did not come up.
+    bool start();
+    // SIGKILL, as a crash would end it, and waits until the process is gone.
+    void kill();
+    // Ends it the ordinary way (SIGTERM, so it cleans up after itself), SIGKILL if it hangs.
+    void stop();
+    bool running() const { return pid_ > 0; }
+
+  private:
+    std::string name_;
+    pid_t pid_ = -1;
+};
+
+}  // namespace velqora::test

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "midi/MidiService.h"
+
+namespace velqora::test {
+
+// A MIDI service whose destination list and send result the test writes, and which records
+// every call made to it. The state is shared so the test keeps a handle after handing the
+// service to a MIDIManager.
+struct MidiScript {
+    struct Destination {
+        std::uint32_t ref;
+        std::optional<std::string> name;
+    };
+    std::vector<Destination> destinations;
+    std::int32_t sendResult = 0;
+
+    std::vector<std::string> calls;
+    struct Sent {
+        std::uint32_t ref;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Sent> sent;
+};
+
+class ScriptedMidiService : public MidiService {
+  public:
+    explicit ScriptedMidiService(std::shared_ptr<MidiScript> script) : script_(std::move(script)) {}
+
+    void createClient(const std::string& name) override { script_->calls.push_back("client " + name); }
+    void createOutputPort(const std::string& name) override { script_->calls.push_back("port " + name); }
+    std::uint32_t clientRef() const override { return 11; }
+    std::uint32_t portRef() const override { return 12; }
+
+    int destinationCount() override {
+        script_->calls.emplace_back("count");
+        return static_cast<int>(script_->destinations.size());
+    }
+    std::uint32_t destination(int index) override {
+        return script_->destinations.at(static_cast<std::size_t>(index)).ref;
+    }
+    std::optional<std::string> displayName(std::uint32_t ref) override {
+        for (const auto& destination : script_->destinations) {
+            if (destination.ref == ref) {
+                return destination.name;
+            }
+        }
+        return std::nullopt;
+    }
+    std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override {
+        script_->sent.push_back({ref, {bytes.begin(), bytes.end()}});
+        return script_->sendResult;
+    }
+
+  private:
+    std::shared_ptr<MidiScript> script_;
+};
+
+}  // namespace velqora::test
