@@ -1,0 +1,146 @@
+// The application shell: the splash, its switch to the main window, the window's sizes,
+// and quitting when the last window closes.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/VelqoraApp.h"
+#include "editor/ContentView.h"
+#include "midi/MidiService.h"
+#include "ui/MainWindowView.h"
+#include "ui/StartupView.h"
+
+using namespace velqora;
+using namespace std::chrono_literals;
+
+class ShellTest : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir data_;
+
+    // A real editor on a temporary folder, with a MIDI service that finds no server.
+    StartupOptions options(std::chrono::milliseconds splash,
+                           QString image = QStringLiteral(":/no/such.png")) {
+        StartupOptions result;
+        result.splashDuration = splash;
+        result.splashImage = std::move(image);
+        result.environment = [folder = data_.path().toStdString()] {
+            EditorEnvironment environment = EditorEnvironment::platformDefault();
+            environment.dataFolder = folder;
+            environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+            return environment;
+        };
+        return result;
+    }
+
+    static QColor colorAt(QWidget& widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
+
+  private slots:
+    void initTestCase() {
+        // No JACK server of that name exists: the MIDI list stays empty and nothing starts one.
+        qputenv("JACK_DEFAULT_SERVER", "velqora-window-no-server");
+        QVERIFY(data_.isValid());
+    }
+
+    void splashShowsTheNameForThreeSecondsThenTheMainWindow() {
+        VelqoraStartupView view(options(3000ms));
+        view.resize(VelqoraStartupView::defaultWindowSize);
+        QSignalSpy switched(&view, &VelqoraStartupView::showMainChanged);
+        QElapsedTimer clock;
+        clock.start();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        // White serif text on black, centred.
+        const QImage splash = view.grab().toImage();
+        QCOMPARE(splash.pixelColor(5, 5), QColor(Qt::black));
+        int white = 0;
+        for (int x = 345; x < 745; ++x) white += splash.pixelColor(x, 377).lightness() > 200 ? 1 : 0;
+        QVERIFY2(white > 10, "no text across the middle of the splash");
+        QVERIFY(!view.showMain());
+
+        QVERIFY(switched.wait(6000));
+        QVERIFY(clock.elapsed() >= 2990);
+        QVERIFY(view.showMain());
+        QVERIFY(view.mainView()->isVisible());
+        QVERIFY(!view.findChild<QWidget*>(QStringLiteral("splash")));
+    }
+
+    void splashPictureFitsTheWindowOnBlack_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("picture");  // where the picture must land
+        // A 400 × 100 picture: wider than the window's shape, so it spans the width.
+        QTest::newRow("default window") << QSize(1090, 755) << QRect(0, 241, 1090, 272);
+        QTest::newRow("narrow window") << QSize(600, 755) << QRect(0, 302, 600, 150);
+        // Taller than the picture's shape would allow: the height limits, black at the sides.
+        QTest::newRow("flat window") << QSize(1000, 100) << QRect(300, 0, 400, 100);
+    }
+    void splashPictureFitsTheWindowOnBlack() {
+        QFETCH(QSize, window);
+        QFETCH(QRect, picture);
+        QTemporaryDir folder;
+        QImage source(400, 100, QImage::Format_RGB32);
+        source.fill(QColor(200, 30, 30));
+        const QString path = folder.filePath(QStringLiteral("SplashScreen.png"));
+        QVERIFY(source.save(path));
+
+        VelqoraStartupView view(options(60s, path));
+        view.resize(QSize(1090, 755));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // Resizing during the splash rescales the picture.
+        view.resize(window);
+        QApplication::processEvents();
+
+        const QImage shot = view.grab().toImage();
+        QCOMPARE(shot.size(), window);
+        auto isPicture = [&shot](QPoint p) { return shot.pixelColor(p).red() > 150; };
+        QVERIFY(isPicture(picture.center()));
+        QVERIFY(isPicture(picture.topLeft() + QPoint(2, 2)));
+        QVERIFY(isPicture(picture.bottomRight() - QPoint(2, 2)));
+        if (picture.top() > 2) QVERIFY(!isPicture(QPoint(picture.center().x(), picture.top() - 3)));
+        if (picture.left() > 2) QVERIFY(!isPicture(QPoint(picture.left() - 3, picture.center().y())));
+        QCOMPARE(shot.pixelColor(0, 0) == QColor(Qt::black), picture.topLeft() != QPoint(0, 0));
+    }
+
+    void mainWindowKeepsItsMinimumSize() {
+        VelqoraStartupView view(options(1ms));
+        view.resize(VelqoraStartupView::defaultWindowSize);
+        view.show();
+        QTRY_VERIFY(view.showMain());
+        QCOMPARE(view.size(), QSize(1090, 755));
+        view.resize(800, 300);
+        QCOMPARE(view.size(), QSize(1040, 485));
+        view.resize(1400, 900);
+        QCOMPARE(view.size(), QSize(1400, 900));
+    }
+
+    // Last: it ends the application's event loop.
+    void closingTheWindowDuringTheSplashQuits() {
+        VelqoraApp app(*qApp, options(60s));
+        QPointer<VelqoraStartupView> window = app.openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->size(), QSize(1090, 755));
+        QCOMPARE(qApp->applicationName(), QStringLiteral("VELQORA"));
+        QVERIFY(window->windowTitle().isEmpty());
+
+        bool quitByItself = true;
+        QTimer::singleShot(50, window, [window] { window->close(); });
+        QTimer::singleShot(5000, qApp, [&quitByItself] {
+            quitByItself = false;
+            QCoreApplication::quit();
+        });
+        QCOMPARE(app.run(), 0);
+        QVERIFY(quitByItself);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"

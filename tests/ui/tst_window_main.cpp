@@ -1,0 +1,289 @@
+// The main window end to end: real widgets, real mouse events, and MIDI through a real
+// JACK server to a receiver that records the bytes that arrive.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "editor/ContentView.h"
+#include "midi/MidiService.h"
+#include "midi/TuningMessage.h"
+#include "support/JackReceiver.h"
+#include "support/TestJackServer.h"
+#include "ui/HeaderMidiPill.h"
+#include "ui/HeaderView.h"
+#include "ui/LivePianoKeyboard.h"
+#include "ui/MainWindowView.h"
+#include "ui/Popover.h"
+#include "ui/WindowAppearance.h"
+
+using namespace velqora;
+using Message = test::JackReceiver::Message;
+
+namespace {
+
+Message expected(int note, int cents) {
+    const TuningMessage message = buildTuningMessage("Kronos 3", 0, note, cents);
+    return Message(message.bytes, message.bytes + message.size);
+}
+
+// The window on a temporary data folder, MIDI through the test's JACK server, and a clock
+// the test moves by hand, so the throttle sees exactly the time the test says has passed.
+struct Window {
+    QTemporaryDir data;
+    EditorEnvironment::Clock::time_point now = EditorEnvironment::Clock::now();
+    std::unique_ptr<MainWindowView> view;
+
+    Window() {
+        EditorEnvironment environment = EditorEnvironment::platformDefault();
+        environment.dataFolder = data.path().toStdString();
+        environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+        environment.now = [this] { return now; };
+        view = std::make_unique<MainWindowView>(std::move(environment));
+        view->resize(1090, 755);
+        view->show();
+    }
+    ContentView& editor() { return view->editor(); }
+    LivePianoKeyboard* keyboard() { return view->findChild<LivePianoKeyboard*>(); }
+    QPoint keyCentre(int note) { return keyboard()->keyRect(note).center().toPoint(); }
+    Popover* popover() { return view->notePopover(); }
+    template <typename T>
+    T* inEditor(const char* name) {
+        return popover()->findChild<T*>(QString::fromLatin1(name));
+    }
+    // Selects the receiver among the destinations.
+    bool selectReceiver(const test::JackReceiver& receiver) {
+        const auto& names = editor().midi().names();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == receiver.portName()) {
+                editor().midi().setSelected(static_cast<int>(i));
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+QDialog* shownDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
+QColor pillDot(HeaderMidiPill* pill) { return pill->grab().toImage().pixelColor(14 + 4, pill->height() / 2); }
+
+}  // namespace
+
+class WindowMainTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        test::useTestJackServer();
+        applyWindowAppearance();
+    }
+
+    void midiPillFollowsTheDestinationList() {
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        HeaderMidiPill* pill = window.view->header()->midiPill();
+        QCOMPARE(pill->text(), QStringLiteral("SELECT MIDI OUT"));
+        QCOMPARE(pill->accessibleName(), QStringLiteral("SELECT MIDI OUT"));
+        QVERIFY(pillDot(pill).red() > 200 && pillDot(pill).blue() < 80);  // orange
+
+        test::JackReceiver receiver("velqora-window-pill");
+        QVERIFY(receiver.isOpen());
+        window.editor().midi().refresh();
+        QCOMPARE(pill->text(), QStringLiteral("MIDI READY"));
+        QVERIFY(pillDot(pill).green() > 150 && pillDot(pill).red() < 120);  // green
+
+        receiver.close();
+        window.editor().midi().refresh();
+        QCOMPARE(pill->text(), QStringLiteral("SELECT MIDI OUT"));
+    }
+
+    void keyboardAndNoteEditorPlayTheInstrument() {
+        test::JackReceiver receiver("velqora-window-e2e");
+        QVERIFY(receiver.isOpen());
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        QVERIFY(window.selectReceiver(receiver));
+        LivePianoKeyboard* keyboard = window.keyboard();
+        QVERIFY(keyboard);
+
+        // A click on E sends note 4 with its cents.
+        QTest::mouseClick(keyboard, Qt::LeftButton, {}, window.keyCentre(4));
+        auto arrived = receiver.waitForMessages(1);
+        QCOMPARE(arrived.size(), std::size_t(1));
+        QCOMPARE(arrived[0], expected(4, window.editor().values()[4]));
+        receiver.clear();
+
+        // A hold on G opens the editor for G while the button is still down; nothing is sent.
+        QTest::mousePress(keyboard, Qt::LeftButton, {}, window.keyCentre(7));
+        QTRY_VERIFY_WITH_TIMEOUT(window.popover()->isVisible(), 2000);
+        QCOMPARE(window.inEditor<QLabel>("noteEditorTitle")->text(), QStringLiteral("TUNE G"));
+        QCOMPARE(window.inEditor<QLabel>("noteEditorValue")->text(), QStringLiteral("+0\u00A2"));
+        QTest::mouseRelease(keyboard, Qt::LeftButton, {}, window.keyCentre(7));
+        QVERIFY(receiver.settle().empty());
+
+        // Dragging the slider's handle: throttled sends while it moves, the final value at release.
+        auto* slider = window.inEditor<QSlider>("noteEditorSlider");
+        QVERIFY(slider && slider->isVisible());
+        QCOMPARE(slider->value(), 0);
+        QCOMPARE(slider->width(), 290);
+        QPoint handle(slider->width() / 2, slider->height() / 2);
+        QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+        const int moves = 24;
+        for (int i = 0; i < moves; ++i) {
+            window.now += std::chrono::milliseconds(15);
+            handle.rx() += 3;
+            QTest::mouseMove(slider, handle);
+        }
+        const auto duringDrag = receiver.settle().size();
+        window.now += std::chrono::milliseconds(15);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, handle);
+        arrived = receiver.waitForMessages(duringDrag + 1);
+
+        const int final = window.editor().values()[7];
+        QVERIFY2(final > 20, qPrintable(QString::number(final)));
+        QCOMPARE(slider->value(), final);
+        QCOMPARE(window.inEditor<QLabel>("noteEditorValue")->text(), QString::asprintf("%+d\u00A2", final));
+        QVERIFY2(duringDrag >= 2 && duringDrag < std::size_t(moves) / 2,
+                 qPrintable(QString::number(duringDrag)));
+        QCOMPARE(arrived.size(), duringDrag + 1);
+        QCOMPARE(arrived.back(), expected(7, final));
+        receiver.clear();
+
+        // "Done" sends the value once more and closes the editor.
+        QTest::mouseClick(window.inEditor<QPushButton>("noteEditorDone"), Qt::LeftButton);
+        QVERIFY(!window.popover()->isVisible());
+        QVERIFY(!window.editor().editingNote());
+        arrived = receiver.waitForMessages(1);
+        QCOMPARE(arrived.size(), std::size_t(1));
+        QCOMPARE(arrived[0], expected(7, final));
+        receiver.clear();
+
+        // A click outside closes the editor and is nothing else: landing on the C key, it
+        // sends nothing.
+        window.editor().onHold(7);
+        QVERIFY(window.popover()->isVisible());
+        QVERIFY(
+            !window.popover()->geometry().contains(keyboard->mapTo(window.view.get(), window.keyCentre(0))));
+        QTest::mouseClick(keyboard, Qt::LeftButton, {}, window.keyCentre(0));
+        QVERIFY(!window.popover()->isVisible());
+        QVERIFY(!window.editor().editingNote());
+        QVERIFY(receiver.settle(std::chrono::milliseconds(300)).empty());
+        QCOMPARE(window.editor().values()[7], final);
+    }
+
+    void escapeAndTabStayWithTheNoteEditor() {
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        window.view->activateWindow();
+        window.editor().onHold(3);
+        QVERIFY(window.popover()->isVisible());
+        QCOMPARE(window.inEditor<QLabel>("noteEditorTitle")->text(), QStringLiteral("TUNE D\u266F"));
+
+        // Tab walks through the slider, the five quick buttons and "Done", then wraps.
+        auto* slider = window.inEditor<QSlider>("noteEditorSlider");
+        QTRY_COMPARE(QApplication::focusWidget(), slider);
+        QStringList visited;
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            visited << (button ? button->text() : QStringLiteral("slider"));
+        }
+        QCOMPARE(visited, QStringList({"-50", "-25", "+0", "+25", "+50", "Done", "slider"}));
+
+        // The keyboard moves the slider too; a quick button sets its value.
+        QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(window.editor().values()[3], 1);
+        QTest::mouseClick(window.popover()->findChildren<QPushButton*>().at(3), Qt::LeftButton);
+        QCOMPARE(window.editor().values()[3], 25);
+        QCOMPARE(slider->value(), 25);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window.popover()->isVisible());
+        QVERIFY(!window.editor().editingNote());
+    }
+
+    void liveMidiSwitchAndAboutButtonSetTheirFlags() {
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        auto* live = window.view->findChild<QAbstractButton*>(QStringLiteral("liveMidiSwitch"));
+        QVERIFY(live);
+        QCOMPARE(live->accessibleName(), QStringLiteral("LIVE MIDI"));
+        QCOMPARE(live->isChecked(), window.editor().liveEnabled());
+        QTest::mouseClick(live, Qt::LeftButton);
+        QVERIFY(!window.editor().liveEnabled());
+        live->setFocus();
+        QTest::keyClick(live, Qt::Key_Space);
+        QVERIFY(window.editor().liveEnabled());
+        window.editor().setLiveEnabled(false);
+        QVERIFY(!live->isChecked());
+
+        QToolButton* about = window.view->header()->aboutButton();
+        QCOMPARE(about->accessibleName(), QStringLiteral("About VELQORA"));
+        for (int round = 0; round < 2; ++round) {  // after Escape, the next click opens it again
+            QTest::mouseClick(about, Qt::LeftButton);
+            QVERIFY(window.editor().showAbout());
+            QDialog* sheet = shownDialog();
+            QVERIFY(sheet);
+            QCOMPARE(sheet->windowModality(), Qt::WindowModal);
+            QCOMPARE(sheet->width(), 430);
+            QTest::keyClick(sheet, Qt::Key_Escape);
+            QVERIFY(!window.editor().showAbout());
+            QTRY_VERIFY(!shownDialog());
+        }
+    }
+
+    void everySheetFollowsItsFlag_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("width");  // 0 = the toolkit's dialog
+        QTest::newRow("save") << 0 << 370;
+        QTest::newRow("about") << 1 << 430;
+        QTest::newRow("donate") << 2 << 420;
+        QTest::newRow("rename memory") << 3 << 360;
+        QTest::newRow("delete memory") << 4 << 0;
+    }
+    void everySheetFollowsItsFlag() {
+        QFETCH(int, sheet);
+        QFETCH(int, width);
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        ContentView& editor = window.editor();
+        const std::function<void(bool)> set[] = {
+            [&](bool on) { editor.setShowSave(on); }, [&](bool on) { editor.setShowAbout(on); },
+            [&](bool on) { editor.setShowDonate(on); }, [&](bool on) { editor.setShowRenameMemory(on); },
+            [&](bool on) { editor.setShowDeleteMemory(on); }};
+        const std::function<bool()> get[] = {
+            [&] { return editor.showSave(); }, [&] { return editor.showAbout(); },
+            [&] { return editor.showDonate(); }, [&] { return editor.showRenameMemory(); },
+            [&] { return editor.showDeleteMemory(); }};
+
+        set[sheet](true);
+        QDialog* dialog = shownDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        if (width) QCOMPARE(dialog->width(), width);
+        // Cleared from the program's side, the dialog goes away.
+        set[sheet](false);
+        QTRY_VERIFY(!shownDialog());
+        // Escape closes it and clears the flag.
+        set[sheet](true);
+        QVERIFY(shownDialog());
+        QTest::keyClick(shownDialog(), Qt::Key_Escape);
+        QVERIFY(!get[sheet]());
+        QTRY_VERIFY(!shownDialog());
+    }
+};
+
+QTEST_MAIN(WindowMainTest)
+#include "tst_window_main.moc"
