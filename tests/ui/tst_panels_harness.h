@@ -86,9 +86,9 @@ class PanelsHost : public QWidget {
     explicit PanelsHost(ContentView& editor) {
         auto* column = new QVBoxLayout(this);
         column->setSpacing(10);
-        column->addWidget(controlsCard(editor, this));
-        column->addWidget(advancedSection(editor, this));
-        column->addWidget(actions(editor, this));
+        column->addWidget(velqora::controlsCard(editor, this));
+        column->addWidget(velqora::advancedSection(editor, this));
+        column->addWidget(velqora::actions(editor, this));  // not QWidget::actions
         column->addStretch(1);
         resize(1060, 700);
     }

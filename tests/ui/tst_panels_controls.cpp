@@ -1,0 +1,427 @@
+// The studio controls, the tuning panel, the actions row and the preset and memory sheets,
+// driven through their real widgets, with the files they write read back from disk.
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+
+#include "model/PresetJson.h"
+#include "model/TuningFiles.h"
+#include "tst_panels_harness.h"
+#include "ui/DisclosureGroup.h"
+#include "ui/ElidedLabel.h"
+#include "ui/MemoryCell.h"
+
+using namespace velqora;
+using namespace velqora::test;
+using Field = ContentView::Field;
+
+namespace {
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+QStringList itemsOf(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+}
+
+}  // namespace
+
+class PanelsControlsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dataDir;
+    std::unique_ptr<ContentView> editor;
+    std::unique_ptr<PanelsHost> host;
+
+    std::filesystem::path dataFolder() const { return dataDir.path().toStdString(); }
+    QComboBox* picker(const QString& name) const {
+        for (auto* combo : host->findChildren<QComboBox*>()) {
+            if (combo->accessibleName() == name) return combo;
+        }
+        return nullptr;
+    }
+    QAbstractButton* button(const QString& text) const { return findByText(host.get(), text); }
+    MemoryCell* cell(int index) const {
+        return findByName<MemoryCell>(host.get(), QStringLiteral("memoryCell%1").arg(index));
+    }
+    QString presetState() const {
+        return findByName<QLabel>(host.get(), QStringLiteral("presetStateText"))->text();
+    }
+    QString presetName() const {
+        return findByName<ElidedLabel>(host.get(), QStringLiteral("presetName"))->text();
+    }
+
+  private slots:
+    void init() {
+        QVERIFY(dataDir.isValid());
+        std::filesystem::remove_all(dataFolder());
+        std::filesystem::create_directories(dataFolder());
+        editor = makeEditor(dataDir);
+        host = std::make_unique<PanelsHost>(*editor);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    }
+    void cleanup() {
+        host.reset();
+        editor.reset();
+    }
+
+    void everyControlHasAnAccessibleName() {
+        SheetHost save(
+            *editor, Field::ShowSave, [this] { return editor->showSave(); },
+            [this](QWidget* parent) { return saveSheet(*editor, parent); });
+        SheetHost rename(
+            *editor, Field::ShowRenameMemory, [this] { return editor->showRenameMemory(); },
+            [this](QWidget* parent) { return renameMemorySheet(*editor, parent); });
+        editor->setShowSave(true);
+        editor->requestRenameMemory();
+        editor->setShowAdvanced(true);
+        for (QWidget* root : {static_cast<QWidget*>(host.get()), static_cast<QWidget*>(save.dialog()),
+                              static_cast<QWidget*>(rename.dialog())}) {
+            for (QWidget* control : root->findChildren<QWidget*>()) {
+                const bool isControl = qobject_cast<QAbstractButton*>(control) ||
+                                       qobject_cast<QComboBox*>(control) || qobject_cast<QSlider*>(control) ||
+                                       qobject_cast<QLineEdit*>(control);
+                if (!isControl || control->parent()->inherits("QComboBox")) continue;
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+                QVERIFY(accessible != nullptr);
+                QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                         qPrintable(QStringLiteral("%1 %2").arg(control->metaObject()->className(),
+                                                                control->objectName())));
+            }
+        }
+        QCOMPARE(button(QStringLiteral("RESET SCALE"))->accessibleName(),
+                 QStringLiteral("Reset Scale to 12-tone equal temperament"));
+        QCOMPARE(
+            button(QStringLiteral("RESET SCALE"))->toolTip(),
+            QStringLiteral("Reset all 12 notes to 0 cents; send to Kronos 2, Kronos 3 or Nautilus when Live "
+                           "MIDI is enabled"));
+    }
+
+    void pickersListTheirEntries() {
+        QCOMPARE(itemsOf(picker(QStringLiteral("Instrument"))),
+                 (QStringList{"Kronos", "Kronos 2", "Kronos 3", "Nautilus"}));
+        QCOMPARE(picker(QStringLiteral("Instrument"))->currentText(), QStringLiteral("Kronos 3"));
+        QCOMPARE(itemsOf(picker(QStringLiteral("Root"))),
+                 (QStringList{"C", "C♯", "D", "D♯", "E", "F", "F♯", "G", "G♯", "A", "A♯", "B"}));
+        QStringList transpositions;
+        for (int t = -12; t <= 12; ++t)
+            transpositions << (t == 0 ? QStringLiteral("0") : QString::asprintf("%+d", t));
+        QCOMPARE(itemsOf(picker(QStringLiteral("Transpose"))), transpositions);
+        QCOMPARE(transpositions.first(), QStringLiteral("-12"));
+        QCOMPARE(transpositions[13], QStringLiteral("+1"));
+        QCOMPARE(picker(QStringLiteral("Transpose"))->currentText(), QStringLiteral("0"));
+        QCOMPARE(picker(QStringLiteral("Preset"))->count(), static_cast<int>(editor->presets().size()));
+        // No JACK server here: no destinations, and the orange dot says so.
+        QCOMPARE(picker(QStringLiteral("MIDI OUT"))->count(), 0);
+        QCOMPARE(findByName<QLabel>(host.get(), QStringLiteral("midiOutIcon"))->accessibleName(),
+                 QStringLiteral("No MIDI destinations"));
+    }
+
+    void applyTransposeIsEnabledOnlyAwayFromZero() {
+        auto* apply = button(QStringLiteral("Apply Transpose"));
+        QVERIFY(!apply->isEnabled());
+        choose(picker(QStringLiteral("Transpose")), 12 + 3);
+        QCOMPARE(editor->transpose(), 3);
+        QVERIFY(apply->isEnabled());
+        click(apply);
+        QCOMPARE(editor->transpose(), 0);
+        QCOMPARE(picker(QStringLiteral("Transpose"))->currentText(), QStringLiteral("0"));
+        QVERIFY(!apply->isEnabled());
+        QCOMPARE(editor->root(), 3);
+        QCOMPARE(picker(QStringLiteral("Root"))->currentText(), QStringLiteral("D♯"));
+    }
+
+    void sendFullTuningFollowsTheInstrument_data() {
+        QTest::addColumn<int>("instrument");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("Kronos") << 0 << false;
+        QTest::newRow("Kronos 2") << 1 << true;
+        QTest::newRow("Kronos 3") << 2 << true;
+        QTest::newRow("Nautilus") << 3 << true;
+    }
+    void sendFullTuningFollowsTheInstrument() {
+        QFETCH(int, instrument);
+        QFETCH(bool, enabled);
+        choose(picker(QStringLiteral("Instrument")), instrument);
+        QCOMPARE(editor->selectedInstrument(),
+                 std::string(instrumentNames[static_cast<std::size_t>(instrument)]));
+        bool shownEnabled = !enabled;
+        withOpenMenu(findByName<QToolButton>(host.get(), QStringLiteral("advancedMidiMenu")),
+                     [&](QMenu* menu) {
+                         QCOMPARE(menu->actions().size(), 1);
+                         QCOMPARE(menu->actions().first()->text(), QStringLiteral("SEND FULL TUNING"));
+                         shownEnabled = menu->actions().first()->isEnabled();
+                     });
+        QCOMPARE(shownEnabled, enabled);
+    }
+
+    void presetStateFollowsThePickerAndTheTuning() {
+        QCOMPARE(presetState(), QStringLiteral("Preset loaded"));
+        QCOMPARE(presetName(), QStringLiteral("Equal Temperament"));
+
+        // Picking Bayati only selects it: the tuning is still equal temperament.
+        choose(picker(QStringLiteral("Preset")), 1);
+        QCOMPARE(editor->selectedPreset(), 1);
+        QCOMPARE(editor->values(), std::vector<int>(12, 0));
+        QCOMPARE(presetState(), QStringLiteral("Unsaved tuning changes"));
+        QCOMPARE(presetName(), QStringLiteral("Bayati"));
+
+        click(button(QStringLiteral("Load")));
+        QCOMPARE(editor->values(), editor->presets()[1].cents);
+        QCOMPARE(presetState(), QStringLiteral("Preset loaded"));
+        QCOMPARE(picker(QStringLiteral("Root"))->currentText(), QStringLiteral("D"));
+        QCOMPARE(findByName<QLabel>(host.get(), QStringLiteral("tuningValue1"))->text(),
+                 QStringLiteral("-50"));
+
+        // The root alone makes it modified, and back again.
+        choose(picker(QStringLiteral("Root")), 5);
+        QCOMPARE(editor->root(), 5);
+        QCOMPARE(presetState(), QStringLiteral("Unsaved tuning changes"));
+        choose(picker(QStringLiteral("Root")), 2);
+        QCOMPARE(presetState(), QStringLiteral("Preset loaded"));
+
+        // A selection outside the list names no preset and reports nothing modified.
+        editor->setSelectedPreset(99);
+        QCOMPARE(presetName(), QStringLiteral("—"));
+        QCOMPARE(presetState(), QStringLiteral("Preset loaded"));
+        QCOMPARE(picker(QStringLiteral("Preset"))->currentIndex(), -1);
+    }
+
+    void userScaleMenuSetsTheSlot() {
+        auto* number = findByName<QLabel>(host.get(), QStringLiteral("userScaleNumber"));
+        QCOMPARE(number->text(), QStringLiteral("00"));
+        QCOMPARE(number->accessibleName(), QStringLiteral("Selected User Scale 0"));
+        withOpenMenu(findByName<QToolButton>(host.get(), QStringLiteral("userScaleMenu")), [](QMenu* menu) {
+            QCOMPARE(menu->actions().size(), 16);
+            QCOMPARE(menu->actions().first()->text(), QStringLiteral("00"));
+            clickMenuItem(menu, QStringLiteral("15"));
+        });
+        QCOMPARE(editor->slot(), 15);
+        QCOMPARE(number->text(), QStringLiteral("15"));
+        QCOMPARE(number->accessibleName(), QStringLiteral("Selected User Scale 15"));
+    }
+
+    void tuningPanelAndNoteEditorShowEachOthersValues() {
+        auto* section = findByName<DisclosureGroup>(host.get(), QStringLiteral("advancedSection"));
+        QVERIFY(!section->content()->isVisible());
+        click(section->header());
+        QVERIFY(editor->showAdvanced());
+        QVERIFY(section->content()->isVisible());
+
+        // Twelve cells, four to a row, in pitch-class order, all +0 at first.
+        std::vector<QSlider*> sliders;
+        for (int i = 0; i < 12; ++i) {
+            sliders.push_back(findByName<QSlider>(host.get(), QStringLiteral("tuningSlider%1").arg(i)));
+            QVERIFY(sliders.back()->isVisible());
+            QCOMPARE(findByName<QLabel>(host.get(), QStringLiteral("tuningValue%1").arg(i))->text(),
+                     QStringLiteral("+0"));
+        }
+        auto top = [&](int i) {
+            return sliders[static_cast<std::size_t>(i)]->mapTo(host.get(), QPoint()).y();
+        };
+        auto left = [&](int i) {
+            return sliders[static_cast<std::size_t>(i)]->mapTo(host.get(), QPoint()).x();
+        };
+        QCOMPARE(top(0), top(3));
+        QVERIFY(top(4) > top(3));
+        QVERIFY(top(8) > top(7));
+        QCOMPARE(left(0), left(4));
+        QVERIFY(left(1) > left(0));
+
+        // Keyboard on A's slider: the tuning and the label follow.
+        sliders[9]->setFocus();
+        QTest::keyClick(sliders[9], Qt::Key_PageUp);
+        QCOMPARE(editor->values()[9], 10);
+        QCOMPARE(findByName<QLabel>(host.get(), QStringLiteral("tuningValue9"))->text(),
+                 QStringLiteral("+10"));
+        QCOMPARE(presetState(), QStringLiteral("Unsaved tuning changes"));
+
+        // The note editor writes G; the panel's slider and label show it at once.
+        editor->onHold(7);
+        editor->noteEditorSliderMoved(-42);
+        QCOMPARE(sliders[7]->value(), -42);
+        QCOMPARE(findByName<QLabel>(host.get(), QStringLiteral("tuningValue7"))->text(),
+                 QStringLiteral("-42"));
+
+        click(section->header());
+        QVERIFY(!editor->showAdvanced());
+        QVERIFY(!section->content()->isVisible());
+    }
+
+    void savePresetWithAnEmptyNameAddsMyMaqam() {
+        SheetHost sheet(
+            *editor, Field::ShowSave, [this] { return editor->showSave(); },
+            [this](QWidget* parent) { return saveSheet(*editor, parent); });
+        const std::size_t before = editor->presets().size();
+
+        // A name typed and then cancelled comes back on the next opening.
+        click(button(QStringLiteral("Save Preset")));
+        QVERIFY(sheet.dialog() != nullptr);
+        auto* field = findByName<QLineEdit>(sheet.dialog(), QStringLiteral("presetNameField"));
+        QCOMPARE(field->placeholderText(), QStringLiteral("Preset name"));
+        QTest::keyClicks(field, QStringLiteral("Draft"));
+        click(findByText(sheet.dialog(), QStringLiteral("Cancel")));
+        QVERIFY(sheet.dialog() == nullptr);
+        QCOMPARE(editor->presets().size(), before);
+        click(button(QStringLiteral("Save Preset")));
+        field = findByName<QLineEdit>(sheet.dialog(), QStringLiteral("presetNameField"));
+        QCOMPARE(field->text(), QStringLiteral("Draft"));
+
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(editor->customName(), std::string());
+        click(findByText(sheet.dialog(), QStringLiteral("Save")));
+        QVERIFY(sheet.dialog() == nullptr);
+
+        auto* presets = picker(QStringLiteral("Preset"));
+        QCOMPARE(presets->count(), static_cast<int>(before) + 1);
+        QCOMPARE(presets->itemText(presets->count() - 1), QStringLiteral("My Maqam"));
+        QCOMPARE(presets->currentIndex(), presets->count() - 1);
+        QCOMPARE(presetState(), QStringLiteral("Preset loaded"));
+
+        const auto stored = decodeLibrary(readFile(libraryFilePath(dataFolder())));
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->size(), before + 1);
+        QCOMPARE(stored->back().name, std::string("My Maqam"));
+        QCOMPARE(stored->back().maqam, std::string("Custom"));
+        QCOMPARE(stored->front().name, std::string("Equal Temperament"));
+    }
+
+    void saveToSlotWritesEightEntriesAndEnablesDelete() {
+        auto* remove = button(QStringLiteral("Delete Slot"));
+        QVERIFY(!remove->isEnabled());
+        QCOMPARE(cell(0)->name(), QStringLiteral("Empty"));
+        QVERIFY(cell(0)->isSelected());
+
+        choose(picker(QStringLiteral("Preset")), 3);
+        click(button(QStringLiteral("Load")));
+        click(button(QStringLiteral("Save to Slot")));
+        QCOMPARE(cell(0)->name(), QStringLiteral("Memory 01"));
+        QVERIFY(remove->isEnabled());
+        QCOMPARE(findByName<ElidedLabel>(host.get(), QStringLiteral("memoryMessage"))->text(),
+                 QStringLiteral("Saved slot 01"));
+
+        const auto stored = decodeMemories(readFile(memoriesFilePath(dataFolder())));
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->size(), memorySlotCount);
+        QVERIFY((*stored)[0].has_value());
+        QCOMPARE((*stored)[0]->cents, editor->presets()[3].cents);
+        for (std::size_t i = 1; i < memorySlotCount; ++i) QVERIFY(!(*stored)[i].has_value());
+
+        // The warning shows while the tuning differs from the slot, and goes when it matches again.
+        auto* warning = findByName<QWidget>(host.get(), QStringLiteral("memoryModifiedWarning"));
+        QVERIFY(!warning->isVisible());
+        choose(picker(QStringLiteral("Root")), 0);
+        QVERIFY(warning->isVisible());
+        choose(picker(QStringLiteral("Root")), 2);
+        QVERIFY(!warning->isVisible());
+
+        // An empty cell selects without loading and disables "Delete Slot".
+        click(cell(4));
+        QVERIFY(cell(4)->isSelected());
+        QVERIFY(!cell(0)->isSelected());
+        QVERIFY(!remove->isEnabled());
+        QCOMPARE(findByName<ElidedLabel>(host.get(), QStringLiteral("memoryMessage"))->text(),
+                 QStringLiteral("Slot 05 is empty"));
+        QCOMPARE(editor->values(), editor->presets()[3].cents);
+    }
+
+    void renameKeepsThirtyTwoCharactersOnOneLine() {
+        SheetHost sheet(
+            *editor, Field::ShowRenameMemory, [this] { return editor->showRenameMemory(); },
+            [this](QWidget* parent) { return renameMemorySheet(*editor, parent); });
+        click(cell(5));
+        click(button(QStringLiteral("Rename Slot")));
+        QVERIFY(sheet.dialog() != nullptr);
+        QCOMPARE(findByName<QLabel>(sheet.dialog(), QStringLiteral("renameTitle"))->text(),
+                 QStringLiteral("Rename Memory 06"));
+        auto* field = findByName<QLineEdit>(sheet.dialog(), QStringLiteral("memoryNameField"));
+        QCOMPARE(field->text(), QStringLiteral("Memory 06"));
+
+        // Blanks only: nothing changes and the sheet stays open.
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("   "));
+        click(findByText(sheet.dialog(), QStringLiteral("Save Name")));
+        QVERIFY(sheet.dialog() != nullptr);
+        QVERIFY(!editor->memorySlots()[5].has_value());
+
+        // Return in the field submits nothing either.
+        field->selectAll();
+        const QString forty = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+        QTest::keyClicks(field, forty);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(sheet.dialog() != nullptr);
+        QVERIFY(!editor->memorySlots()[5].has_value());
+
+        click(findByText(sheet.dialog(), QStringLiteral("Save Name")));
+        QVERIFY(sheet.dialog() == nullptr);
+        const QString stored = forty.left(32);
+        QCOMPARE(cell(5)->name(), stored);
+        QVERIFY(cell(5)->displayedName().endsWith(QStringLiteral("…")));
+        QVERIFY(cell(5)->width() < cell(5)->fontMetrics().horizontalAdvance(stored));
+        QCOMPARE(findByName<ElidedLabel>(host.get(), QStringLiteral("memoryMessage"))->text(),
+                 QStringLiteral("Named ") + stored);
+        const auto onDisk = decodeMemories(readFile(memoriesFilePath(dataFolder())));
+        QVERIFY(onDisk.has_value() && (*onDisk)[5].has_value());
+        QCOMPARE((*onDisk)[5]->name, stored.toStdString());
+        // The cells still share the row equally (to the pixel the layout rounds to).
+        QVERIFY(qAbs(cell(5)->width() - cell(0)->width()) <= 1);
+    }
+
+    void deleteGoesThroughTheConfirmation_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("delete") << QStringLiteral("Delete Saved Memory") << true;
+        QTest::newRow("cancel") << QStringLiteral("Cancel") << false;
+    }
+    void deleteGoesThroughTheConfirmation() {
+        QFETCH(QString, answer);
+        QFETCH(bool, deleted);
+        click(cell(1));
+        click(button(QStringLiteral("Save to Slot")));
+        QVERIFY(editor->memorySlots()[1].has_value());
+
+        click(button(QStringLiteral("Delete Slot")));
+        QVERIFY(editor->showDeleteMemory());
+        std::unique_ptr<QDialog> dialog(deleteMemoryConfirmation(*editor, host.get()));
+        auto* box = qobject_cast<QMessageBox*>(dialog.get());
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->text(), QStringLiteral("Delete selected memory?"));
+        QCOMPARE(box->informativeText(),
+                 QStringLiteral("The saved name and tuning will be removed from this "
+                                "slot. The current keyboard tuning will not change."));
+        box->open();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        click(findByText(box, answer));
+        QVERIFY(!box->isVisible());
+        QVERIFY(!editor->showDeleteMemory());
+
+        QCOMPARE(editor->memorySlots()[1].has_value(), !deleted);
+        QCOMPARE(cell(1)->name(), deleted ? QStringLiteral("Empty") : QStringLiteral("Memory 02"));
+        QCOMPARE(button(QStringLiteral("Delete Slot"))->isEnabled(), !deleted);
+        const auto onDisk = decodeMemories(readFile(memoriesFilePath(dataFolder())));
+        QVERIFY(onDisk.has_value());
+        QCOMPARE((*onDisk)[1].has_value(), !deleted);
+        if (deleted) {
+            QCOMPARE(findByName<ElidedLabel>(host.get(), QStringLiteral("memoryMessage"))->text(),
+                     QStringLiteral("Deleted slot 02"));
+        }
+    }
+};
+
+QTEST_MAIN(PanelsControlsTest)
+#include "tst_panels_controls.moc"
