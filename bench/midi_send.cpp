@@ -1,0 +1,108 @@
+// The cost of writing a tuning into an instrument: building one message, and a whole-scale
+// send through a real JACK server up to the moment the twelve messages are handed over.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "midi/MIDIManager.h"
+#include "midi/PrivateJackServer.h"
+#include "midi/TuningMessage.h"
+#include "support/JackReceiver.h"
+
+namespace velqora {
+namespace {
+
+void BM_BuildTuningMessage(benchmark::State& state) {
+    const char* instruments[] = {"Kronos 3", "Nautilus"};
+    int i = 0;
+    for (auto _ : state) {
+        const TuningMessage message = buildTuningMessage(instruments[i & 1], i & 15, i % 12, (i % 199) - 99);
+        benchmark::DoNotOptimize(message);
+        ++i;
+    }
+}
+BENCHMARK(BM_BuildTuningMessage);
+
+struct Setup {
+    test::JackReceiver receiver{"velqora-bench-receiver"};
+    MIDIManager midi{makeSystemMidiService(MidiBackend::Jack)};
+
+    bool selectReceiver() {
+        midi.refresh();
+        const auto& names = midi.names();
+        const auto found = std::find(names.begin(), names.end(), receiver.portName());
+        if (!receiver.isOpen() || found == names.end()) {
+            return false;
+        }
+        midi.setSelected(static_cast<int>(found - names.begin()));
+        return true;
+    }
+};
+
+// Timed: the twelve sendNote calls of one `send`. Not timed: waiting for the JACK cycle that
+// delivers them, so every iteration starts with an empty queue and is checked to arrive.
+void BM_SendWholeScaleThroughJack(benchmark::State& state) {
+    Setup setup;
+    if (!setup.selectReceiver()) {
+        state.SkipWithError("no JACK receiver among the destinations");
+        return;
+    }
+    const std::vector<int> scale = {0, 12, -14, 50, -50, 99, -99, 7, -7, 33, -33, 1};
+    setup.midi.send(scale, 0, "Kronos 3");  // connects the port once, as the first real send does
+    setup.receiver.waitForMessages(12);
+    setup.receiver.clear();
+    for (auto _ : state) {
+        setup.midi.send(scale, 3, "Kronos 3");
+        state.PauseTiming();
+        if (setup.receiver.waitForMessages(12).size() != 12 || setup.midi.status().starts_with("MIDI send")) {
+            state.SkipWithError("the scale did not arrive");
+            break;
+        }
+        setup.receiver.clear();
+        state.ResumeTiming();
+    }
+    state.counters["per_message"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 12,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SendWholeScaleThroughJack)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// Pressing "Refresh" with four JACK MIDI inputs on the server.
+void BM_RefreshFourDestinations(benchmark::State& state) {
+    Setup setup;
+    test::JackReceiver more[] = {test::JackReceiver("velqora-bench-b"), test::JackReceiver("velqora-bench-c"),
+                                 test::JackReceiver("velqora-bench-d")};
+    for (auto _ : state) {
+        setup.midi.refresh();
+    }
+    if (setup.midi.names().size() < 4) {
+        state.SkipWithError("expected four destinations");
+    }
+}
+BENCHMARK(BM_RefreshFourDestinations)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace velqora
+
+int main(int argc, char** argv) {
+    ::setenv("JACK_NO_START_SERVER", "1", 1);
+    std::optional<velqora::test::PrivateJackServer> server;
+    if (const char* name = std::getenv("JACK_DEFAULT_SERVER"); !name || !*name) {
+        server.emplace("velqora-bench-" + std::to_string(::getpid()));
+        if (!server->start()) {
+            return 1;
+        }
+        ::setenv("JACK_DEFAULT_SERVER", server->name().c_str(), 1);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
