@@ -27,3 +27,23 @@ set_source_files_properties(${VELQORA_ICON_FONT} PROPERTIES QT_RESOURCE_ALIAS Ma
 qt_add_resources(velqora_ui velqora_icon_font
   PREFIX /velqora/fonts
   FILES ${VELQORA_ICON_FONT})
+
+# The splash picture, drawn as an SVG of ours and rendered to SplashScreen.png at build time
+# (twice the window's default size, so it stays sharp on high-density screens).
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+add_executable(velqora_render_splash ${PROJECT_SOURCE_DIR}/resources/render-splash.cpp)
+target_link_libraries(velqora_render_splash PRIVATE Qt6::Gui Qt6::Svg)
+velqora_warnings(velqora_render_splash)
+set(velqora_splash_png ${CMAKE_CURRENT_BINARY_DIR}/SplashScreen.png)
+add_custom_command(
+  OUTPUT ${velqora_splash_png}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:velqora_render_splash> ${PROJECT_SOURCE_DIR}/resources/splash.svg 2180 1510
+          ${velqora_splash_png}
+  DEPENDS velqora_render_splash ${PROJECT_SOURCE_DIR}/resources/splash.svg
+  COMMENT "Rendering the splash picture"
+  VERBATIM)
+set_source_files_properties(${velqora_splash_png} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS SplashScreen.png)
+qt_add_resources(velqora_ui velqora_splash
+  PREFIX /velqora
+  FILES ${velqora_splash_png})

@@ -107,6 +107,13 @@ class ShellTest : public QObject {
         QCOMPARE(shot.pixelColor(0, 0) == QColor(Qt::black), picture.topLeft() != QPoint(0, 0));
     }
 
+    void programCarriesItsSplashPicture() {
+        const QImage picture(StartupOptions{}.splashImage);
+        QVERIFY(!picture.isNull());
+        // Shaped like the default window, so it fills the splash without bars.
+        QCOMPARE(picture.width() * 755, picture.height() * 1090);
+    }
+
     void mainWindowKeepsItsMinimumSize() {
         VelqoraStartupView view(options(1ms));
         view.resize(VelqoraStartupView::defaultWindowSize);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -66,6 +67,22 @@ struct Window {
                 editor().midi().setSelected(static_cast<int>(i));
                 return true;
             }
+        }
+        return false;
+    }
+};
+
+// Everything painted inside `window`, in its coordinates.
+struct PaintRecorder : QObject {
+    QWidget* window;
+    QRegion region;
+    explicit PaintRecorder(QWidget* w) : window(w) { qApp->installEventFilter(this); }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && (widget == window || window->isAncestorOf(widget))) {
+            region +=
+                static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(window, QPoint(0, 0)));
         }
         return false;
     }
@@ -212,6 +229,37 @@ class WindowMainTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!window.popover()->isVisible());
         QVERIFY(!window.editor().editingNote());
+    }
+
+    void aSliderStepRepaintsOnlyWhatChanged() {
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        window.editor().onHold(7);
+        auto* slider = window.inEditor<QSlider>("noteEditorSlider");
+        QTRY_COMPARE(QApplication::focusWidget(), slider);
+        QTest::qWait(300);  // the keyboard's focus animation has ended
+
+        PaintRecorder painted(window.view.get());
+        QTest::keyClick(slider, Qt::Key_Right);
+        QTRY_VERIFY(!painted.region.isEmpty());
+        QTest::qWait(100);
+
+        // The value, the slider and the G key repaint; the header, the other keys and the
+        // rest of the window do not.
+        auto* value = window.inEditor<QLabel>("noteEditorValue");
+        QVERIFY(
+            painted.region.intersects(QRect(value->mapTo(window.view.get(), QPoint(0, 0)), value->size())));
+        const auto onWindow = [&](int note) {
+            return window.keyboard()->mapTo(window.view.get(), window.keyCentre(note));
+        };
+        QVERIFY(painted.region.contains(onWindow(7)) || window.popover()->geometry().contains(onWindow(7)));
+        for (const int other : {0, 2, 4, 9, 11})
+            QVERIFY2(!painted.region.contains(onWindow(other)), "a key repainted");
+        QVERIFY(!painted.region.intersects(window.view->header()->geometry()));
+        qint64 area = 0;
+        for (const QRect& rect : painted.region) area += qint64(rect.width()) * rect.height();
+        QVERIFY2(area < qint64(window.view->width()) * window.view->height() / 8,
+                 "much of the window repainted");
     }
 
     void liveMidiSwitchAndAboutButtonSetTheirFlags() {

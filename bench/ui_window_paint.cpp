@@ -1,0 +1,73 @@
+// What the whole main window costs to paint at its default size, 1090 × 755: every panel,
+// the header and the background rendered into an image, with the note editor closed and open.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "editor/ContentView.h"
+#include "midi/MidiService.h"
+#include "ui/MainWindowView.h"
+#include "ui/WindowAppearance.h"
+
+namespace {
+
+using namespace velqora;
+
+struct Scene {
+    QTemporaryDir data;
+    MainWindowView view{environment(data)};
+    QImage image;
+
+    static EditorEnvironment environment(const QTemporaryDir& folder) {
+        EditorEnvironment result = EditorEnvironment::platformDefault();
+        result.dataFolder = folder.path().toStdString();
+        result.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+        return result;
+    }
+
+    Scene(qreal devicePixelRatio, bool noteEditorOpen) {
+        view.resize(1090, 755);
+        view.show();
+        QApplication::processEvents();
+        view.editor().loadPreset(1);
+        if (noteEditorOpen) view.editor().onHold(6);
+        QApplication::processEvents();
+        image = QImage(QSize(1090, 755) * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(devicePixelRatio);
+        view.render(&image);  // warm the caches
+    }
+};
+
+void wholeWindow(benchmark::State& state) {
+    Scene scene(static_cast<qreal>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        scene.view.render(&scene.image);
+        benchmark::DoNotOptimize(scene.image.constBits());
+    }
+}
+BENCHMARK(wholeWindow)
+    ->Name("window/whole_paint_1090x755")
+    ->ArgNames({"dpr", "note_editor"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No MIDI server is wanted: the window is only painted.
+    qputenv("JACK_DEFAULT_SERVER", "velqora-bench-window-none");
+    qputenv("JACK_NO_START_SERVER", "1");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication app(argc, argv);
+    applyWindowAppearance();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
