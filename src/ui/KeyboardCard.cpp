@@ -74,6 +74,7 @@ QWidget* headerRow(ContentView& editor, QWidget* card) {
 LivePianoKeyboard* liveKeyboard(ContentView& editor, QWidget* card) {
     auto* keys = new LivePianoKeyboard(card);
     keys->setObjectName(QStringLiteral("livePianoKeyboard"));
+    keys->setAccessibleName(QStringLiteral("Live piano keyboard"));
     keys->setCents(editor.values());
     keys->setRoot(editor.root());
     keys->setOnTap([&editor](int note) { editor.onTap(note); });

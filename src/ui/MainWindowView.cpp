@@ -53,6 +53,8 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea_->setWidgetResizable(true);
+    // Not a Tab stop of its own: focus moving to a panel's control scrolls it into view.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     // The window's gradient shows through the scroll area.
     scrollArea_->setAutoFillBackground(false);
     scrollArea_->viewport()->setAutoFillBackground(false);

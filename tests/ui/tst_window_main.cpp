@@ -292,6 +292,31 @@ class WindowMainTest : public QObject {
         }
     }
 
+    void tabReachesEveryControlAndEachHasAName() {
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        window.view->activateWindow();
+        window.view->header()->aboutButton()->setFocus(Qt::TabFocusReason);
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first);
+        QSet<QWidget*> reached;
+        QStringList unnamed;
+        for (int step = 0; step < 200 && !(step > 0 && QApplication::focusWidget() == first); ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            reached.insert(focused);
+            const auto* button = qobject_cast<QAbstractButton*>(focused);
+            if (focused->accessibleName().isEmpty() && !(button && !button->text().isEmpty())) {
+                unnamed << focused->metaObject()->className() + QStringLiteral(" ") + focused->objectName();
+            }
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), first);  // the chain comes round
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        QVERIFY(reached.contains(window.view->header()->aboutButton()));
+        QVERIFY(reached.contains(window.view->findChild<QWidget*>(QStringLiteral("liveMidiSwitch"))));
+        QVERIFY(reached.contains(window.keyboard()));
+    }
+
     void everySheetFollowsItsFlag_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("width");  // 0 = the toolkit's dialog
