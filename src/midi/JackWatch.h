@@ -1,11 +1,11 @@
 #pragma once
 
+#include <jack/jack.h>
+
 #include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
-
-struct _jack_client;
 
 namespace velqora {
 
@@ -32,9 +32,9 @@ class JackWatch {
                                               const std::string& portName) const;
 
   private:
-    explicit JackWatch(_jack_client* client) : client_(client) {}
+    explicit JackWatch(jack_client_t* client) : client_(client) {}
 
-    _jack_client* client_;
+    jack_client_t* client_;
     std::atomic<bool> stopped_{false};
 };
 

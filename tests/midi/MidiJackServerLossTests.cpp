@@ -89,6 +89,7 @@ TEST(MidiJackServerLoss, KilledServerFailsQuietlyAndARestartedOneIsFoundAgain) {
     midi.send({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, -5}, 6, "Nautilus");
     EXPECT_EQ(midi.status(), "B -5\u00A2 sent \u2022 Scale 06");
     std::vector<Bytes> expected;
+    expected.reserve(12);
     for (int note = 0; note < 12; ++note) {
         expected.push_back(
             tuningMessage("Nautilus", 6, note, note < 11 ? Bytes{0, 0, 5} : Bytes{0x7F, 0x7F, 0x7B}));

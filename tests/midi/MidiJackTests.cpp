@@ -1,6 +1,7 @@
 // What reaches an instrument: MIDIManager on the real JACK service sends to a JACK MIDI input
 // of the test, on the private test server, and the bytes that arrive are compared.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "JackMessages.h"
 #include "StderrCapture.h"
 #include "midi/MIDIManager.h"
+#include "midi/RtMidiService.h"
 #include "support/JackReceiver.h"
 
 namespace velqora {
@@ -204,6 +206,33 @@ TEST_F(MidiOverJack, ChangingTheSelectionMovesTheConnection) {
     EXPECT_EQ(a.settle(), (std::vector<Bytes>{tuningMessage("Nautilus", 0, 0, {0, 0, 10}),
                                               tuningMessage("Nautilus", 0, 2, {0, 0, 12})}));
     EXPECT_EQ(b.settle(), std::vector<Bytes>{tuningMessage("Nautilus", 0, 1, {0, 0, 11})});
+}
+
+bool hasAlsaSequencer() { return ::access("/dev/snd/seq", F_OK) == 0; }
+
+TEST_F(MidiOverJack, AutomaticBackendFallsBackToJackWithoutASequencer) {
+    if (hasAlsaSequencer()) {
+        GTEST_SKIP() << "this machine has an ALSA sequencer, which the automatic choice prefers";
+    }
+    JackReceiver& receiver = openReceiver("velqora-receiver");
+    midi = std::make_unique<MIDIManager>(makeSystemMidiService(MidiBackend::Automatic));
+    select(receiver);
+    midi->sendNote(7, 70, 7, "Kronos 3");
+    EXPECT_EQ(receiver.waitForMessages(1), std::vector<Bytes>{tuningMessage("Kronos 3", 7, 7, {0, 0, 70})});
+}
+
+TEST_F(MidiOverJack, SequencerOnlyBackendWithoutASequencerHasNoDestinations) {
+    if (hasAlsaSequencer()) {
+        GTEST_SKIP() << "this machine has an ALSA sequencer";
+    }
+    openReceiver("velqora-receiver");
+    RtMidiService service(MidiBackend::AlsaSequencer);
+    service.createClient("VELQORA");
+    service.createOutputPort("MIDI OUT");
+    EXPECT_EQ(service.destinationCount(), 0);
+    EXPECT_EQ(service.destination(0), 0u);
+    const std::uint8_t message[] = {0xF0, 0xF7};
+    EXPECT_EQ(service.send(1, message), midi_error::unknownDestination);
 }
 
 }  // namespace

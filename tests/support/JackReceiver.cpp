@@ -17,7 +17,9 @@ JackReceiver::JackReceiver(const std::string& clientName) {
     jack_set_info_function(&ignoreJackText);
     jack_status_t status{};
     client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
-    if (!client_) return;
+    if (!client_) {
+        return;
+    }
     port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     jack_set_process_callback(client_, &JackReceiver::process, this);
     jack_on_info_shutdown(
@@ -26,7 +28,9 @@ JackReceiver::JackReceiver(const std::string& clientName) {
             static_cast<JackReceiver*>(self)->serverGone_.store(true);
         },
         this);
-    if (!port_ || jack_activate(client_) != 0) close();
+    if (!port_ || jack_activate(client_) != 0) {
+        close();
+    }
 }
 
 JackReceiver::~JackReceiver() { close(); }
@@ -54,7 +58,9 @@ std::vector<JackReceiver::Message> JackReceiver::waitForMessages(std::size_t cou
     for (;;) {
         {
             std::lock_guard lock(mutex_);
-            if (messages_.size() >= count || std::chrono::steady_clock::now() >= deadline) return messages_;
+            if (messages_.size() >= count || std::chrono::steady_clock::now() >= deadline) {
+                return messages_;
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
