@@ -106,7 +106,9 @@ void ContentView::setEditCents(double cents) {
 
 void ContentView::setLiveEnabled(bool enabled) {
     liveEnabled_ = enabled;
-    if (!enabled) heldBack_.clear();
+    if (!enabled) {
+        heldBack_.clear();
+    }
     emit changed(Field::LiveEnabled);
 }
 
@@ -155,9 +157,13 @@ bool ContentView::isInstrumentSupported() const {
 }
 
 void ContentView::loadPreset(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= presets_.size()) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= presets_.size()) {
+        return;
+    }
     const TuningPreset& preset = presets_[static_cast<std::size_t>(index)];
-    if (preset.cents.size() != 12) return;
+    if (preset.cents.size() != 12) {
+        return;
+    }
     // Copied first: a view reacting to the notifications below may change the list.
     std::vector<int> cents = preset.cents;
     const int root = preset.root;
@@ -168,7 +174,9 @@ void ContentView::loadPreset(int index) {
 }
 
 bool ContentView::presetIsModified() const {
-    if (selectedPreset_ < 0 || static_cast<std::size_t>(selectedPreset_) >= presets_.size()) return false;
+    if (selectedPreset_ < 0 || static_cast<std::size_t>(selectedPreset_) >= presets_.size()) {
+        return false;
+    }
     const TuningPreset& preset = presets_[static_cast<std::size_t>(selectedPreset_)];
     return values_ != preset.cents || root_ != preset.root;
 }

@@ -9,20 +9,26 @@
 namespace velqora {
 
 std::optional<std::filesystem::path> ContentView::libraryURL() const {
-    if (!dataFolder_) return std::nullopt;
+    if (!dataFolder_) {
+        return std::nullopt;
+    }
     return libraryFilePath(*dataFolder_);
 }
 
 void ContentView::loadLibrary() {
     const auto file = libraryURL();
-    if (!file) return;
+    if (!file) {
+        return;
+    }
     auto read = readLibraryFile(*file);
     if (read.state == FileState::Damaged) {
         libraryDamagedOnDisk_ = true;
         return;
     }
     // An empty library (or one whose every entry was unusable) leaves the built-in list.
-    if (read.state != FileState::Read || read.value.empty()) return;
+    if (read.state != FileState::Read || read.value.empty()) {
+        return;
+    }
     std::vector<int> cents = read.value.front().cents;
     const int root = read.value.front().root;
     presets_ = std::move(read.value);
@@ -33,17 +39,23 @@ void ContentView::loadLibrary() {
 }
 
 void ContentView::restoreMemories() {
-    if (!dataFolder_) return;
+    if (!dataFolder_) {
+        return;
+    }
     auto read = readMemoriesFile(memoriesFilePath(*dataFolder_));
     if (read.state == FileState::Damaged) {
         memoriesDamagedOnDisk_ = true;
         return;
     }
-    if (read.state != FileState::Read) return;
+    if (read.state != FileState::Read) {
+        return;
+    }
     bool everyEntryTaken = read.value.size() <= memorySlotCount;
     for (std::size_t i = 0; i < read.value.size() && i < memorySlotCount; ++i) {
         auto& entry = read.value[i];
-        if (!entry) continue;
+        if (!entry) {
+            continue;
+        }
         if (entry->cents.size() == 12) {
             memorySlots_[i] = std::move(entry);
         } else {
@@ -52,7 +64,9 @@ void ContentView::restoreMemories() {
     }
     // Entries the slots cannot hold would vanish with the next save; keep the file they came
     // from, as for a damaged one.
-    if (!everyEntryTaken) memoriesDamagedOnDisk_ = true;
+    if (!everyEntryTaken) {
+        memoriesDamagedOnDisk_ = true;
+    }
     emit changed(Field::MemorySlots);
 }
 

@@ -59,7 +59,9 @@ void ContentView::holdBack(int note, int cents) {
 // A slider moved by the keyboard or by a click on its track has no release that would send
 // the final value, so the last change the throttle held back goes out once the interval is over.
 void ContentView::armTrailingSend() {
-    if (trailingSendArmed_ || heldBack_.empty() || !lastLiveSend_) return;
+    if (trailingSendArmed_ || heldBack_.empty() || !lastLiveSend_) {
+        return;
+    }
     trailingSendArmed_ = true;
     const auto due = *lastLiveSend_ + liveSendInterval;
     const auto delay = std::max(std::chrono::ceil<std::chrono::milliseconds>(due - env_.now()),
@@ -69,7 +71,9 @@ void ContentView::armTrailingSend() {
 
 void ContentView::runTrailingSend() {
     trailingSendArmed_ = false;
-    if (heldBack_.empty()) return;
+    if (heldBack_.empty()) {
+        return;
+    }
     if (!liveEnabled_ || !isInstrumentSupported()) {
         heldBack_.clear();
         return;
@@ -87,7 +91,9 @@ void ContentView::runTrailingSend() {
 }
 
 void ContentView::onTap(int note) {
-    if (!isPitchClassOf(values_, note)) return;
+    if (!isPitchClassOf(values_, note)) {
+        return;
+    }
     if (liveEnabled_ && isInstrumentSupported()) {
         // A tap always sends, however recently the last live send went out.
         sendNoteToInstrument(note, values_[static_cast<std::size_t>(note)]);
@@ -97,22 +103,30 @@ void ContentView::onTap(int note) {
 }
 
 void ContentView::onHold(int note) {
-    if (!isPitchClassOf(values_, note)) return;
+    if (!isPitchClassOf(values_, note)) {
+        return;
+    }
     setEditCents(values_[static_cast<std::size_t>(note)]);
     setEditingNote(note);
 }
 
 void ContentView::updateLiveNote(int note, bool forceSend) {
-    if (!isPitchClassOf(values_, note)) return;
+    if (!isPitchClassOf(values_, note)) {
+        return;
+    }
     const auto rounded = centsFromSliderValue(editCents_);
-    if (!rounded) return;
+    if (!rounded) {
+        return;
+    }
     const int newCents = *rounded;
     int& stored = values_[static_cast<std::size_t>(note)];
     const int oldCents = stored;
     stored = newCents;
     emit changed(Field::Values);
 
-    if (!liveEnabled_ || !isInstrumentSupported()) return;
+    if (!liveEnabled_ || !isInstrumentSupported()) {
+        return;
+    }
     if (forceSend) {
         setLastLiveSend(env_.now());
         sendNoteToInstrument(note, newCents);
@@ -123,36 +137,50 @@ void ContentView::updateLiveNote(int note, bool forceSend) {
 
 void ContentView::noteEditorSliderMoved(double value) {
     setEditCents(value);
-    if (editingNote_) updateLiveNote(*editingNote_, false);
+    if (editingNote_) {
+        updateLiveNote(*editingNote_, false);
+    }
 }
 
 void ContentView::noteEditorDragEnded() {
-    if (editingNote_) updateLiveNote(*editingNote_, true);
+    if (editingNote_) {
+        updateLiveNote(*editingNote_, true);
+    }
 }
 
 void ContentView::noteEditorQuickValue(int cents) {
     setEditCents(cents);
-    if (editingNote_) updateLiveNote(*editingNote_, true);
+    if (editingNote_) {
+        updateLiveNote(*editingNote_, true);
+    }
 }
 
 void ContentView::noteEditorDone() {
-    if (editingNote_) updateLiveNote(*editingNote_, true);
+    if (editingNote_) {
+        updateLiveNote(*editingNote_, true);
+    }
     setEditingNote(std::nullopt);
 }
 
 void ContentView::noteEditorClosed() { setEditingNote(std::nullopt); }
 
 void ContentView::setTuningSlider(int pitchClass, double value) {
-    if (!isPitchClassOf(values_, pitchClass)) return;
+    if (!isPitchClassOf(values_, pitchClass)) {
+        return;
+    }
     const auto rounded = centsFromSliderValue(value);
-    if (!rounded) return;
+    if (!rounded) {
+        return;
+    }
     int& stored = values_[static_cast<std::size_t>(pitchClass)];
     const int oldCents = stored;
     stored = *rounded;
     emit changed(Field::Values);
     // The panel never forces a send: an unchanged value stays quiet, and a change inside the
     // interval is left to the trailing send.
-    if (*rounded != oldCents && liveEnabled_ && isInstrumentSupported()) sendThrottled(pitchClass, *rounded);
+    if (*rounded != oldCents && liveEnabled_ && isInstrumentSupported()) {
+        sendThrottled(pitchClass, *rounded);
+    }
 }
 
 }  // namespace velqora

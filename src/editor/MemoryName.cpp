@@ -13,7 +13,9 @@ std::string memoryNameFromTyped(const std::string& typed) {
     qsizetype end = 0;
     for (int kept = 0; kept < maxMemoryNameLength; ++kept) {
         const qsizetype next = graphemes.toNextBoundary();
-        if (next < 0) break;
+        if (next < 0) {
+            break;
+        }
         end = next;
     }
     return trimmed.left(end).toStdString();

@@ -13,7 +13,9 @@ bool isMemoryIndex(int index) { return index >= 0 && static_cast<std::size_t>(in
 
 void ContentView::saveMemory() {
     const int i = selectedMemory_;
-    if (!isMemoryIndex(i)) return;
+    if (!isMemoryIndex(i)) {
+        return;
+    }
     const auto& old = memorySlots_[static_cast<std::size_t>(i)];
     TuningPreset record{
         .id = old ? old->id : newPresetId(),
@@ -29,7 +31,9 @@ void ContentView::saveMemory() {
 }
 
 void ContentView::loadMemory(int index) {
-    if (!isMemoryIndex(index)) return;
+    if (!isMemoryIndex(index)) {
+        return;
+    }
     selectedMemory_ = index;
     emit changed(Field::SelectedMemory);
     const auto& stored = memorySlots_[static_cast<std::size_t>(index)];
@@ -44,12 +48,16 @@ void ContentView::loadMemory(int index) {
     setTranspose(0);
     setLoadedMemory(slot.cents, slot.root);
     setMemoryMessage("Loaded " + slot.name);
-    if (liveEnabled_ && isInstrumentSupported()) sendScaleToInstrument();
+    if (liveEnabled_ && isInstrumentSupported()) {
+        sendScaleToInstrument();
+    }
 }
 
 void ContentView::requestRenameMemory() {
     const int i = selectedMemory_;
-    if (!isMemoryIndex(i)) return;
+    if (!isMemoryIndex(i)) {
+        return;
+    }
     const auto& stored = memorySlots_[static_cast<std::size_t>(i)];
     setMemoryName(stored ? stored->name : withTwoDigits("Memory ", i + 1));
     setShowRenameMemory(true);
@@ -57,9 +65,13 @@ void ContentView::requestRenameMemory() {
 
 void ContentView::renameSelectedMemory() {
     const int i = selectedMemory_;
-    if (!isMemoryIndex(i)) return;
+    if (!isMemoryIndex(i)) {
+        return;
+    }
     const std::string name = memoryNameFromTyped(memoryName_);
-    if (name.empty()) return;  // the sheet stays open for another try
+    if (name.empty()) {
+        return;  // the sheet stays open for another try
+    }
     const auto& stored = memorySlots_[static_cast<std::size_t>(i)];
     TuningPreset record =
         stored
@@ -81,7 +93,9 @@ void ContentView::requestDeleteMemory() { setShowDeleteMemory(true); }
 
 void ContentView::deleteSelectedMemory() {
     const int i = selectedMemory_;
-    if (!isMemoryIndex(i)) return;
+    if (!isMemoryIndex(i)) {
+        return;
+    }
     setMemorySlot(i, std::nullopt);
     setLoadedMemory(std::nullopt, std::nullopt);
     setMemoryMessage(withTwoDigits("Deleted slot ", i + 1));
@@ -89,7 +103,9 @@ void ContentView::deleteSelectedMemory() {
 }
 
 bool ContentView::memoryIsModified() const {
-    if (!loadedMemorySnapshot_ || !loadedMemoryRoot_) return false;
+    if (!loadedMemorySnapshot_ || !loadedMemoryRoot_) {
+        return false;
+    }
     return values_ != *loadedMemorySnapshot_ || root_ != *loadedMemoryRoot_;
 }
 

@@ -7,7 +7,9 @@ namespace velqora {
 
 void ContentView::resetScale() {
     setValues(std::vector<int>(12, 0));
-    if (liveEnabled_ && isInstrumentSupported()) sendScaleToInstrument();
+    if (liveEnabled_ && isInstrumentSupported()) {
+        sendScaleToInstrument();
+    }
 }
 
 void ContentView::applyTranspose() {

@@ -15,7 +15,9 @@ inline constexpr int maxCents = 99;
 // (2.5 -> 3, -2.5 -> -3). Values beyond the slider's range are pulled back into it first, so
 // the conversion to int is always defined; a value that is not a number is no value at all.
 inline std::optional<int> centsFromSliderValue(double value) {
-    if (std::isnan(value)) return std::nullopt;
+    if (std::isnan(value)) {
+        return std::nullopt;
+    }
     const double rounded = std::round(std::clamp(value, double{minCents}, double{maxCents}));
     return static_cast<int>(rounded);
 }

@@ -17,8 +17,9 @@ TuningPreset preset(const std::string& name, int root, std::vector<int> cents) {
 std::vector<fs::path> keptAside(const fs::path& folder, const std::string& fileName) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with(fileName + ".damaged-"))
+        if (entry.path().filename().string().starts_with(fileName + ".damaged-")) {
             found.push_back(entry.path());
+        }
     }
     return found;
 }
@@ -29,7 +30,9 @@ TEST(EditorFiles, FirstRunReadsNothingAndCreatesNothing) {
     editor->loadLibrary();
     editor->restoreMemories();
     EXPECT_EQ(editor->presets(), factoryPresets());
-    for (const auto& slot : editor->memorySlots()) EXPECT_FALSE(slot.has_value());
+    for (const auto& slot : editor->memorySlots()) {
+        EXPECT_FALSE(slot.has_value());
+    }
     EXPECT_FALSE(fs::exists(*editor.dataFolder()));
 }
 
@@ -81,7 +84,9 @@ TEST(EditorFiles, DamagedFilesAreMovedAsideIntactBeforeTheFirstSave) {
         writeWholeFile(file, c.content);
         (editor.editor().*c.read)();
         EXPECT_EQ(editor->presets(), factoryPresets()) << c.what;
-        for (const auto& slot : editor->memorySlots()) EXPECT_FALSE(slot.has_value()) << c.what;
+        for (const auto& slot : editor->memorySlots()) {
+            EXPECT_FALSE(slot.has_value()) << c.what;
+        }
         EXPECT_EQ(readWholeFile(file), c.content) << c.what;  // nothing touched it at start
 
         (editor.editor().*c.save)();
@@ -148,7 +153,9 @@ TEST(EditorFiles, MemoriesFileFillsSlotsByTheSlotRules) {
     entries[8] = preset("Ninth", 0, std::vector<int>(12, 9));
     std::string text = "[";
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i) text += ",";
+        if (i) {
+            text += ",";
+        }
         text += entries[i] ? presetToJson(*entries[i]).dump() : "null";
     }
     writeWholeFile(memoriesFilePath(*editor.dataFolder()), text + "]");
@@ -167,7 +174,9 @@ TEST(EditorFiles, MemoriesFileFillsSlotsByTheSlotRules) {
                    "[null," + presetToJson(*entries[0]).dump() + "]");
     shortFile->restoreMemories();
     EXPECT_EQ(shortFile->memorySlots()[1], entries[0]);
-    for (std::size_t i = 2; i < memorySlotCount; ++i) EXPECT_FALSE(shortFile->memorySlots()[i].has_value());
+    for (std::size_t i = 2; i < memorySlotCount; ++i) {
+        EXPECT_FALSE(shortFile->memorySlots()[i].has_value());
+    }
 }
 
 TEST(EditorFiles, SavesThatCannotBeWrittenSayWhyAndKeepEverythingInMemory) {

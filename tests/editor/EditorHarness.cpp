@@ -57,7 +57,9 @@ void EditorHarness::advance(std::chrono::milliseconds step) {
     for (;;) {
         auto next = std::min_element(timers_.begin(), timers_.end(),
                                      [](const Timer& a, const Timer& b) { return a.due < b.due; });
-        if (next == timers_.end() || next->due > target) break;
+        if (next == timers_.end() || next->due > target) {
+            break;
+        }
         now_ = std::max(now_, next->due);
         auto task = std::move(next->task);
         timers_.erase(next);
@@ -70,7 +72,9 @@ bool EditorHarness::selectDestination(const std::string& name) {
     editor_->midi().refresh();
     const auto& names = editor_->midi().names();
     const auto found = std::find(names.begin(), names.end(), name);
-    if (found == names.end()) return false;
+    if (found == names.end()) {
+        return false;
+    }
     editor_->midi().setSelected(static_cast<int>(found - names.begin()));
     return true;
 }
@@ -89,13 +93,17 @@ void writeWholeFile(const std::filesystem::path& file, const std::string& bytes)
 
 std::optional<std::vector<std::optional<TuningPreset>>> memoriesOnDisk(const std::filesystem::path& folder) {
     const auto file = memoriesFilePath(folder);
-    if (!std::filesystem::exists(file)) return std::nullopt;
+    if (!std::filesystem::exists(file)) {
+        return std::nullopt;
+    }
     return decodeMemories(readWholeFile(file));
 }
 
 std::optional<std::vector<TuningPreset>> libraryOnDisk(const std::filesystem::path& folder) {
     const auto file = libraryFilePath(folder);
-    if (!std::filesystem::exists(file)) return std::nullopt;
+    if (!std::filesystem::exists(file)) {
+        return std::nullopt;
+    }
     return decodeLibrary(readWholeFile(file));
 }
 

@@ -76,7 +76,9 @@ TEST(EditorState, TranspositionRotatesTuningAndRootByMathematicalModulo) {
     eAndBFlat[11] = -50;
     auto only = [](std::initializer_list<std::pair<int, int>> entries) {
         std::vector<int> cents(12, 0);
-        for (auto [note, value] : entries) cents[static_cast<std::size_t>(note)] = value;
+        for (auto [note, value] : entries) {
+            cents[static_cast<std::size_t>(note)] = value;
+        }
         return cents;
     };
     struct Case {
@@ -100,8 +102,9 @@ TEST(EditorState, TranspositionRotatesTuningAndRootByMathematicalModulo) {
     };
     for (const auto& c : cases) {
         EditorHarness editor;
-        for (int note = 0; note < 12; ++note)
+        for (int note = 0; note < 12; ++note) {
             editor->setTuningSlider(note, c.values[static_cast<std::size_t>(note)]);
+        }
         editor->setRoot(c.root);
         editor->setTranspose(c.semitones);
         editor->applyTranspose();

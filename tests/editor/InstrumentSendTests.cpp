@@ -29,7 +29,9 @@ TEST_F(InstrumentSend, ResetWritesTwelveZerosIntoTheSelectedSlot) {
     editor->setLiveEnabled(true);
     editor->resetScale();
     Messages expected;
-    for (int note = 0; note < 12; ++note) expected.push_back(message("Nautilus", 5, note, 0));
+    for (int note = 0; note < 12; ++note) {
+        expected.push_back(message("Nautilus", 5, note, 0));
+    }
     EXPECT_EQ(receiver.waitForMessages(12), expected);
     EXPECT_EQ(receiver.settle().size(), 12u);
     EXPECT_EQ(editor->values(), std::vector<int>(12, 0));
@@ -39,8 +41,9 @@ TEST_F(InstrumentSend, ResetWritesTwelveZerosIntoTheSelectedSlot) {
 TEST_F(InstrumentSend, LoadingAFilledSlotSendsItsWholeScale) {
     editor->setLiveEnabled(false);
     const std::vector<int> maqam = {0, -50, 0, 0, -25, 0, 0, 14, -14, 0, -99, 99};
-    for (int note = 0; note < 12; ++note)
+    for (int note = 0; note < 12; ++note) {
         editor->setTuningSlider(note, maqam[static_cast<std::size_t>(note)]);
+    }
     editor->saveMemory();
     editor->resetScale();
     editor->setLiveEnabled(true);

@@ -17,7 +17,9 @@ class JackEditor : public ::testing::Test {
         editor->setSlot(3);
         // Every MIDIManager send sets the status; record when each one happened.
         QObject::connect(&editor->midi(), &MIDIManager::changed, [this](MIDIManager::Field field) {
-            if (field == MIDIManager::Field::Status) statusTimes.push_back(editor.now());
+            if (field == MIDIManager::Field::Status) {
+                statusTimes.push_back(editor.now());
+            }
         });
     }
 

@@ -20,8 +20,9 @@ TEST_F(LiveSend, DragIsThrottledAndReleaseSendsTheFinalValue) {
     const auto duringDrag = receiver.settle();
     EXPECT_LE(duringDrag.size(), 5u);
     EXPECT_GE(duringDrag.size(), 4u);
-    for (std::size_t i = 1; i < statusTimes.size(); ++i)
+    for (std::size_t i = 1; i < statusTimes.size(); ++i) {
         EXPECT_GE(statusTimes[i] - statusTimes[i - 1], 45ms) << i;
+    }
 
     editor->noteEditorDragEnded();
     auto all = receiver.waitForMessages(duringDrag.size() + 1);
@@ -90,7 +91,9 @@ TEST_F(LiveSend, HeldBackChangeGoesOutOnceUnlessSomethingElseCarriedIt) {
         {"a whole-scale send carried it", [](ContentView& e) { e.sendFullTuning(); },
          [](JackEditor& t) {
              Messages scale;
-             for (int note = 0; note < 12; ++note) scale.push_back(t.sent(note, t.editor->values()[note]));
+             for (int note = 0; note < 12; ++note) {
+                 scale.push_back(t.sent(note, t.editor->values()[note]));
+             }
              return scale;
          }},
         {"Live MIDI turned off", [](ContentView& e) { e.setLiveEnabled(false); }, nothing},

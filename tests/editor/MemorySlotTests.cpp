@@ -12,7 +12,9 @@ void expectFileMatches(EditorHarness& editor) {
     const auto onDisk = memoriesOnDisk(*editor.dataFolder());
     ASSERT_TRUE(onDisk.has_value());
     ASSERT_EQ(onDisk->size(), memorySlotCount);
-    for (std::size_t i = 0; i < memorySlotCount; ++i) EXPECT_EQ((*onDisk)[i], editor->memorySlots()[i]) << i;
+    for (std::size_t i = 0; i < memorySlotCount; ++i) {
+        EXPECT_EQ((*onDisk)[i], editor->memorySlots()[i]) << i;
+    }
 }
 
 TEST(MemorySlots, SaveLoadNameAndDeleteAreStoredAtOnce) {
@@ -59,7 +61,9 @@ TEST(MemorySlots, SaveLoadNameAndDeleteAreStoredAtOnce) {
     EXPECT_EQ(editor->values(), tuning);
     EXPECT_FALSE(editor->loadedMemorySnapshot().has_value());
     EXPECT_FALSE(editor->memoryIsModified());
-    for (int outside : {-1, 8}) editor->loadMemory(outside);
+    for (int outside : {-1, 8}) {
+        editor->loadMemory(outside);
+    }
     EXPECT_EQ(editor->selectedMemory(), 4);
 
     // Loading a filled slot takes its tuning and root and clears the pending transpose.
