@@ -25,6 +25,10 @@ void ContentView::loadLibrary() {
         libraryDamagedOnDisk_ = true;
         return;
     }
+    // Entries left out for their cents count would vanish with the next save: keep the file.
+    if (read.state == FileState::Read && read.droppedEntries > 0) {
+        libraryDamagedOnDisk_ = true;
+    }
     // An empty library (or one whose every entry was unusable) leaves the built-in list.
     if (read.state != FileState::Read || read.value.empty()) {
         return;

@@ -72,6 +72,9 @@ TEST(EditorFiles, DamagedFilesAreMovedAsideIntactBeforeTheFirstSave) {
         {"memories, entry without a name", memoriesFilePath,
          R"([{"id":"6F1C2A9E-0B7D-4C3E-9A51-2D8E4F7B1C03","maqam":"User","root":0,"cents":[0,0,0,0,0,0,0,0,0,0,0,0]}])",
          &ContentView::restoreMemories, &ContentView::storeMemories},
+        // Readable, but the only entry has eleven cents and would be lost with the next save.
+        {"library, entry the editor cannot hold", libraryFilePath, encodeLibrary({eleven}),
+         &ContentView::loadLibrary, &ContentView::saveLibrary},
         // Readable, but slot 1's entry has eleven cents and would be lost with the next save.
         {"memories, entry the slots cannot hold", memoriesFilePath,
          encodeMemories({eleven, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
