@@ -1,5 +1,6 @@
-// What the whole main window costs to paint at its default size, 1090 × 755: every panel,
-// the header and the background rendered into an image, with the note editor closed and open.
+// What the main window costs to paint at its default size, 1090 × 755: the whole window (every
+// panel, the header and the background) rendered into an image with the note editor closed and
+// open, and one step of the note editor's slider with the repaint it causes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +15,17 @@
 namespace {
 
 using namespace velqora;
+
+// Counts the paint events of every widget while it lives.
+struct PaintCounter : QObject {
+    long paints = 0;
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
 
 struct Scene {
     QTemporaryDir data;
@@ -54,6 +66,24 @@ BENCHMARK(wholeWindow)
     ->Args({2, 0})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
+
+// One step of the note editor's slider on a shown window: the editor stores the value, and
+// the window repaints what changed (the value, the slider, one key, the preset state) and
+// nothing else.
+void noteEditorStep(benchmark::State& state) {
+    Scene scene(1, true);
+    PaintCounter painted;
+    int cents = 10;
+    for (auto _ : state) {
+        cents = cents == 10 ? 11 : 10;
+        scene.view.editor().noteEditorSliderMoved(cents);
+        QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    // How many widgets paint per step: a handful, not the whole window.
+    state.counters["widgets_painted_per_step"] =
+        benchmark::Counter(static_cast<double>(painted.paints), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(noteEditorStep)->Name("window/note_editor_slider_step_with_repaint")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/HeaderView.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEvent>
@@ -41,6 +42,46 @@ class IconTile : public QWidget {
     }
 };
 
+// The about button: a plain symbol without bezel. Its focus ring shows only when focus came
+// from the keyboard, so the window does not open with a ring around it.
+class AboutButton : public QToolButton {
+  public:
+    explicit AboutButton(QWidget* parent) : QToolButton(parent) {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+        setFixedSize(30, 30);
+        setAttribute(Qt::WA_Hover);
+        setAccessibleName(QStringLiteral("About VELQORA"));
+        setToolTip(QStringLiteral("About VELQORA"));
+    }
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        const Qt::FocusReason reason = event->reason();
+        keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                         reason == Qt::ShortcutFocusReason;
+        QToolButton::focusInEvent(event);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor color = isDown()       ? theme::white(0.55)
+                             : underMouse() ? theme::white()
+                                            : theme::white(0.85);
+        painter.setFont(icons::font(20));
+        painter.setPen(color);
+        painter.drawText(rect(), Qt::AlignCenter, icons::glyph(QStringLiteral("info.circle")));
+        if (hasFocus() && keyboardFocus_) {
+            painter.setPen(QPen(theme::gold(0.7), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
+        }
+    }
+
+  private:
+    bool keyboardFocus_ = false;
+};
+
 }  // namespace
 
 HeaderView::HeaderView(ContentView& editor, QWidget* parent) : QWidget(parent) {
@@ -63,19 +104,7 @@ HeaderView::HeaderView(ContentView& editor, QWidget* parent) : QWidget(parent) {
     row->addLayout(titleBlock);
     row->addStretch(1);
 
-    aboutButton_ = new QToolButton(this);
-    aboutButton_->setAutoRaise(true);
-    aboutButton_->setFocusPolicy(Qt::StrongFocus);
-    aboutButton_->setCursor(Qt::PointingHandCursor);
-    aboutButton_->setIcon(icons::icon(QStringLiteral("info.circle"), theme::white(0.85), 20));
-    aboutButton_->setIconSize(QSize(20, 20));
-    aboutButton_->setAccessibleName(QStringLiteral("About VELQORA"));
-    aboutButton_->setToolTip(QStringLiteral("About VELQORA"));
-    // Plain: no bezel, only the symbol.
-    aboutButton_->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; background: transparent; padding: 2px; }"
-                       "QToolButton:focus { border: 1px solid rgba(51, 212, 245, 0.7);"
-                       " border-radius: 6px; }"));
+    aboutButton_ = new AboutButton(this);
     connect(aboutButton_, &QToolButton::clicked, &editor, [&editor] { editor.setShowAbout(true); });
     row->addWidget(aboutButton_, 0, Qt::AlignVCenter);
 

@@ -58,6 +58,14 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
     // The window's gradient shows through the scroll area.
     scrollArea_->setAutoFillBackground(false);
     scrollArea_->viewport()->setAutoFillBackground(false);
+    // Slim indicators that sit on the gradient rather than a grey trough.
+    scrollArea_->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 2px 2px 0; }"
+        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 0.22); border-radius: 4px;"
+        " min-height: 40px; }"
+        "QScrollBar::handle:vertical:hover { background: rgba(255, 255, 255, 0.36); }"
+        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
     scrollArea_->setWidget(buildColumn());
     stack->addWidget(scrollArea_, 1);
 

@@ -117,14 +117,29 @@ bool Popover::focusNextPrevChild(bool next) {
 }
 
 void Popover::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = bodyRect();
+    const qreal ratio = devicePixelRatioF();
+    const QRect body = bodyRect();
+    const int tipX =
+        qRound(qBound(body.left() + bodyRadius + arrowWidth / 2.0, qreal(mapFromParent(anchor_).x()),
+                      body.right() - bodyRadius - arrowWidth / 2.0));
+    // The frame (shadow, arrow, edge) is drawn once per shape and reused: the slider's
+    // repaints inside the body then cost only a copy.
+    if (frame_.size() != size() * ratio || frameBody_ != body || frameTipX_ != tipX) {
+        frame_ = QPixmap(size() * ratio);
+        frame_.setDevicePixelRatio(ratio);
+        frame_.fill(Qt::transparent);
+        QPainter painter(&frame_);
+        paintFrame(painter, body, tipX);
+        frameBody_ = body;
+        frameTipX_ = tipX;
+    }
+    QPainter(this).drawPixmap(0, 0, frame_);
+}
 
+void Popover::paintFrame(QPainter& painter, const QRectF& body, qreal tipX) const {
+    painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath outline;
     outline.addRoundedRect(body, bodyRadius, bodyRadius);
-    const qreal tipX = qBound(body.left() + bodyRadius + arrowWidth / 2.0, qreal(mapFromParent(anchor_).x()),
-                              body.right() - bodyRadius - arrowWidth / 2.0);
     QPainterPath arrow;
     arrow.moveTo(tipX - arrowWidth / 2.0, body.top() + 1);
     arrow.quadTo(tipX - 3, body.top() - arrowHeight + 1.5, tipX, body.top() - arrowHeight);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+
+class QPainter;
 
 namespace velqora {
 
@@ -42,10 +45,14 @@ class Popover : public QWidget {
     void place();
     void dismiss();
     QRect bodyRect() const;
+    void paintFrame(QPainter& painter, const QRectF& body, qreal tipX) const;
 
     QWidget* content_;
     QPoint anchor_;
     QPointer<QWidget> focusBefore_;
+    QPixmap frame_;
+    QRect frameBody_;
+    int frameTipX_ = 0;
 };
 
 }  // namespace velqora
