@@ -13,6 +13,7 @@
 #include "editor/ContentView.h"
 #include "model/NoteNames.h"
 #include "ui/Fonts.h"
+#include "ui/PanelKit.h"
 #include "ui/Panels.h"
 #include "ui/Theme.h"
 #include "ui/WindowLabels.h"
@@ -109,8 +110,9 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     auto* quickRow = new QHBoxLayout;
     quickRow->setSpacing(8);
     for (const int cents : quickValues) {
-        auto* button = new QPushButton(QString::asprintf("%+d", cents), view);
-        button->setAutoDefault(false);
+        // Bordered, as the panels' buttons are.
+        auto* button = panel::button(QString::asprintf("%+d", cents), view);
+        panel::withoutDefaultAction(button);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setMinimumWidth(50);
         QObject::connect(button, &QPushButton::clicked, &editor,
@@ -127,16 +129,11 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
                           theme::secondaryText(), view),
         0, Qt::AlignVCenter);
     footer->addStretch(1);
-    auto* done = new QPushButton(QStringLiteral("Done"), view);
+    // Prominent (filled), in the tint of the panels' main actions.
+    auto* done = panel::prominentButton(QStringLiteral("Done"), panel::actionTint(), view);
     done->setObjectName(QStringLiteral("noteEditorDone"));
-    done->setAutoDefault(false);
+    panel::withoutDefaultAction(done);
     done->setFocusPolicy(Qt::StrongFocus);
-    done->setStyleSheet(QStringLiteral(
-        "QPushButton { background: rgb(20, 112, 148); color: white; border: 1px solid rgb(20, 112, 148);"
-        " border-radius: 6px; padding: 4px 16px; min-height: 18px; font-weight: 600; }"
-        "QPushButton:hover { background: rgb(26, 128, 168); }"
-        "QPushButton:pressed { background: rgb(15, 88, 117); }"
-        "QPushButton:focus { border-color: rgba(255, 255, 255, 0.75); }"));
     QObject::connect(done, &QPushButton::clicked, &editor, [&editor] { editor.noteEditorDone(); });
     footer->addWidget(done, 0, Qt::AlignVCenter);
     column->addLayout(footer);
