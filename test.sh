@@ -62,7 +62,7 @@ cmake --build "$build" -j "$jobs" -- -k 0 || fail "build"
 
 step "Test suite"
 ctest_log=$build/ctest.log
-ctest --test-dir "$build" --output-on-failure -j 4 --timeout 300 2>&1 | tee "$ctest_log"
+ctest --test-dir "$build" --output-on-failure -j 4 --timeout 120 2>&1 | tee "$ctest_log"
 [ "${PIPESTATUS[0]}" -eq 0 ] || fail "ctest"
 
 step "Fuzzing"
