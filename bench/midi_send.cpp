@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "midi/MIDIManager.h"
 #include "midi/PrivateJackServer.h"
@@ -45,6 +48,8 @@ struct Setup {
 
 // Timed: the twelve sendNote calls of one `send`. Not timed: waiting for the JACK cycle that
 // delivers them, so every iteration starts with an empty queue and is checked to arrive.
+// A JACK server in asynchronous mode drops the MIDI of a client that misses a cycle on a
+// loaded machine; such scales are counted as lost (the private server runs synchronously).
 void BM_SendWholeScaleThroughJack(benchmark::State& state) {
     Setup setup;
     if (!setup.selectReceiver()) {
@@ -55,12 +60,20 @@ void BM_SendWholeScaleThroughJack(benchmark::State& state) {
     setup.midi.send(scale, 0, "Kronos 3");  // connects the port once, as the first real send does
     setup.receiver.waitForMessages(12);
     setup.receiver.clear();
+    int lost = 0;
     for (auto _ : state) {
         setup.midi.send(scale, 3, "Kronos 3");
         state.PauseTiming();
-        if (setup.receiver.waitForMessages(12).size() != 12 || setup.midi.status().starts_with("MIDI send")) {
-            state.SkipWithError("the scale did not arrive");
+        if (setup.midi.status().starts_with("MIDI send")) {
+            state.SkipWithError(setup.midi.status().c_str());
             break;
+        }
+        if (setup.receiver.waitForMessages(12, std::chrono::milliseconds(500)).size() != 12) {
+            setup.receiver.settle();
+            if (++lost > 10) {
+                state.SkipWithError("scales keep getting lost on the way");
+                break;
+            }
         }
         setup.receiver.clear();
         state.ResumeTiming();
@@ -68,8 +81,28 @@ void BM_SendWholeScaleThroughJack(benchmark::State& state) {
     state.counters["per_message"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 12,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["lost_scales"] = lost;
 }
 BENCHMARK(BM_SendWholeScaleThroughJack)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// One-off costs on the UI thread: creating the manager (our JACK clients and the first
+// refresh), the first send to a destination (registering and connecting the output port),
+// and closing it all again. Wall time, since most of it is waiting for the JACK server.
+void BM_CreateConnectAndClose(benchmark::State& state) {
+    test::JackReceiver receiver("velqora-bench-receiver");
+    for (auto _ : state) {
+        MIDIManager midi(makeSystemMidiService(MidiBackend::Jack));
+        const auto& names = midi.names();
+        midi.setSelected(
+            static_cast<int>(std::find(names.begin(), names.end(), receiver.portName()) - names.begin()));
+        midi.sendNote(0, 0, 0, "Kronos 3");
+        if (midi.status().starts_with("MIDI send") || midi.status().starts_with("Select")) {
+            state.SkipWithError("the first send failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CreateConnectAndClose)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Pressing "Refresh" with four JACK MIDI inputs on the server.
 void BM_RefreshFourDestinations(benchmark::State& state) {

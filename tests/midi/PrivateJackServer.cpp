@@ -24,7 +24,9 @@ bool PrivateJackServer::start() {
         const int devNull = ::open("/dev/null", O_RDWR);
         ::dup2(devNull, 1);
         ::dup2(devNull, 2);
-        ::execlp("jackd", "jackd", "-n", name_.c_str(), "-d", "dummy", "-r", "48000", "-p", "128",
+        // Synchronous mode: on a loaded machine a client that misses a cycle delays it instead
+        // of losing the MIDI it was carrying.
+        ::execlp("jackd", "jackd", "-S", "-n", name_.c_str(), "-d", "dummy", "-r", "48000", "-p", "128",
                  static_cast<char*>(nullptr));
         ::_exit(127);
     }

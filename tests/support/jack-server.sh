@@ -25,7 +25,9 @@ start)
     stop_server
     name=${JACK_DEFAULT_SERVER:-velqora-test-$$-$RANDOM}
     echo "$name" > "$state/jack-server-name"
-    jackd -n "$name" -d dummy -r 48000 -p 128 > "$state/jackd.log" 2>&1 &
+    # -S (synchronous): on a loaded machine a client that misses a cycle delays it; in the
+    # default asynchronous mode the MIDI that client carried in that cycle is silently lost.
+    jackd -S -n "$name" -d dummy -r 48000 -p 128 > "$state/jackd.log" 2>&1 &
     echo $! > "$state/jackd.pid"
     for _ in $(seq 100); do
         if JACK_DEFAULT_SERVER=$name jack_lsp > /dev/null 2>&1; then exit 0; fi
