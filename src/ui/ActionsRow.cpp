@@ -37,7 +37,7 @@ QWidget* transposePicker(ContentView& editor, QWidget* parent) {
         labels << transposeLabel(semitones);
     }
     combo->addItems(labels);
-    auto* picker = panel::labelledPicker(QStringLiteral("Transpose"), combo, 115, parent);
+    auto* picker = panel::labelledPicker(QStringLiteral("Transpose"), combo, 115, parent, 3);
     panel::bind(editor, combo, {Field::Transpose}, [&editor, combo, labels] {
         const int transpose = editor.transpose();
         panel::syncItems(

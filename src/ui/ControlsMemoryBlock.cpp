@@ -86,8 +86,7 @@ QWidget* actionRow(ContentView& editor, QWidget* parent) {
     QObject::connect(rename, &QPushButton::clicked, &editor, [&editor] { editor.requestRenameMemory(); });
     row->addWidget(rename);
 
-    auto* remove = panel::button(QStringLiteral("Delete Slot"), rowWidget);
-    panel::setTextColor(remove, panel::destructiveText());
+    auto* remove = panel::button(QStringLiteral("Delete Slot"), rowWidget, panel::destructiveText());
     QObject::connect(remove, &QPushButton::clicked, &editor, [&editor] { editor.requestDeleteMemory(); });
     panel::bind(editor, remove, {Field::MemorySlots, Field::SelectedMemory}, [&editor, remove] {
         const int selected = editor.selectedMemory();

@@ -65,7 +65,7 @@ QWidget* rootPicker(ContentView& editor, QWidget* parent) {
         names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }
     combo->addItems(names);
-    auto* picker = panel::labelledPicker(QStringLiteral("Root"), combo, 90, parent);
+    auto* picker = panel::labelledPicker(QStringLiteral("Root"), combo, 90, parent, 2);
     panel::bind(editor, combo, {Field::Root}, [&editor, combo, names] {
         // A root read from a file may lie outside 0...11; it names no entry then.
         const int root = editor.root();

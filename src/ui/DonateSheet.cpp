@@ -58,8 +58,7 @@ QWidget* donateSheet(ContentView& editor, QWidget* parent) {
                                           primary, sheet));
     auto* number = panel::centredLabel(
         support::payeeNumberDisplay(),
-        fonts::system(fonts::style(TextStyle::Title3).pointSizeF(), QFont::Normal, fonts::Design::Monospaced),
-        primary, sheet);
+        panel::inDesign(fonts::style(TextStyle::Title3), fonts::Design::Monospaced), primary, sheet);
     number->setObjectName(QStringLiteral("payeeNumber"));
     number->setWordWrap(false);
     number->setTextInteractionFlags(Qt::TextSelectableByMouse);

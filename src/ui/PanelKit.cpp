@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -56,6 +57,11 @@ void bind(MIDIManager& midi, QObject* context, std::initializer_list<MIDIManager
 
 QColor actionTint() { return theme::rgb(0.08, 0.44, 0.58); }
 QColor destructiveText() { return theme::rgb(1.0, 0.27, 0.23); }
+
+QFont inDesign(const QFont& styleFont, fonts::Design design) {
+    return fonts::system(QFontInfo(styleFont).pixelSize(), static_cast<QFont::Weight>(styleFont.weight()),
+                         design);
+}
 
 int iconPixels(const QFont& font) { return std::max(1, QFontInfo(font).pixelSize()); }
 
@@ -110,15 +116,34 @@ QPushButton* prominentButton(const QString& text, const QColor& tint, QWidget* p
     return result;
 }
 
-QPushButton* button(const QString& text, QWidget* parent) {
+QPushButton* button(const QString& text, QWidget* parent, const QColor& textColor) {
     auto* result = new QPushButton(text, parent);
     result->setAccessibleName(text);
+    const QString color = textColor.isValid() ? cssColor(textColor) : cssColor(theme::white(0.9));
+    result->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+                       " border-radius: 6px; padding: 4px 12px; min-height: 18px; }"
+                       "QPushButton:hover { background-color: %4; }"
+                       "QPushButton:pressed { background-color: %5; }"
+                       "QPushButton:focus { border-color: %6; }"
+                       "QPushButton:disabled { color: %7; background-color: %8; }")
+            .arg(cssColor(theme::white(0.08)), color, cssColor(theme::white(0.16)),
+                 cssColor(theme::white(0.13)), cssColor(theme::white(0.04)), cssColor(theme::gold(0.8)),
+                 cssColor(theme::white(0.3)), cssColor(theme::white(0.04))));
     return result;
 }
 
 void withoutDefaultAction(QPushButton* button) {
     button->setAutoDefault(false);
     button->setDefault(false);
+}
+
+void styleTextField(QLineEdit* field) {
+    field->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 1px solid %3;"
+                                        " border-radius: 6px; padding: 5px 8px; }"
+                                        "QLineEdit:focus { border-color: %4; }")
+                             .arg(cssColor(theme::black(0.25)), cssColor(theme::white(0.92)),
+                                  cssColor(theme::white(0.2)), cssColor(theme::gold(0.8))));
 }
 
 QVBoxLayout* sheetColumn(QWidget* sheet, int spacing, int inset, int width) {
@@ -144,7 +169,8 @@ QWidget* divider(Qt::Orientation orientation, double opacity, QWidget* parent) {
     return line;
 }
 
-QWidget* labelledPicker(const QString& labelText, QComboBox* combo, int width, QWidget* parent) {
+QWidget* labelledPicker(const QString& labelText, QComboBox* combo, int width, QWidget* parent,
+                        int minimumCharacters) {
     auto* box = new QWidget(parent);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -154,11 +180,12 @@ QWidget* labelledPicker(const QString& labelText, QComboBox* combo, int width, Q
     combo->setParent(box);
     combo->setAccessibleName(labelText);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(1);
+    combo->setMinimumContentsLength(minimumCharacters);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row->addWidget(caption);
     row->addWidget(combo, 1);
-    box->setFixedWidth(width);
+    box->setFixedWidth(
+        std::max(width, caption->sizeHint().width() + row->spacing() + combo->minimumSizeHint().width()));
     return box;
 }
 

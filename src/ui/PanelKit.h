@@ -8,9 +8,11 @@
 
 #include "editor/ContentView.h"
 #include "midi/MIDIManager.h"
+#include "ui/Fonts.h"
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QLayout;
 class QPushButton;
 class QVBoxLayout;
@@ -29,6 +31,9 @@ void bind(MIDIManager& midi, QObject* context, std::initializer_list<MIDIManager
 QColor actionTint();       // fill of "Load", "Save to Slot" and the sheets' prominent buttons
 QColor destructiveText();  // the system red of destructive buttons
 
+// A text style's size and weight in another design (the monospaced digits of a value).
+QFont inDesign(const QFont& styleFont, fonts::Design design);
+
 // Pixel size of the icon that sits beside text of `font`, so glyph and letters match.
 int iconPixels(const QFont& font);
 
@@ -42,20 +47,25 @@ void setTextColor(QWidget* widget, const QColor& color);
 
 // A prominent (filled) button in `tint`; keeps its focus ring and a dimmed disabled look.
 QPushButton* prominentButton(const QString& text, const QColor& tint, QWidget* parent);
-// A standard bordered button.
-QPushButton* button(const QString& text, QWidget* parent);
+// A standard bordered button; `textColor` invalid = the default text colour.
+QPushButton* button(const QString& text, QWidget* parent, const QColor& textColor = QColor());
 // A button that never fires on Return/Enter: the sheets' buttons have no keyboard shortcut.
 void withoutDefaultAction(QPushButton* button);
 
 // The centred column of a sheet: `spacing` between items, `inset` on every side, `width` wide.
 QVBoxLayout* sheetColumn(QWidget* sheet, int spacing, int inset, int width);
 
+// The sheets' name fields: a rounded border that lights up in the accent while typing.
+void styleTextField(QLineEdit* field);
+
 // A thin line; `opacity` scales the separator colour.
 QWidget* divider(Qt::Orientation orientation, double opacity, QWidget* parent);
 
-// A pop-up picker with its label in front, the two together `width` wide. The combo box
-// carries the label as its accessible name.
-QWidget* labelledPicker(const QString& labelText, QComboBox* combo, int width, QWidget* parent);
+// A pop-up picker with its label in front, the two together `width` wide, or wider when
+// the label and `minimumCharacters` of an entry would not fit. The combo box carries the
+// label as its accessible name.
+QWidget* labelledPicker(const QString& labelText, QComboBox* combo, int width, QWidget* parent,
+                        int minimumCharacters = 1);
 
 // Replaces the items of `combo` only when they differ, then selects `index` (-1 = none),
 // without emitting the user's selection signals.

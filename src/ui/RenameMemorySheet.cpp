@@ -41,6 +41,7 @@ QWidget* renameMemorySheet(ContentView& editor, QWidget* parent) {
     });
     QObject::connect(name, &QLineEdit::textEdited, &editor,
                      [&editor](const QString& text) { editor.setMemoryName(text.toStdString()); });
+    panel::styleTextField(name);
     column->addWidget(name);
 
     // Neither button has a keyboard shortcut, and Return in the field submits nothing.

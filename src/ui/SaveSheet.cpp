@@ -37,6 +37,7 @@ QWidget* saveSheet(ContentView& editor, QWidget* parent) {
     });
     QObject::connect(name, &QLineEdit::textEdited, &editor,
                      [&editor](const QString& text) { editor.setCustomName(text.toStdString()); });
+    panel::styleTextField(name);
     column->addWidget(name);
 
     auto* buttons = new QHBoxLayout;

@@ -75,40 +75,95 @@ QSize SupportButton::sizeHint() const {
             paddingY * 2 + std::max(metrics.height(), iconSize)};
 }
 
+// Everything but the drift is drawn once per size and state; a frame then only copies the
+// base, places the two glows (kept inside the button's shape by SourceAtop, so no clip
+// path is needed) and lays the label over them.
+void SupportButton::prepareLayers() {
+    const qreal ratio = devicePixelRatioF();
+    if (layers_.size == size() && layers_.ratio == ratio && layers_.down == isDown() &&
+        layers_.focused == hasFocus()) {
+        return;
+    }
+    layers_.size = size();
+    layers_.ratio = ratio;
+    layers_.down = isDown();
+    layers_.focused = hasFocus();
+    const qreal w = width();
+    const qreal h = height();
+
+    auto blank = [ratio](QSizeF logical) {
+        QImage image((logical * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        return image;
+    };
+
+    layers_.base = blank(size());
+    {
+        QPainter painter(&layers_.base);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+        painter.fillPath(shape, layers_.down ? theme::rgb(0.26, 0.72, 0.35) : theme::rgb(0.3, 0.8, 0.39));
+    }
+
+    auto glow = [&](QSizeF ellipse, qreal blur, const QColor& color) {
+        const QSizeF outer(ellipse.width() + 2 * blur, ellipse.height() + 2 * blur);
+        QImage image = blank(outer);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawSoftEllipse(painter, QPointF(outer.width() / 2, outer.height() / 2), ellipse, blur, color);
+        return image;
+    };
+    QColor green = theme::systemGreen();
+    green.setAlphaF(0.35f);
+    layers_.wideGlow = glow(QSizeF(0.8 * w, 1.7 * h), 12, green);
+    layers_.narrowGlow = glow(QSizeF(0.32 * w, 2 * h), 13, theme::white(0.23));
+
+    layers_.label = blank(size());
+    {
+        QPainter painter(&layers_.label);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QFontMetrics metrics(font());
+        const int iconSize = panel::iconPixels(font());
+        const int contentWidth = iconSize + iconGap + metrics.horizontalAdvance(text());
+        const qreal left = (w - contentWidth) / 2.0;
+        painter.drawPixmap(QPointF(left, (h - iconSize) / 2.0),
+                           icons::pixmap(QStringLiteral("heart.fill"), Qt::black, iconSize, ratio));
+        painter.setPen(Qt::black);
+        painter.setFont(font());
+        painter.drawText(QRectF(left + iconSize + iconGap, 0, w, h), Qt::AlignLeft | Qt::AlignVCenter,
+                         text());
+        if (layers_.focused) {
+            painter.setPen(QPen(theme::black(0.55), 1.5, Qt::DotLine));
+            painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), cornerRadius - 2,
+                                    cornerRadius - 2);
+        }
+    }
+    layers_.frame = blank(size());
+}
+
 void SupportButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    prepareLayers();
     const qreal w = width();
     const qreal h = height();
     const qreal t = static_cast<qreal>(clock_.elapsed()) / 1000.0;
+    auto place = [w, h](const QImage& glow, qreal shift) {
+        const QSizeF size = glow.deviceIndependentSize();
+        return QPointF(w / 2 + shift - size.width() / 2, h / 2 - size.height() / 2);
+    };
 
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    painter.setClipPath(shape);
-    painter.fillPath(shape, isDown() ? theme::rgb(0.26, 0.72, 0.35) : theme::rgb(0.3, 0.8, 0.39));
-
-    QColor green = theme::systemGreen();
-    green.setAlphaF(0.35f);
-    drawSoftEllipse(painter, QPointF(w / 2 + 0.36 * w * std::sin(0.65 * t), h / 2), QSizeF(0.8 * w, 1.7 * h),
-                    12, green);
-    drawSoftEllipse(painter, QPointF(w / 2 + 0.55 * w * std::sin(0.43 * t), h / 2), QSizeF(0.32 * w, 2 * h),
-                    13, theme::white(0.23));
-
-    const QFontMetrics metrics(font());
-    const int iconSize = panel::iconPixels(font());
-    const int contentWidth = iconSize + iconGap + metrics.horizontalAdvance(text());
-    const qreal left = (w - contentWidth) / 2.0;
-    painter.drawPixmap(QPointF(left, (h - iconSize) / 2.0),
-                       icons::pixmap(QStringLiteral("heart.fill"), Qt::black, iconSize, devicePixelRatioF()));
-    painter.setPen(Qt::black);
-    painter.setFont(font());
-    painter.drawText(QRectF(left + iconSize + iconGap, 0, w, h), Qt::AlignLeft | Qt::AlignVCenter, text());
-
-    if (hasFocus()) {
-        painter.setClipping(false);
-        painter.setPen(QPen(theme::black(0.55), 1.5, Qt::DotLine));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), cornerRadius - 2, cornerRadius - 2);
+    {
+        QPainter frame(&layers_.frame);
+        frame.setCompositionMode(QPainter::CompositionMode_Source);
+        frame.drawImage(QPointF(0, 0), layers_.base);
+        frame.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        frame.drawImage(place(layers_.wideGlow, 0.36 * w * std::sin(0.65 * t)), layers_.wideGlow);
+        frame.drawImage(place(layers_.narrowGlow, 0.55 * w * std::sin(0.43 * t)), layers_.narrowGlow);
+        frame.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        frame.drawImage(QPointF(0, 0), layers_.label);
     }
+    QPainter(this).drawImage(QPointF(0, 0), layers_.frame);
 }
 
 void SupportButton::showEvent(QShowEvent* event) {

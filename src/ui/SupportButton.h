@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 
 namespace velqora {
@@ -27,12 +28,26 @@ class SupportButton : public QAbstractButton {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void prepareLayers();
     void updateAnimation();
     void watchWindow();
 
     QTimer frameTimer_;
     QElapsedTimer clock_;
     QWidget* watchedWindow_ = nullptr;
+
+    // The pictures a frame is composed of, rebuilt when size, pixel ratio or state change.
+    struct Layers {
+        QSize size;
+        qreal ratio = 0;
+        bool down = false;
+        bool focused = false;
+        QImage base;        // the green rounded rectangle
+        QImage wideGlow;    // green, 0.8 W x 1.7 H, drifting with sin(0.65 t)
+        QImage narrowGlow;  // white, 0.32 W x 2 H, drifting with sin(0.43 t)
+        QImage label;       // heart, text and focus ring
+        QImage frame;       // the frame being composed
+    } layers_;
 };
 
 }  // namespace velqora

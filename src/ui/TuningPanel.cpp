@@ -54,8 +54,7 @@ class TuningCell : public QWidget {
 
         value = new QLabel(this);
         value->setObjectName(QStringLiteral("tuningValue%1").arg(pitchClass));
-        value->setFont(fonts::system(fonts::style(fonts::TextStyle::Body).pointSizeF(), QFont::Normal,
-                                     fonts::Design::Monospaced));
+        value->setFont(panel::inDesign(fonts::style(fonts::TextStyle::Body), fonts::Design::Monospaced));
         value->setFixedWidth(45);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row->addWidget(value);

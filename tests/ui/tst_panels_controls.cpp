@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
@@ -387,6 +386,8 @@ class PanelsControlsTest : public QObject {
         QTest::addColumn<bool>("deleted");
         QTest::newRow("delete") << QStringLiteral("Delete Saved Memory") << true;
         QTest::newRow("cancel") << QStringLiteral("Cancel") << false;
+        QTest::newRow("escape") << QStringLiteral("Escape") << false;
+        QTest::newRow("return never deletes") << QStringLiteral("Return") << false;
     }
     void deleteGoesThroughTheConfirmation() {
         QFETCH(QString, answer);
@@ -397,16 +398,22 @@ class PanelsControlsTest : public QObject {
 
         click(button(QStringLiteral("Delete Slot")));
         QVERIFY(editor->showDeleteMemory());
-        std::unique_ptr<QDialog> dialog(deleteMemoryConfirmation(*editor, host.get()));
-        auto* box = qobject_cast<QMessageBox*>(dialog.get());
-        QVERIFY(box != nullptr);
-        QCOMPARE(box->text(), QStringLiteral("Delete selected memory?"));
-        QCOMPARE(box->informativeText(),
-                 QStringLiteral("The saved name and tuning will be removed from this "
-                                "slot. The current keyboard tuning will not change."));
+        std::unique_ptr<QDialog> box(deleteMemoryConfirmation(*editor, host.get()));
+        QCOMPARE(findByName<QLabel>(box.get(), QStringLiteral("confirmationTitle"))->text(),
+                 QStringLiteral("Delete selected memory?"));
+        QCOMPARE(
+            findByName<QLabel>(box.get(), QStringLiteral("confirmationMessage"))->text(),
+            QStringLiteral("The saved name and tuning will be removed from this slot. The current keyboard "
+                           "tuning will not change."));
         box->open();
-        QVERIFY(QTest::qWaitForWindowExposed(box));
-        click(findByText(box, answer));
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        if (answer == QLatin1String("Escape")) {
+            QTest::keyClick(box.get(), Qt::Key_Escape);
+        } else if (answer == QLatin1String("Return")) {
+            QTest::keyClick(box.get(), Qt::Key_Return);
+        } else {
+            click(findByText(box.get(), answer));
+        }
         QVERIFY(!box->isVisible());
         QVERIFY(!editor->showDeleteMemory());
 
