@@ -1,8 +1,8 @@
 #include "model/PresetJson.h"
 
-#include <QLatin1String>
-#include <cstdint>
-#include <limits>
+#include "model/PresetFileParser.h"
+#include "model/PresetJsonRules.h"
+#include "model/PresetJsonWriter.h"
 
 namespace velqora {
 
@@ -15,25 +15,16 @@ const json* member(const json& object, const char* key) {
     return it == object.end() ? nullptr : &*it;
 }
 
-// Only JSON integers that fit the program's int count: 2.5, "2", true or 2^31 are not a
-// root or a cent value, and wrapping them would silently change the tuning.
+// 2.5, "2", true, null or an integer beyond 32 bits are not a root or a cent value.
 std::optional<int> int32From(const json* value) {
     if (value == nullptr) {
         return std::nullopt;
     }
     if (value->is_number_unsigned()) {
-        const auto number = value->get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-            return std::nullopt;
-        }
-        return static_cast<int>(number);
+        return json_rules::int32FromUnsigned(value->get<std::uint64_t>());
     }
     if (value->is_number_integer()) {
-        const auto number = value->get<std::int64_t>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-            return std::nullopt;
-        }
-        return static_cast<int>(number);
+        return json_rules::int32FromSigned(value->get<std::int64_t>());
     }
     return std::nullopt;
 }
@@ -45,32 +36,14 @@ std::optional<std::string> stringFrom(const json* value) {
     return value->get<std::string>();
 }
 
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-// Exactly the 36-character 8-4-4-4-12 form, in either case. QUuid alone would also take
-// braces or a bare 32-digit form, which no file of ours contains.
-bool isCanonicalUuid(std::string_view text) {
-    if (text.size() != 36) {
-        return false;
+// Both files are arrays; reading one never throws (out of memory on an absurd file
+// included): a document that cannot be read is simply not there for the caller.
+std::optional<std::vector<std::optional<TuningPreset>>> readArray(std::string_view text, bool allowNull) {
+    try {
+        return parsePresetArray(text, allowNull);
+    } catch (...) {
+        return std::nullopt;
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool hyphenPlace = i == 8 || i == 13 || i == 18 || i == 23;
-        if (hyphenPlace ? text[i] != '-' : !isHexDigit(text[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The writer's settings: compact, UTF-8 as is. Bytes that are not UTF-8 cannot come from
-// the parser or from Qt text, but if they ever do they become U+FFFD instead of a throw.
-std::string dumpCompact(const nlohmann::ordered_json& document) {
-    return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
-// Parses without exceptions; a document that is not JSON comes back discarded.
-json parseQuietly(std::string_view text) {
-    return json::parse(text.data(), text.data() + text.size(), nullptr, false);
 }
 
 }  // namespace
@@ -89,26 +62,18 @@ std::optional<TuningPreset> presetFromJson(const nlohmann::json& object) {
     if (!object.is_object()) {
         return std::nullopt;
     }
-    const json* id = member(object, "id");
-    if (id == nullptr || !id->is_string()) {
-        return std::nullopt;
-    }
-    const auto& idText = id->get_ref<const std::string&>();
-    if (!isCanonicalUuid(idText)) {
-        return std::nullopt;
-    }
+    const json* idValue = member(object, "id");
+    const auto id = idValue != nullptr && idValue->is_string()
+                        ? json_rules::uuidFromCanonical(idValue->get_ref<const std::string&>())
+                        : std::nullopt;
     auto name = stringFrom(member(object, "name"));
     auto maqam = stringFrom(member(object, "maqam"));
     const auto root = int32From(member(object, "root"));
     const json* cents = member(object, "cents");
-    if (!name || !maqam || !root || cents == nullptr || !cents->is_array()) {
+    if (!id || !name || !maqam || !root || cents == nullptr || !cents->is_array()) {
         return std::nullopt;
     }
-    TuningPreset preset;
-    preset.id = QUuid::fromString(QLatin1String(idText.data(), static_cast<qsizetype>(idText.size())));
-    preset.name = std::move(*name);
-    preset.maqam = std::move(*maqam);
-    preset.root = *root;
+    TuningPreset preset{*id, std::move(*name), std::move(*maqam), *root, {}};
     preset.cents.reserve(cents->size());
     for (const json& value : *cents) {
         const auto cent = int32From(&value);
@@ -121,66 +86,50 @@ std::optional<TuningPreset> presetFromJson(const nlohmann::json& object) {
 }
 
 std::string encodeLibrary(const std::vector<TuningPreset>& presets) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const TuningPreset& preset : presets) {
-        array.push_back(presetToJson(preset));
+    std::string text;
+    text.reserve(presets.size() * 160 + 2);
+    text += '[';
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        if (i > 0) {
+            text += ',';
+        }
+        appendPresetJson(text, presets[i]);
     }
-    return dumpCompact(array);
+    text += ']';
+    return text;
 }
 
 std::optional<std::vector<TuningPreset>> decodeLibrary(std::string_view text) {
-    try {
-        const json document = parseQuietly(text);
-        if (!document.is_array()) {
-            return std::nullopt;
-        }
-        std::vector<TuningPreset> presets;
-        presets.reserve(document.size());
-        for (const json& element : document) {
-            auto preset = presetFromJson(element);
-            if (!preset) {
-                return std::nullopt;
-            }
-            presets.push_back(std::move(*preset));
-        }
-        return presets;
-    } catch (...) {
-        // Out of memory on an absurd file, or anything the JSON library throws: unreadable.
+    auto entries = readArray(text, false);
+    if (!entries) {
         return std::nullopt;
     }
+    std::vector<TuningPreset> presets;
+    presets.reserve(entries->size());
+    for (auto& entry : *entries) {
+        presets.push_back(std::move(*entry));  // never empty: nulls were refused
+    }
+    return presets;
 }
 
 std::string encodeMemories(const MemorySlots& memories) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const auto& slot : memories) {
-        array.push_back(slot ? presetToJson(*slot) : nlohmann::ordered_json(nullptr));
+    std::string text = "[";
+    for (std::size_t i = 0; i < memories.size(); ++i) {
+        if (i > 0) {
+            text += ',';
+        }
+        if (memories[i]) {
+            appendPresetJson(text, *memories[i]);
+        } else {
+            text += "null";
+        }
     }
-    return dumpCompact(array);
+    text += ']';
+    return text;
 }
 
 std::optional<std::vector<std::optional<TuningPreset>>> decodeMemories(std::string_view text) {
-    try {
-        const json document = parseQuietly(text);
-        if (!document.is_array()) {
-            return std::nullopt;
-        }
-        std::vector<std::optional<TuningPreset>> entries;
-        entries.reserve(document.size());
-        for (const json& element : document) {
-            if (element.is_null()) {
-                entries.emplace_back(std::nullopt);
-                continue;
-            }
-            auto preset = presetFromJson(element);
-            if (!preset) {
-                return std::nullopt;
-            }
-            entries.emplace_back(std::move(*preset));
-        }
-        return entries;
-    } catch (...) {
-        return std::nullopt;
-    }
+    return readArray(text, true);
 }
 
 }  // namespace velqora

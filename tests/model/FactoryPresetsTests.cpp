@@ -49,10 +49,14 @@ TEST(FactoryPresets, HoldTheEightBuiltInTunings) {
 
 std::string factoryIdsOfAnotherRun() {
     std::FILE* pipe = ::popen(VELQORA_MODEL_HELPER " factory-ids", "r");
-    if (pipe == nullptr) return {};
+    if (pipe == nullptr) {
+        return {};
+    }
     std::string text;
     char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        text += buffer;
+    }
     const int status = ::pclose(pipe);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : std::string{};
 }

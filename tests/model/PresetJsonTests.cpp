@@ -15,12 +15,24 @@ const std::string bayatiCents = "[0,-50,-50,0,-25,0,-50,0,-50,-50,-50,-25]";
 std::string presetText(const std::string& id, const std::string& name, const std::string& maqam,
                        const std::string& root, const std::string& cents, const std::string& extra = "") {
     std::vector<std::string> members;
-    if (!id.empty()) members.push_back("\"id\":" + id);
-    if (!name.empty()) members.push_back("\"name\":" + name);
-    if (!maqam.empty()) members.push_back("\"maqam\":" + maqam);
-    if (!root.empty()) members.push_back("\"root\":" + root);
-    if (!cents.empty()) members.push_back("\"cents\":" + cents);
-    if (!extra.empty()) members.push_back(extra);
+    if (!id.empty()) {
+        members.push_back("\"id\":" + id);
+    }
+    if (!name.empty()) {
+        members.push_back("\"name\":" + name);
+    }
+    if (!maqam.empty()) {
+        members.push_back("\"maqam\":" + maqam);
+    }
+    if (!root.empty()) {
+        members.push_back("\"root\":" + root);
+    }
+    if (!cents.empty()) {
+        members.push_back("\"cents\":" + cents);
+    }
+    if (!extra.empty()) {
+        members.push_back(extra);
+    }
     std::string text = "{";
     for (std::size_t i = 0; i < members.size(); ++i) {
         text += (i ? "," : "") + members[i];
@@ -117,6 +129,39 @@ TEST(PresetJsonReader, AcceptsOnlyStrictlyValidDocuments) {
         {"trailing text", "[" + valid + "] x", false},
         {"truncated", arrayOf(valid).substr(0, 41), false},
         {"comment", "[/* mine */" + valid + "]", false},
+        {"byte order mark and white space", "\xEF\xBB\xBF \t\r\n[ " + valid + " ]\n", true},
+        {"escapes in texts",
+         arrayOf(presetText("\"" + validId + "\"", R"("\u00e9\uD834\uDD1E\/\"\\\b\f\n\r\t\u0000")", "\"B\"",
+                            "2", "[]")),
+         true},
+        {"duplicate key: the last wins", arrayOf(withRoot("\"2\",\"root\":3")), true},
+        {"duplicate key: a bad last one", arrayOf(withRoot("3,\"root\":\"2\"")), false},
+        {"negative zero", arrayOf(withRoot("-0")), true},
+        {"deeply nested unknown value",
+         arrayOf(presetText("\"" + validId + "\"", "\"B\"", "\"B\"", "2", "[]",
+                            "\"x\":" + std::string(100000, '[') + std::string(100000, ']'))),
+         true},
+        {"unbalanced nesting",
+         arrayOf(presetText("\"" + validId + "\"", "\"B\"", "\"B\"", "2", "[]",
+                            "\"x\":" + std::string(100000, '['))),
+         false},
+        {"root with exponent", arrayOf(withRoot("1e2")), false},
+        {"root with leading zero", arrayOf(withRoot("02")), false},
+        {"root with plus sign", arrayOf(withRoot("+2")), false},
+        {"lone high surrogate", arrayOf(presetText("\"" + validId + "\"", R"("\uD834")", "\"B\"", "2", "[]")),
+         false},
+        {"lone low surrogate", arrayOf(presetText("\"" + validId + "\"", R"("\uDD1E")", "\"B\"", "2", "[]")),
+         false},
+        {"unknown escape", arrayOf(presetText("\"" + validId + "\"", R"("\x41")", "\"B\"", "2", "[]")),
+         false},
+        {"raw control character in a text",
+         arrayOf(presetText("\"" + validId + "\"", "\"a\tb\"", "\"B\"", "2", "[]")), false},
+        {"trailing comma", "[" + valid + ",]", false},
+        {"NUL byte after the array", arrayOf(valid) + std::string(1, '\0'), false},
+        {"overlong UTF-8", arrayOf(presetText("\"" + validId + "\"", "\"\xC0\xAF\"", "\"B\"", "2", "[]")),
+         false},
+        {"UTF-8 surrogate",
+         arrayOf(presetText("\"" + validId + "\"", "\"\xED\xA0\x80\"", "\"B\"", "2", "[]")), false},
         {"invalid UTF-8 in a name",
          arrayOf(presetText("\"" + validId + "\"", "\"\xC3\x28\"", "\"B\"", "2", "[]")), false},
     };
@@ -144,6 +189,15 @@ TEST(PresetJsonReader, ReadsEveryFieldAndNullSlots) {
     EXPECT_FALSE((*memories)[0]);
     EXPECT_EQ((*memories)[1], bayati());
     EXPECT_FALSE((*memories)[2]);
+
+    const auto escaped = decodeLibrary(arrayOf(presetText(
+        "\"" + validId + "\"", R"("\u00e9\uD834\uDD1E\/\"\\\b\f\n\r\t\u0000!")", "\"B\"", "2", "[]")));
+    ASSERT_TRUE(escaped);
+    EXPECT_EQ(escaped->front().name, std::string("\xC3\xA9\xF0\x9D\x84\x9E/\"\\\b\f\n\r\t\0!", 16));
+
+    const auto duplicate = decodeLibrary(arrayOf(withRoot("\"2\",\"root\":3")));
+    ASSERT_TRUE(duplicate);
+    EXPECT_EQ(duplicate->front().root, 3);
 
     // null stands for an empty memory slot, never for a library preset.
     EXPECT_FALSE(decodeLibrary("[null]"));
@@ -174,9 +228,24 @@ TEST(PresetJsonWriter, WritesCompactOrderedUpperCaseUtf8) {
     EXPECT_EQ(back->front().name, named.name);
     EXPECT_EQ(back->front().maqam, named.maqam);
 
-    // A name that is not UTF-8 cannot come from Qt text, but it must not make the save throw.
-    named.name = "\xFF";
-    EXPECT_TRUE(decodeLibrary(encodeLibrary({named})));
+    // The file writer gives what the JSON library writes for the same object, escapes and
+    // all; text that is not UTF-8 (it cannot come from Qt) becomes U+FFFD, never a throw.
+    const std::string awkwardNames[] = {
+        std::string("\x01\x1F\"\\\b\f\n\r\t/\x7F\0", 12),
+        "\xFF",
+        "a\xC0\xAFz",
+        "\xED\xA0\x80",
+        "\xF4\x90\x80\x80",
+        "\xE2\x99",
+        "",
+    };
+    for (const std::string& name : awkwardNames) {
+        named.name = name;
+        const std::string written = encodeLibrary({named});
+        EXPECT_EQ(written, arrayOf(presetToJson(named).dump(-1, ' ', false,
+                                                            nlohmann::json::error_handler_t::replace)));
+        EXPECT_TRUE(decodeLibrary(written));
+    }
 }
 
 TEST(PresetJsonCodec, RoundTripsLibrariesAndMemories) {

@@ -28,7 +28,9 @@ const std::string noName =
 
 std::string repeated(const std::string& element, int count) {
     std::string text = "[";
-    for (int i = 0; i < count; ++i) text += (i ? "," : "") + element;
+    for (int i = 0; i < count; ++i) {
+        text += (i ? "," : "") + element;
+    }
     return text + "]";
 }
 
@@ -46,8 +48,9 @@ std::string readText(const fs::path& file) {
 
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -102,7 +105,7 @@ TEST_F(TuningFiles, ReadsTheLibraryDroppingEntriesWithoutTwelveCents) {
         EXPECT_EQ(readText(library), c.content) << "reading never changes the file";
     }
     writeText(library, "[" + presetA + "]");
-    const TuningPreset& preset = readLibraryFile(library).value.at(0);
+    const TuningPreset preset = readLibraryFile(library).value.at(0);
     EXPECT_EQ(preset.name, "My Maqam");
     EXPECT_EQ(preset.root, 5);
     EXPECT_EQ(preset.cents.back(), -14);
@@ -215,7 +218,9 @@ class Environment {
 
   private:
     static void save(const char* name, std::optional<std::string>& into) {
-        if (const char* value = std::getenv(name)) into = value;
+        if (const char* value = std::getenv(name)) {
+            into = value;
+        }
     }
     static void set(const char* name, const char* value) {
         if (value) {
