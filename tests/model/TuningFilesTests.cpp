@@ -2,10 +2,10 @@
 #include <sys/stat.h>
 
 #include <QTemporaryDir>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <system_error>
 
@@ -196,8 +196,16 @@ TEST_F(TuningFiles, DamagedFileIsMovedAsideWithItsContent) {
     writeText(memories, "{");
     const auto moved = moveDamagedFileAside(memories);
     ASSERT_TRUE(moved);
-    EXPECT_TRUE(std::regex_match(moved->filename().string(),
-                                 std::regex(R"(user-memories\.json\.damaged-\d{8}-\d{6})")));
+    // "user-memories.json.damaged-" then YYYYMMDD-HHMMSS
+    const std::string name = moved->filename().string();
+    const std::string prefix = "user-memories.json.damaged-";
+    ASSERT_EQ(name.size(), prefix.size() + 15) << name;
+    EXPECT_EQ(name.substr(0, prefix.size()), prefix);
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        EXPECT_TRUE(i == prefix.size() + 8 ? name[i] == '-'
+                                           : std::isdigit(static_cast<unsigned char>(name[i])))
+            << name;
+    }
     EXPECT_EQ(moveDamagedFileAside(root / "missing.json"), std::nullopt);
 }
 
