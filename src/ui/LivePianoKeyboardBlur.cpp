@@ -6,9 +6,17 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/LivePianoKeyboardShapes.h"
+
 namespace velqora::keyboard {
 
 namespace {
+
+// `pixel` (premultiplied) scaled by weight / 255.
+QRgb weighted(QRgb pixel, int weight) {
+    const auto scale = [weight](int channel) { return (channel * weight + 127) / 255; };
+    return qRgba(scale(qRed(pixel)), scale(qGreen(pixel)), scale(qBlue(pixel)), scale(qAlpha(pixel)));
+}
 
 // Three box blurs in a row come close to a Gaussian; these are their widths for `sigma`.
 std::array<int, 3> boxWidths(double sigma) {
@@ -87,33 +95,34 @@ BlurredShape blurredShape(const QPainterPath& path, qreal blurRadius, const QCol
         return {};
     }
 
-    QImage alpha(pixels, QImage::Format_Alpha8);
-    alpha.fill(0);
-    {
+    // The shape as coverage, without a colour.
+    const auto coverage = [&](const QPainterPath& shape) {
+        QImage alpha(pixels, QImage::Format_Alpha8);
+        alpha.fill(0);
         QPainter painter(&alpha);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(devicePixelRatio, devicePixelRatio);
         painter.translate(-bounds.topLeft());
-        painter.fillPath(path, Qt::black);
-    }
+        painter.fillPath(shape, flatBrush(Qt::black));
+        return alpha;
+    };
+    QImage alpha = coverage(path);
     if (sigma > 0) {
         blurAlpha(alpha, sigma);
     }
+    const QImage cut = mask.isEmpty() ? QImage() : coverage(mask);
 
+    // Colour it by hand: a plain loop over the pixels, where drawing the coverage through a
+    // painter would convert the whole image first.
+    const QRgb premultiplied = qPremultiply(color.rgba());
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        // Paint the colour through the blurred alpha.
-        painter.drawImage(0, 0, alpha);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), color);
-        if (!mask.isEmpty()) {
-            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(devicePixelRatio, devicePixelRatio);
-            painter.translate(-bounds.topLeft());
-            painter.fillPath(mask, Qt::black);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const uchar* a = alpha.constScanLine(y);
+        const uchar* m = cut.isNull() ? nullptr : cut.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int weight = m ? (a[x] * m[x] + 127) / 255 : a[x];
+            out[x] = weight == 0 ? 0 : weight == 255 ? premultiplied : weighted(premultiplied, weight);
         }
     }
     image.setDevicePixelRatio(devicePixelRatio);

@@ -1,8 +1,10 @@
 #include "ui/LivePianoKeyboardPainter.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -77,19 +79,31 @@ KeyboardPainter::KeyboardPainter()
       whiteNameHeight_(QFontMetricsF(whiteNameFont_).height()),
       blackNameHeight_(QFontMetricsF(blackNameFont_).height()),
       whiteCentsHeight_(QFontMetricsF(whiteCentsFont_).height()),
-      blackCentsHeight_(QFontMetricsF(blackCentsFont_).height()) {}
+      blackCentsHeight_(QFontMetricsF(blackCentsFont_).height()) {
+    for (int note = 0; note < 12; ++note) {
+        QStaticText& name = names_[static_cast<size_t>(note)];
+        name.setTextFormat(Qt::PlainText);
+        name.setText(noteName(note));
+        name.prepare(QTransform(), isBlack(note) ? blackNameFont_ : whiteNameFont_);
+    }
+}
 
 QRect KeyboardPainter::keyPaintBounds(int note, qreal width) {
     const qreal reach = blurReach(styleOf(isBlack(note)).shadowBlur);
     const QRectF key = keyRect(note, width);
-    return key.adjusted(-reach, -reach, reach, reach + shadowOffset + pressOffset).toAlignedRect();
+    // One device pixel more on each side: images are placed on whole pixels.
+    return key.adjusted(-reach - 1, -reach - 1, reach + 1, reach + shadowOffset + pressOffset + 1)
+        .toAlignedRect();
 }
 
-void KeyboardPainter::makeKeyShapes(KeyShapes& shapes, QSizeF size, bool black, qreal devicePixelRatio) {
+QPointF KeyboardPainter::snapped(QPointF point) const {
+    return {std::floor(point.x() * ratio_) / ratio_, std::floor(point.y() * ratio_) / ratio_};
+}
+
+void KeyboardPainter::makeKindShapes(KindShapes& shapes, QSizeF size, bool black) {
     const KeyStyle& style = styleOf(black);
     const QRectF rect(QPointF(0, 0), size);
     shapes.size = size;
-    shapes.radius = style.radius;
     shapes.body = continuousRoundedRect(rect, style.radius);
 
     shapes.bodyGradient = QLinearGradient(0, 0, 0, size.height());
@@ -113,158 +127,292 @@ void KeyboardPainter::makeKeyShapes(KeyShapes& shapes, QSizeF size, bool black, 
     shapes.tint = continuousRoundedRect(rect.adjusted(tintInset, tintInset, -tintInset, -tintInset),
                                         std::max(0.0, style.radius - tintInset));
 
-    shapes.shadow =
-        blurredShape(shapes.body, style.shadowBlur, theme::black(style.shadowOpacity), devicePixelRatio);
+    shapes.shadow = blurredShape(shapes.body, style.shadowBlur, theme::black(style.shadowOpacity), ratio_);
     // The press shade darkens the top of the key; it is cut to the key so the blur does not
     // smudge the frame above it.
     const QPainterPath shade =
         roundedRect(QRectF(shadeInsetX, 0, std::max(0.0, size.width() - 2 * shadeInsetX), shadeHeight), 2);
-    shapes.shade =
-        blurredShape(shade, shadeBlur, theme::black(style.shadeOpacity), devicePixelRatio, shapes.body);
-
-    shapes.rootBorder = insideBorder(size, style.radius, 2.4);
-    shapes.thinBorder = insideBorder(size, style.radius, 1.3);
-    shapes.focusBorder = insideBorder(size, style.radius, 3.0);
+    shapes.shade = blurredShape(shade, shadeBlur, theme::black(style.shadeOpacity), ratio_, shapes.body);
 }
 
 void KeyboardPainter::prepare(qreal width, qreal devicePixelRatio) {
-    if (width == preparedWidth_ && devicePixelRatio == preparedRatio_) {
+    if (width == width_ && devicePixelRatio == ratio_) {
         return;
     }
-    preparedWidth_ = width;
-    preparedRatio_ = devicePixelRatio;
+    width_ = width;
+    ratio_ = devicePixelRatio;
+    faces_.clear();
 
     const QRectF bounds(0, 0, width, height);
-    frame_ = continuousRoundedRect(bounds, cornerRadius);
-    // The 1-point edge lies wholly inside the frame so no half of it is cut off.
-    frameEdge_ = continuousRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius - 0.5);
-    frameGradient_ = QLinearGradient(0, 0, 0, height);
-    frameGradient_.setColorAt(0, theme::rgb(0.025, 0.035, 0.05));
-    frameGradient_.setColorAt(1, theme::rgb(0.11, 0.13, 0.16));
+    const QPainterPath frame = continuousRoundedRect(bounds, cornerRadius);
+    const QSize pixels(static_cast<int>(std::ceil(width * ratio_)),
+                       static_cast<int>(std::ceil(height * ratio_)));
+    const auto canvas = [&] {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setDevicePixelRatio(ratio_);
+        return image;
+    };
 
-    glowLine_ = QRectF(10, 11, std::max(0.0, width - 20), 2);
-    glowGradient_ = QLinearGradient(glowLine_.left(), 0, glowLine_.right(), 0);
-    glowGradient_.setColorAt(0, theme::gold(0.72));
-    glowGradient_.setColorAt(0.5, theme::gold(0.07));
-    glowGradient_.setColorAt(1, theme::gold(0.72));
+    frame_ = canvas();
+    {
+        QPainter painter(&frame_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient gradient(0, 0, 0, height);
+        gradient.setColorAt(0, theme::rgb(0.025, 0.035, 0.05));
+        gradient.setColorAt(1, theme::rgb(0.11, 0.13, 0.16));
+        painter.fillPath(frame, gradient);
+    }
 
-    makeKeyShapes(white_, keyRect(whiteNotes[0], width).size(), false, devicePixelRatio);
-    makeKeyShapes(black_, keyRect(blackNotes[0], width).size(), true, devicePixelRatio);
+    overlay_ = canvas();
+    {
+        QPainter painter(&overlay_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF glow(10, 11, std::max(0.0, width - 20), 2);
+        QLinearGradient gradient(glow.left(), 0, glow.right(), 0);
+        gradient.setColorAt(0, theme::gold(0.72));
+        gradient.setColorAt(0.5, theme::gold(0.07));
+        gradient.setColorAt(1, theme::gold(0.72));
+        painter.fillRect(glow, gradient);
+        // The 1-point edge lies wholly inside the frame so no half of it is cut off.
+        painter.strokePath(continuousRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius - 0.5),
+                           QPen(flatBrush(theme::gold(0.25)), 1));
+    }
+
+    // The white keys cover the frame between y 15 and 233 but for their rounded corners, the
+    // two points a sunk key leaves at its top and the gaps between them; only the rest of the
+    // frame is copied on each paint. The overlay is transparent but for the glow line at the top
+    // and the one-point edge.
+    // The parts are kept as a region's rectangles, which never overlap: a pixel drawn twice
+    // would blend twice where the images are translucent.
+    const auto device = [this](const QRectF& rect) {
+        return QRectF(rect.topLeft() * ratio_, rect.size() * ratio_).toAlignedRect();
+    };
+    const auto parts = [](const QRegion& region) { return std::vector<QRect>(region.begin(), region.end()); };
+    const qreal top = keyTop + pressOffset + whiteStyle.radius;
+    const qreal bottom = keyTop + whiteKeyHeight - whiteStyle.radius;
+    QRegion uncovered;
+    uncovered += device(QRectF(0, 0, width, top));
+    uncovered += device(QRectF(0, bottom, width, height - bottom));
+    uncovered += device(QRectF(0, top, sideMargin + 1, bottom - top));
+    uncovered += device(QRectF(width - sideMargin - 1, top, sideMargin + 1, bottom - top));
+    for (size_t i = 0; i + 1 < whiteNotes.size(); ++i) {
+        const qreal left = keyRect(whiteNotes[i], width).right() - 1;
+        const qreal right = keyRect(whiteNotes[i + 1], width).left() + 1;
+        uncovered += device(QRectF(left, top, right - left, bottom - top));
+    }
+    frameParts_ = parts(uncovered);
+    const qreal cornerReach = 1.53 * cornerRadius + 1;
+    QRegion drawn;
+    drawn += device(QRectF(0, 0, width, cornerReach));
+    drawn += device(QRectF(0, height - cornerReach, width, cornerReach));
+    drawn += device(QRectF(0, 0, 2, height));
+    drawn += device(QRectF(width - 2, 0, 2, height));
+    overlayParts_ = parts(drawn);
+
+    makeKindShapes(white_, keyRect(whiteNotes[0], width).size(), false);
+    makeKindShapes(black_, keyRect(blackNotes[0], width).size(), true);
+
+    // The outermost shadows, cut to the frame where they will be drawn.
+    for (size_t sunk = 0; sunk < 2; ++sunk) {
+        const qreal drop = shadowOffset + pressOffset * static_cast<qreal>(sunk);
+        for (int note : {whiteNotes.front(), whiteNotes.back()}) {
+            const QPointF at = keyRect(note, width).topLeft() + QPointF(0, drop);
+            (note == whiteNotes.front() ? cShadow_ : bShadow_)[sunk] =
+                blurredShape(white_.body, whiteStyle.shadowBlur, theme::black(whiteStyle.shadowOpacity),
+                             ratio_, frame.translated(-at));
+        }
+    }
 
     QPainterPath dot;
     dot.addEllipse(QRectF(0, 0, rootDotSize, rootDotSize));
-    rootGlow_ = blurredShape(dot, rootGlowBlur, theme::gold(0.9), devicePixelRatio);
+    rootDot_ = blurredShape(dot, rootGlowBlur, theme::gold(0.9), ratio_);
+    {
+        QPainter painter(&rootDot_.image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-rootDot_.origin);
+        painter.fillPath(dot, flatBrush(theme::gold()));
+    }
+}
+
+KeyboardPainter::CachedFace KeyboardPainter::renderFace(int note, Face face) const {
+    const bool black = isBlack(note);
+    const KeyStyle& style = styleOf(black);
+    const KindShapes& shapes = black ? black_ : white_;
+    const bool focused = face == Face::Focused;
+    const BlurredShape& shadow = shadowFor(note, focused);
+    const QPointF shadowAt = shadow.origin + QPointF(0, shadowOffset);
+    const QRectF shadowRect(shadowAt, shadow.image.deviceIndependentSize());
+    const QRectF bounds = shadowRect.united(QRectF(QPointF(0, 0), shapes.size));  // in key coordinates
+
+    const QPointF place = keyRect(note, width_).topLeft();
+    const QPointF origin = snapped(place + bounds.topLeft());
+    const QPointF end = place + bounds.bottomRight();
+    QImage image(static_cast<int>(std::ceil((end.x() - origin.x()) * ratio_)),
+                 static_cast<int>(std::ceil((end.y() - origin.y()) * ratio_)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio_);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(place - origin);  // key coordinates, the key's sub-pixel position kept
+
+    painter.drawImage(shadowAt, shadow.image);
+    painter.fillPath(shapes.body, shapes.bodyGradient);
+    painter.fillPath(shapes.gloss, flatBrush(theme::white(style.glossOpacity)));
+    painter.fillPath(shapes.lip, flatBrush(theme::black(style.lipOpacity)));
+
+    const KeyAppearance look =
+        keyAppearance(note, face == Face::Tuned ? 1 : 0, face == Face::Root ? note : -1, focused);
+    if (look.borderColor.alpha() > 0) {
+        painter.strokePath(insideBorder(shapes.size, style.radius, look.borderWidth),
+                           QPen(flatBrush(look.borderColor), look.borderWidth));
+    }
+    if (focused) {
+        painter.fillPath(shapes.tint, flatBrush(theme::black(style.tintOpacity)));
+        painter.drawImage(shapes.shade.origin, shapes.shade.image);
+    }
+    return {image, origin};
+}
+
+const KeyboardPainter::CachedFace& KeyboardPainter::face(int note, Face face) {
+    const int key = note * 4 + static_cast<int>(face);
+    auto it = faces_.find(key);
+    if (it == faces_.end()) {
+        it = faces_.insert(key, renderFace(note, face));
+    }
+    return *it;
+}
+
+const BlurredShape& KeyboardPainter::shadowFor(int note, bool sunk) const {
+    const size_t index = sunk ? 1 : 0;
+    if (note == whiteNotes.front()) {
+        return cShadow_[index];
+    }
+    if (note == whiteNotes.back()) {
+        return bShadow_[index];
+    }
+    return isBlack(note) ? black_.shadow : white_.shadow;
+}
+
+void KeyboardPainter::drawParts(QPainter& painter, const QImage& image,
+                                const std::vector<QRect>& parts) const {
+    for (const QRect& part : parts) {
+        painter.drawImage(QRectF(QPointF(part.topLeft()) / ratio_, QSizeF(part.size()) / ratio_), image,
+                          part);
+    }
+}
+
+void KeyboardPainter::forgetUnusedFaces(const KeyboardScene& scene) {
+    // At most two faces per key are in use (during a focus change); the rest can go.
+    QSet<int> used;
+    for (int note = 0; note < 12; ++note) {
+        const auto index = static_cast<size_t>(note);
+        const Face resting = note == scene.root        ? Face::Root
+                             : scene.cents[index] != 0 ? Face::Tuned
+                                                       : Face::Plain;
+        if (scene.focusAmount[index] < 1) {
+            used.insert(note * 4 + static_cast<int>(resting));
+        }
+        if (scene.focusAmount[index] > 0) {
+            used.insert(note * 4 + static_cast<int>(Face::Focused));
+        }
+    }
+    for (auto it = faces_.begin(); it != faces_.end();) {
+        it = used.contains(it.key()) ? std::next(it) : faces_.erase(it);
+    }
 }
 
 void KeyboardPainter::paint(QPainter& painter, const KeyboardScene& scene, const QRegion& dirty) {
-    prepare(scene.width, painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
+    // The engine's device is the real target: when a widget is rendered into an image, the
+    // painter's device is still the widget but the pixels are the image's.
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* target = engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
+    prepare(scene.width, target ? target->devicePixelRatioF() : 1.0);
+    if (faces_.size() > 24) {
+        forgetUnusedFaces(scene);
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-
-    painter.fillPath(frame_, frameGradient_);
-    // Only the outermost keys' shadows can reach the frame's rounded corners; clipping to the
-    // frame just for them keeps every other key on the cheap rectangular clip.
-    const auto paintKeys = [&](const auto& notes) {
-        for (int note : notes) {
-            if (!dirty.intersects(keyPaintBounds(note, scene.width))) {
-                continue;
-            }
-            const bool outermost = note == whiteNotes.front() || note == whiteNotes.back();
-            if (outermost) {
-                painter.save();
-                painter.setClipPath(frame_, Qt::IntersectClip);
-            }
+    drawParts(painter, frame_, frameParts_);
+    for (int note : whiteNotes) {
+        if (dirty.intersects(keyPaintBounds(note, scene.width))) {
             paintKey(painter, note, scene);
-            if (outermost) {
-                painter.restore();
-            }
         }
-    };
-    paintKeys(whiteNotes);
-    paintKeys(blackNotes);
-    paintFrame(painter, dirty);
+    }
+    for (int note : blackNotes) {
+        if (dirty.intersects(keyPaintBounds(note, scene.width))) {
+            paintKey(painter, note, scene);
+        }
+    }
+    drawParts(painter, overlay_, overlayParts_);
     painter.restore();
 }
 
-void KeyboardPainter::paintFrame(QPainter& painter, const QRegion& dirty) const {
-    if (dirty.intersects(glowLine_.toAlignedRect())) {
-        painter.fillRect(glowLine_, glowGradient_);
-    }
-    painter.strokePath(frameEdge_, QPen(theme::gold(0.25), 1));
-}
-
-void KeyboardPainter::paintKey(QPainter& painter, int note, const KeyboardScene& scene) const {
+void KeyboardPainter::paintKey(QPainter& painter, int note, const KeyboardScene& scene) {
     const auto index = static_cast<size_t>(note);
-    const KeyAppearance look =
-        animatedKeyAppearance(note, scene.cents[index], scene.root, scene.focusAmount[index]);
+    const int cents = scene.cents[index];
+    const KeyAppearance look = animatedKeyAppearance(note, cents, scene.root, scene.focusAmount[index]);
     const KeyStyle& style = styleOf(look.black);
-    const KeyShapes& shapes = look.black ? black_ : white_;
+    const KindShapes& shapes = look.black ? black_ : white_;
     const QRectF rect = keyRect(note, scene.width);
     const qreal press = look.pressAmount;
+    // The key sinks in whole device pixels, so its images stay unscaled copies.
+    const QPointF sink(0, std::round(pressOffset * press * ratio_) / ratio_);
 
-    painter.save();
-    painter.translate(rect.left(), rect.top() + pressOffset * press);
-
-    painter.drawImage(shapes.shadow.origin + QPointF(0, shadowOffset), shapes.shadow.image);
-    painter.fillPath(shapes.body, shapes.bodyGradient);
-    painter.fillPath(shapes.gloss, theme::white(style.glossOpacity));
-    painter.fillPath(shapes.lip, theme::black(style.lipOpacity));
-
-    if (look.borderColor.alpha() > 0 && look.borderWidth > 0) {
-        const QPainterPath* border = nullptr;
-        if (press == 1) {
-            border = &shapes.focusBorder;
-        } else if (press == 0) {
-            border = look.borderWidth > 2 ? &shapes.rootBorder : &shapes.thinBorder;
-        }
-        const QPainterPath animated =
-            border ? QPainterPath() : insideBorder(shapes.size, shapes.radius, look.borderWidth);
-        painter.strokePath(border ? *border : animated, QPen(look.borderColor, look.borderWidth));
+    // The resting face, with the focused face faded in over it while focus changes.
+    if (press < 1) {
+        const Face resting = look.rootDot ? Face::Root : cents != 0 ? Face::Tuned : Face::Plain;
+        const CachedFace& image = face(note, resting);
+        painter.drawImage(image.origin + sink, image.image);
     }
-
     if (press > 0) {
-        painter.fillPath(shapes.tint, theme::black(style.tintOpacity * press));
+        const CachedFace& image = face(note, Face::Focused);
         painter.setOpacity(press);
-        painter.drawImage(shapes.shade.origin, shapes.shade.image);
+        painter.drawImage(image.origin + sink, image.image);
         painter.setOpacity(1);
     }
 
+    const QPointF at = rect.topLeft() + sink;  // the key's top-left as drawn
     if (scene.markedKey == note) {
-        QPen marker(theme::rgb(look.nameColor.redF(), look.nameColor.greenF(), look.nameColor.blueF(), 0.6),
+        QPen marker(flatBrush(theme::rgb(look.nameColor.redF(), look.nameColor.greenF(),
+                                         look.nameColor.blueF(), 0.6)),
                     1.5);
         marker.setDashPattern({3, 2});
-        painter.strokePath(
-            continuousRoundedRect(QRectF(QPointF(0, 0), shapes.size)
-                                      .adjusted(markerInset, markerInset, -markerInset, -markerInset),
-                                  2),
-            marker);
+        const QRectF inner =
+            QRectF(at, shapes.size).adjusted(markerInset, markerInset, -markerInset, -markerInset);
+        painter.strokePath(continuousRoundedRect(inner, 2), marker);
     }
 
     // The label column, stacked up from the bottom inset: cents, name, root dot.
-    const qreal width = shapes.size.width();
+    Label& label = centsLabels_[index];
+    if (!label.valid || label.cents != cents) {
+        label.text.setTextFormat(Qt::PlainText);
+        label.text.setText(look.centsText);
+        label.text.prepare(QTransform(), look.black ? blackCentsFont_ : whiteCentsFont_);
+        label.cents = cents;
+        label.valid = true;
+    }
+    const QStaticText& name = names_[index];
+    const qreal centre = at.x() + shapes.size.width() / 2;
     const qreal centsHeight = look.black ? blackCentsHeight_ : whiteCentsHeight_;
     const qreal nameHeight = look.black ? blackNameHeight_ : whiteNameHeight_;
-    const qreal centsTop = shapes.size.height() - style.labelInset - centsHeight;
+    const qreal centsTop = at.y() + shapes.size.height() - style.labelInset - centsHeight;
     const qreal nameTop = centsTop - labelSpacing - nameHeight;
-    constexpr int textFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip;
 
     painter.setFont(look.black ? blackCentsFont_ : whiteCentsFont_);
     painter.setPen(look.centsColor);
-    painter.drawText(QRectF(0, centsTop, width, centsHeight), textFlags, look.centsText);
+    painter.drawStaticText(QPointF(centre - label.text.size().width() / 2, centsTop), label.text);
     painter.setFont(look.black ? blackNameFont_ : whiteNameFont_);
     painter.setPen(look.nameColor);
-    painter.drawText(QRectF(0, nameTop, width, nameHeight), textFlags, look.name);
+    painter.drawStaticText(QPointF(centre - name.size().width() / 2, nameTop), name);
     painter.setPen(Qt::NoPen);
 
     if (look.rootDot) {
-        const QPointF dot((width - rootDotSize) / 2, nameTop - labelSpacing - rootDotSize);
-        painter.drawImage(dot + rootGlow_.origin, rootGlow_.image);
-        painter.setBrush(theme::gold());
-        painter.drawEllipse(QRectF(dot, QSizeF(rootDotSize, rootDotSize)));
-        painter.setBrush(Qt::NoBrush);
+        const QPointF dot(centre - rootDotSize / 2, nameTop - labelSpacing - rootDotSize);
+        painter.drawImage(snapped(dot + rootDot_.origin), rootDot_.image);
     }
-    painter.restore();
 }
 
 }  // namespace velqora::keyboard

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRegion>
+#include <QStaticText>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "ui/LivePianoKeyboardBlur.h"
 
@@ -22,8 +26,15 @@ struct KeyboardScene {
     std::optional<int> markedKey;         // the keyboard-navigation marker, when shown
 };
 
-// Draws the keyboard. Everything that does not change from paint to paint (shapes, gradients,
-// blurred shadows, fonts) is made once per width and pixel ratio and kept.
+// Draws the keyboard.
+//
+// Filling and stroking large anti-aliased shapes is what costs in the raster engine (it hands
+// tall shapes to worker threads, and the hand-over dominates), while copying images and
+// cached glyphs is cheap. So everything that does not change from paint to paint is rendered
+// once into images: the frame, its glow and edge, and each key's face (shadow, body, gloss,
+// lip, border, press tint and shade) in the states it is seen in. A paint then copies images —
+// of the frame only the parts the white keys leave uncovered — and draws two short
+// pre-laid-out texts per key.
 class KeyboardPainter {
   public:
     KeyboardPainter();
@@ -38,41 +49,64 @@ class KeyboardPainter {
     // How far a focused key sinks.
     static constexpr qreal pressOffset = 2;
 
+    // Images kept right now (for the memory figures).
+    qsizetype cachedFaceCount() const { return faces_.size(); }
+
   private:
-    struct KeyShapes {
+    // A key's face without its label; focus outranks root, root outranks tuned.
+    enum class Face : int { Plain, Tuned, Root, Focused };
+
+    struct KindShapes {
         QSizeF size;
-        qreal radius = 0;
         QPainterPath body;
         QLinearGradient bodyGradient;
         QPainterPath gloss;
         QPainterPath lip;
         QPainterPath tint;
-        BlurredShape shadow;
-        BlurredShape shade;
-        // Settled borders are stroked often; their paths are kept by width.
-        QPainterPath rootBorder;
-        QPainterPath thinBorder;
-        QPainterPath focusBorder;
+        BlurredShape shade;   // cut to the body
+        BlurredShape shadow;  // for every key but the outermost two
+    };
+
+    struct CachedFace {
+        QImage image;    // the key with its shadow
+        QPointF origin;  // on a whole device pixel
+    };
+
+    struct Label {
+        QStaticText text;
+        int cents = 0;
+        bool valid = false;
     };
 
     void prepare(qreal width, qreal devicePixelRatio);
-    void makeKeyShapes(KeyShapes& shapes, QSizeF size, bool black, qreal devicePixelRatio);
-    void paintFrame(QPainter& painter, const QRegion& dirty) const;
-    void paintKey(QPainter& painter, int note, const KeyboardScene& scene) const;
+    void makeKindShapes(KindShapes& shapes, QSizeF size, bool black);
+    const CachedFace& face(int note, Face face);
+    CachedFace renderFace(int note, Face face) const;
+    const BlurredShape& shadowFor(int note, bool sunk) const;
+    void drawParts(QPainter& painter, const QImage& image, const std::vector<QRect>& parts) const;
+    void paintKey(QPainter& painter, int note, const KeyboardScene& scene);
+    void forgetUnusedFaces(const KeyboardScene& scene);
+    QPointF snapped(QPointF point) const;
 
-    qreal preparedWidth_ = -1;
-    qreal preparedRatio_ = -1;
-    QPainterPath frame_;
-    QPainterPath frameEdge_;
-    QLinearGradient frameGradient_;
-    QLinearGradient glowGradient_;
-    QRectF glowLine_;
-    KeyShapes white_;
-    KeyShapes black_;
-    BlurredShape rootGlow_;
+    qreal width_ = -1;
+    qreal ratio_ = -1;
+    QImage frame_;                     // background, drawn first
+    QImage overlay_;                   // glow line and edge, drawn last
+    std::vector<QRect> frameParts_;    // what the white keys do not cover, in device pixels
+    std::vector<QRect> overlayParts_;  // where the overlay is not transparent, in device pixels
+    KindShapes white_;
+    KindShapes black_;
+    // The outermost white keys' shadows reach into the frame's rounded corners and are cut
+    // to the frame; one image for the resting and one for the sunken key.
+    std::array<BlurredShape, 2> cShadow_;
+    std::array<BlurredShape, 2> bShadow_;
+    BlurredShape rootDot_;  // the dot with its glow
+    QHash<int, CachedFace> faces_;
 
     QFont whiteNameFont_, blackNameFont_, whiteCentsFont_, blackCentsFont_;
     qreal whiteNameHeight_ = 0, blackNameHeight_ = 0, whiteCentsHeight_ = 0, blackCentsHeight_ = 0;
+    std::array<QStaticText, 12> names_;
+    std::array<Label, 12> centsLabels_;
 };
 
 }  // namespace velqora::keyboard

@@ -1,5 +1,6 @@
 #include "ui/LivePianoKeyboardShapes.h"
 
+#include <QLinearGradient>
 #include <algorithm>
 
 namespace velqora::keyboard {
@@ -48,6 +49,13 @@ QPainterPath continuousRoundedRect(const QRectF& rect, qreal radius) {
     corner([=](qreal u, qreal v) { return QPointF(left + v, top + u); });
     path.closeSubpath();
     return path;
+}
+
+QBrush flatBrush(const QColor& color) {
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setColorAt(0, color);
+    gradient.setColorAt(1, color);
+    return gradient;
 }
 
 }  // namespace velqora::keyboard

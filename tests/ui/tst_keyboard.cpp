@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -73,6 +74,7 @@ class TestLivePianoKeyboard : public QObject {
     void keyAppearanceFollowsRootTunedFocused();
     void paintedBorderFollowsRoot();
     void changesRepaintOnlyTheirKeys();
+    void partialRepaintMatchesFullPaint();
     void focusAnimatesThenStops();
     void oddInputsAreHarmless();
     void keyboardOperation();
@@ -321,6 +323,43 @@ void TestLivePianoKeyboard::changesRepaintOnlyTheirKeys() {
     QTRY_VERIFY(!recorder.regions.empty());
     QTest::qWait(20);
     QVERIFY(withinKeys({0, 9}));
+}
+
+void TestLivePianoKeyboard::partialRepaintMatchesFullPaint() {
+    // Repainting only the changed key's area must leave the same pixels as painting everything:
+    // nothing the change touches may lie outside that area, and nothing may be drawn twice.
+    LivePianoKeyboard keys;  // hidden, so focus changes settle at once
+    keys.resize(keyboardWidth, 240);
+    const auto full = [&keys] {
+        QImage image(keys.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::transparent);
+        keys.render(&image);
+        return image;
+    };
+    struct Change {
+        const char* what;
+        std::vector<int> notes;  // the keys whose look it changes
+        std::function<void()> apply;
+    };
+    std::vector<int> cents(12, 0);
+    const std::vector<Change> changes = {
+        {"cents of a black key", {6}, [&] { cents[6] = 14, keys.setCents(cents); }},
+        {"cents of a white key", {0}, [&] { cents[0] = -12, keys.setCents(cents); }},
+        {"root moving", {0, 4}, [&] { keys.setRoot(4); }},
+        {"focus on the outermost key", {11}, [&] { keys.tapKey(11); }},
+        {"focus moving to a black key", {11, 10}, [&] { keys.tapKey(10); }},
+    };
+    for (const Change& change : changes) {
+        QImage image = full();
+        change.apply();
+        QRegion area;
+        for (int note : change.notes) {
+            area += keys.keyUpdateRect(note);
+        }
+        keys.render(&image, area.boundingRect().topLeft(), area);  // the region lands where it lies
+        QVERIFY2(image == full(), change.what);
+    }
 }
 
 void TestLivePianoKeyboard::focusAnimatesThenStops() {
