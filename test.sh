@@ -11,7 +11,7 @@
 # command to run and stops. VELQORA_BUILD_DIR (default build) and VELQORA_JOBS override the
 # build directory and the number of parallel compile jobs.
 set -uo pipefail
-cd "$(dirname "$0")"
+cd "$(dirname "$0")" || exit 1
 root=$PWD
 
 source packaging/ensure-packages.sh
@@ -77,7 +77,8 @@ deb=
 if [ -x "$build/velqora" ]; then
     rm -f "$build"/velqora_*.deb
     if (cd "$build" && cpack -G DEB); then
-        deb=$(ls "$build"/velqora_*.deb 2>/dev/null | head -n 1)
+        debs=("$build"/velqora_*.deb)
+        [ -f "${debs[0]}" ] && deb=${debs[0]}
     fi
     [ -n "$deb" ] || fail "cpack"
 else
@@ -107,11 +108,18 @@ if [ -n "$deb" ]; then
 
     step "Start the installed program"
     # It must still be running after 5 seconds (timeout's 124) and must have printed nothing.
-    # A scratch data folder keeps the run away from this machine's presets.
+    # A scratch data folder keeps the run away from this machine's presets. It runs as a user
+    # would start it, JACK autostart allowed, so that a JACK server it started would show up
+    # under the server name given here.
     mkdir -p "$scratch/data"
-    XDG_DATA_HOME=$scratch/data QT_QPA_PLATFORM=offscreen \
-        timeout 5 "$prefix/bin/velqora" >"$scratch/velqora.out" 2>&1
+    smoke_server=velqora-smoke-$$-$RANDOM
+    env -u JACK_NO_START_SERVER JACK_DEFAULT_SERVER="$smoke_server" XDG_DATA_HOME="$scratch/data" \
+        QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/velqora" >"$scratch/velqora.out" 2>&1
     rc=$?
+    for pid in $(pgrep -f -- "$smoke_server"); do
+        fail "installed velqora started a JACK server"
+        kill "$pid" 2>/dev/null
+    done
     if [ "$rc" -ne 124 ]; then
         fail "installed velqora exited early with status $rc"
     elif [ -s "$scratch/velqora.out" ]; then

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # Sourced by run.sh and test.sh: the Debian 12 packages the program needs to build, and a
 # function that installs the missing ones (as root) or tells the user the exact command.
 
@@ -15,7 +16,7 @@ VELQORA_BUILD_PACKAGES=(
 VELQORA_TEST_PACKAGES=(
     jackd2
     clang libclang-rt-14-dev
-    dpkg-dev file lintian appstream desktop-file-utils
+    dpkg-dev file procps lintian appstream desktop-file-utils
 )
 
 velqora_missing_packages() {
