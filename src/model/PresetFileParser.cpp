@@ -255,19 +255,6 @@ class Parser {
         return result;
     }
 
-    static int hexValue(int c) {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        return -1;
-    }
-
     // The four hex digits after "\u"; -1 when they are not there.
     long hexQuad() {
         if (end_ - p_ < 4) {
@@ -275,7 +262,7 @@ class Parser {
         }
         long value = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = hexValue(p_[i]);
+            const int digit = json_rules::hexDigitValue(p_[i]);
             if (digit < 0) {
                 return -1;
             }
