@@ -22,7 +22,9 @@ struct PaintCounter : QObject {
     PaintCounter() { qApp->installEventFilter(this); }
     ~PaintCounter() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
         return false;
     }
 };
@@ -44,7 +46,9 @@ struct Scene {
         view.show();
         QApplication::processEvents();
         view.editor().loadPreset(1);
-        if (noteEditorOpen) view.editor().onHold(6);
+        if (noteEditorOpen) {
+            view.editor().onHold(6);
+        }
         QApplication::processEvents();
         image = QImage(QSize(1090, 755) * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(devicePixelRatio);
@@ -88,7 +92,9 @@ BENCHMARK(noteEditorStep)->Name("window/note_editor_slider_step_with_repaint")->
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     // No MIDI server is wanted: the window is only painted.
     qputenv("JACK_DEFAULT_SERVER", "velqora-bench-window-none");
     qputenv("JACK_NO_START_SERVER", "1");
@@ -96,7 +102,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     applyWindowAppearance();
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

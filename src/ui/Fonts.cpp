@@ -20,10 +20,14 @@ const QString& roundedFamily() {
         };
         const QStringList installed = QFontDatabase::families();
         for (const QString& name : preferred) {
-            if (installed.contains(name, Qt::CaseInsensitive)) return name;
+            if (installed.contains(name, Qt::CaseInsensitive)) {
+                return name;
+            }
         }
         for (const QString& name : installed) {
-            if (name.contains(QStringLiteral("Rounded"), Qt::CaseInsensitive)) return name;
+            if (name.contains(QStringLiteral("Rounded"), Qt::CaseInsensitive)) {
+                return name;
+            }
         }
         return QString();
     }();
@@ -35,7 +39,9 @@ const QString& serifFamily() {
         const QStringList installed = QFontDatabase::families();
         for (const QString& name : {QStringLiteral("DejaVu Serif"), QStringLiteral("Noto Serif"),
                                     QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman")}) {
-            if (installed.contains(name)) return name;
+            if (installed.contains(name)) {
+                return name;
+            }
         }
         QFont probe;
         probe.setStyleHint(QFont::Serif);
@@ -58,7 +64,9 @@ QFont baseFont(Design design) {
             return font;
         }
         case Design::Rounded:
-            if (!roundedFamily().isEmpty()) return QFont(roundedFamily());
+            if (!roundedFamily().isEmpty()) {
+                return QFont(roundedFamily());
+            }
             return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         case Design::Default:
             break;
@@ -72,7 +80,9 @@ QFont system(qreal pointSize, QFont::Weight weight, Design design, qreal letterS
     QFont font = baseFont(design);
     font.setPixelSize(qMax(1, qRound(pointSize)));
     font.setWeight(weight);
-    if (letterSpacing != 0.0) font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    if (letterSpacing != 0.0) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    }
     return font;
 }
 
@@ -96,7 +106,6 @@ QFont style(TextStyle textStyle) {
         case TextStyle::Callout:
             return system(12);
         case TextStyle::Caption:
-            return system(10);
         case TextStyle::Caption2:
             return system(10);
     }

@@ -33,7 +33,9 @@ QString HeaderMidiPill::text() const {
 
 void HeaderMidiPill::follow() {
     const bool ready = midi_.hasValidSelection();
-    if (ready == ready_) return;
+    if (ready == ready_) {
+        return;
+    }
     ready_ = ready;
     setAccessibleName(text());
     updateGeometry();

@@ -42,7 +42,9 @@ const QHash<QString, char32_t>& glyphTable() {
 const QString& fontFamily() {
     static const QString family = [] {
         QFile file(QStringLiteral(":/velqora/fonts/MaterialIcons-Regular.ttf"));
-        if (!file.open(QIODevice::ReadOnly)) return QString();
+        if (!file.open(QIODevice::ReadOnly)) {
+            return QString();
+        }
         const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QString() : families.first();
@@ -63,7 +65,9 @@ QFont font(qreal pixelSize) {
 
 QString glyph(const QString& symbolName) {
     const auto found = glyphTable().constFind(symbolName);
-    if (found == glyphTable().constEnd()) return {};
+    if (found == glyphTable().constEnd()) {
+        return {};
+    }
     const char32_t codepoint = *found;
     return QString::fromUcs4(&codepoint, 1);
 }
@@ -75,7 +79,9 @@ QPixmap pixmap(const QString& symbolName, const QColor& color, int pixelSize, qr
     result.setDevicePixelRatio(ratio);
     result.fill(Qt::transparent);
     const QString text = glyph(symbolName);
-    if (text.isEmpty()) return result;
+    if (text.isEmpty()) {
+        return result;
+    }
     QPainter painter(&result);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font(side));

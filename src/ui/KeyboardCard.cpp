@@ -60,7 +60,9 @@ QWidget* headerRow(ContentView& editor, QWidget* card) {
     live->setObjectName(QStringLiteral("liveMidiSwitch"));
     live->setChecked(editor.liveEnabled());
     QObject::connect(live, &LiveMidiSwitch::toggled, &editor, [&editor](bool on) {
-        if (editor.liveEnabled() != on) editor.setLiveEnabled(on);
+        if (editor.liveEnabled() != on) {
+            editor.setLiveEnabled(on);
+        }
     });
     QObject::connect(&editor, &ContentView::changed, live, [&editor, live](ContentView::Field field) {
         if (field == ContentView::Field::LiveEnabled && live->isChecked() != editor.liveEnabled()) {
@@ -81,8 +83,12 @@ LivePianoKeyboard* liveKeyboard(ContentView& editor, QWidget* card) {
     keys->setOnHold([&editor](int note) { editor.onHold(note); });
     // The keyboard repaints only the keys whose look changed, so every change is passed on.
     QObject::connect(&editor, &ContentView::changed, keys, [&editor, keys](ContentView::Field field) {
-        if (field == ContentView::Field::Values) keys->setCents(editor.values());
-        if (field == ContentView::Field::Root) keys->setRoot(editor.root());
+        if (field == ContentView::Field::Values) {
+            keys->setCents(editor.values());
+        }
+        if (field == ContentView::Field::Root) {
+            keys->setRoot(editor.root());
+        }
     });
     return keys;
 }

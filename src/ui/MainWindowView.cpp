@@ -74,7 +74,9 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
     notePopover_ = new Popover(noteEditor(*editor_, nullptr), this);
     connect(notePopover_, &Popover::dismissed, editor_.get(), [this] { editor_->noteEditorClosed(); });
     connect(editor_.get(), &ContentView::changed, this, [this](ContentView::Field field) {
-        if (field == ContentView::Field::EditingNote) followEditingNote();
+        if (field == ContentView::Field::EditingNote) {
+            followEditingNote();
+        }
     });
 }
 
@@ -92,7 +94,9 @@ QWidget* MainWindowView::buildColumn() {
     layout->setSpacing(10);
     for (auto* build :
          {&velqora::keyboardCard, &velqora::controlsCard, &velqora::advancedSection, &velqora::actions}) {
-        if (QWidget* panel = build(*editor_, column)) layout->addWidget(panel);
+        if (QWidget* panel = build(*editor_, column)) {
+            layout->addWidget(panel);
+        }
     }
     layout->addStretch(1);
     return column;

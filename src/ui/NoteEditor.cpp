@@ -41,7 +41,9 @@ class NoteEditorView : public QWidget {
 };
 
 QString titleFor(std::optional<int> note) {
-    if (!note || *note < 0 || *note >= int(noteNames.size())) return QStringLiteral("TUNE");
+    if (!note || *note < 0 || *note >= int(noteNames.size())) {
+        return QStringLiteral("TUNE");
+    }
     const auto name = noteNames[static_cast<std::size_t>(*note)];
     return QStringLiteral("TUNE ") + QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
@@ -71,7 +73,9 @@ QSlider* centsSlider(ContentView& editor, QWidget* parent) {
     // Every value the slider reports goes to the editor, which stores and may send it;
     // the release sends the final value once more.
     QObject::connect(slider, &QSlider::valueChanged, &editor, [&editor](int value) {
-        if (value != wholeCents(editor.editCents())) editor.noteEditorSliderMoved(value);
+        if (value != wholeCents(editor.editCents())) {
+            editor.noteEditorSliderMoved(value);
+        }
     });
     QObject::connect(slider, &QSlider::sliderReleased, &editor, [&editor] { editor.noteEditorDragEnded(); });
     return slider;
@@ -145,7 +149,9 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
                              slider->setAccessibleName(title->text() + QStringLiteral(" cents"));
                          } else if (field == ContentView::Field::EditCents) {
                              const QString text = centsText(editor.editCents());
-                             if (value->text() != text) value->setText(text);
+                             if (value->text() != text) {
+                                 value->setText(text);
+                             }
                              if (slider->value() != wholeCents(editor.editCents())) {
                                  const QSignalBlocker quiet(slider);
                                  slider->setValue(wholeCents(editor.editCents()));

@@ -54,21 +54,29 @@ void Popover::present(QPoint anchor) {
 
 void Popover::setAnchor(QPoint anchor) {
     anchor_ = anchor;
-    if (isVisible()) place();
+    if (isVisible()) {
+        place();
+    }
 }
 
 void Popover::place() {
     const QWidget* window = parentWidget();
     int x = anchor_.x() - width() / 2;
-    if (window) x = qBound(0, x, qMax(0, window->width() - width()));
+    if (window) {
+        x = qBound(0, x, qMax(0, window->width() - width()));
+    }
     move(x, anchor_.y() - shadowMargin);
 }
 
 void Popover::withdraw() {
-    if (!isVisible()) return;
+    if (!isVisible()) {
+        return;
+    }
     qApp->removeEventFilter(this);
     hide();
-    if (focusBefore_ && focusBefore_->isVisible()) focusBefore_->setFocus(Qt::OtherFocusReason);
+    if (focusBefore_ && focusBefore_->isVisible()) {
+        focusBefore_->setFocus(Qt::OtherFocusReason);
+    }
     focusBefore_.clear();
 }
 
@@ -78,7 +86,9 @@ void Popover::dismiss() {
 }
 
 bool Popover::eventFilter(QObject* watched, QEvent* event) {
-    if (!isVisible()) return false;
+    if (!isVisible()) {
+        return false;
+    }
     if (isPress(event) && watched->isWidgetType()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint inside = mapFromGlobal(mouse->globalPosition().toPoint());
@@ -101,7 +111,9 @@ bool Popover::focusNextPrevChild(bool next) {
             chain.append(widget);
         }
     }
-    if (chain.isEmpty()) return false;
+    if (chain.isEmpty()) {
+        return false;
+    }
     // Order the controls as they read: top to bottom, left to right.
     std::sort(chain.begin(), chain.end(), [this](QWidget* a, QWidget* b) {
         const QPoint pa = a->mapTo(this, QPoint(0, 0));

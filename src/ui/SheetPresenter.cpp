@@ -11,7 +11,9 @@ SheetPresenter::SheetPresenter(ContentView& editor, Flag flag, Factory factory, 
       factory_(std::move(factory)),
       window_(window) {
     connect(&editor_, &ContentView::changed, this, [this](ContentView::Field field) {
-        if (field == flag_.field) sync();
+        if (field == flag_.field) {
+            sync();
+        }
     });
     sync();
 }
@@ -22,7 +24,9 @@ void SheetPresenter::sync() {
     const bool shown = flag_.isShown(editor_);
     if (shown && !dialog_) {
         QDialog* built = factory_(window_);
-        if (!built) return;
+        if (!built) {
+            return;
+        }
         dialog_ = built;
         dialog_->setWindowModality(Qt::WindowModal);
         connect(dialog_, &QDialog::finished, this, [this] {
@@ -40,7 +44,9 @@ void SheetPresenter::sync() {
 }
 
 void SheetPresenter::discard() {
-    if (!dialog_) return;
+    if (!dialog_) {
+        return;
+    }
     QDialog* closing = dialog_;
     dialog_ = nullptr;
     disconnect(closing, nullptr, this, nullptr);

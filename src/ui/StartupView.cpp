@@ -58,13 +58,17 @@ VelqoraStartupView::~VelqoraStartupView() = default;
 
 void VelqoraStartupView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (splashScheduled_) return;
+    if (splashScheduled_) {
+        return;
+    }
     splashScheduled_ = true;
     QTimer::singleShot(options_.splashDuration, Qt::PreciseTimer, this, &VelqoraStartupView::switchToMain);
 }
 
 void VelqoraStartupView::switchToMain() {
-    if (main_) return;
+    if (main_) {
+        return;
+    }
     auto* main = new MainWindowView(options_.environment(), this);
     layout()->replaceWidget(splash_, main);
     delete splash_;

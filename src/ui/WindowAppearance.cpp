@@ -48,7 +48,9 @@ QPalette darkPalette() {
 
 void applyWindowAppearance() {
     QApplication::setApplicationName(QStringLiteral("VELQORA"));
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(fusion);
+    }
     QApplication::setPalette(darkPalette());
 }
 

@@ -59,7 +59,9 @@ class ShellTest : public QObject {
         const QImage splash = view.grab().toImage();
         QCOMPARE(splash.pixelColor(5, 5), QColor(Qt::black));
         int white = 0;
-        for (int x = 345; x < 745; ++x) white += splash.pixelColor(x, 377).lightness() > 200 ? 1 : 0;
+        for (int x = 345; x < 745; ++x) {
+            white += splash.pixelColor(x, 377).lightness() > 200 ? 1 : 0;
+        }
         QVERIFY2(white > 10, "no text across the middle of the splash");
         QVERIFY(!view.showMain());
 
@@ -102,8 +104,12 @@ class ShellTest : public QObject {
         QVERIFY(isPicture(picture.center()));
         QVERIFY(isPicture(picture.topLeft() + QPoint(2, 2)));
         QVERIFY(isPicture(picture.bottomRight() - QPoint(2, 2)));
-        if (picture.top() > 2) QVERIFY(!isPicture(QPoint(picture.center().x(), picture.top() - 3)));
-        if (picture.left() > 2) QVERIFY(!isPicture(QPoint(picture.left() - 3, picture.center().y())));
+        if (picture.top() > 2) {
+            QVERIFY(!isPicture(QPoint(picture.center().x(), picture.top() - 3)));
+        }
+        if (picture.left() > 2) {
+            QVERIFY(!isPicture(QPoint(picture.left() - 3, picture.center().y())));
+        }
         QCOMPARE(shot.pixelColor(0, 0) == QColor(Qt::black), picture.topLeft() != QPoint(0, 0));
     }
 

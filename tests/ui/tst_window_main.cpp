@@ -90,7 +90,9 @@ struct PaintRecorder : QObject {
 
 QDialog* shownDialog() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) return dialog;
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+            return dialog;
+        }
     }
     return nullptr;
 }
@@ -253,11 +255,14 @@ class WindowMainTest : public QObject {
             return window.keyboard()->mapTo(window.view.get(), window.keyCentre(note));
         };
         QVERIFY(painted.region.contains(onWindow(7)) || window.popover()->geometry().contains(onWindow(7)));
-        for (const int other : {0, 2, 4, 9, 11})
+        for (const int other : {0, 2, 4, 9, 11}) {
             QVERIFY2(!painted.region.contains(onWindow(other)), "a key repainted");
+        }
         QVERIFY(!painted.region.intersects(window.view->header()->geometry()));
         qint64 area = 0;
-        for (const QRect& rect : painted.region) area += qint64(rect.width()) * rect.height();
+        for (const QRect& rect : painted.region) {
+            area += qint64(rect.width()) * rect.height();
+        }
         QVERIFY2(area < qint64(window.view->width()) * window.view->height() / 8,
                  "much of the window repainted");
     }
@@ -345,7 +350,9 @@ class WindowMainTest : public QObject {
         QDialog* dialog = shownDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-        if (width) QCOMPARE(dialog->width(), width);
+        if (width) {
+            QCOMPARE(dialog->width(), width);
+        }
         // Cleared from the program's side, the dialog goes away.
         set[sheet](false);
         QTRY_VERIFY(!shownDialog());

@@ -33,7 +33,9 @@ bool save(QWidget& view, const QString& folder, const QString& name) {
 int presetIndex(const ContentView& editor, const std::string& name) {
     const auto& presets = editor.presets();
     for (std::size_t i = 0; i < presets.size(); ++i) {
-        if (presets[i].name == name) return static_cast<int>(i);
+        if (presets[i].name == name) {
+            return static_cast<int>(i);
+        }
     }
     return -1;
 }
@@ -49,7 +51,9 @@ int main(int argc, char* argv[]) {
 
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QTemporaryDir data;
-    if (!data.isValid() || !QDir().mkpath(folder)) return 1;
+    if (!data.isValid() || !QDir().mkpath(folder)) {
+        return 1;
+    }
 
     EditorEnvironment environment = EditorEnvironment::platformDefault();
     environment.dataFolder = data.path().toStdString();
