@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <vector>
 
 #include "ui/LivePianoKeyboard.h"
+#include "ui/LivePianoKeyboardPainter.h"
 
 namespace {
 
@@ -64,6 +66,30 @@ void paintAfterResize(benchmark::State& state) {
     }
 }
 BENCHMARK(paintAfterResize)->Name("keyboard/paint_after_resize")->Unit(benchmark::kMicrosecond);
+
+// The painter on its own, for what its cached images take: the frame, the shadows and a face
+// per key and state seen, after every key has been painted focused and unfocused.
+void cacheMemory(benchmark::State& state) {
+    const auto ratio = static_cast<qreal>(state.range(0));
+    QImage image(QSize(1020, 240) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    velqora::keyboard::KeyboardPainter painter;
+    velqora::keyboard::KeyboardScene scene;
+    scene.width = 1020;
+    scene.cents = {0, 14, 0, -7, 0, 12, -12, 0, 35, 99, 0, -99};
+    scene.root = 2;
+    for (auto _ : state) {
+        for (int note = 0; note < 12; ++note) {
+            scene.focusAmount = {};
+            scene.focusAmount[static_cast<size_t>(note)] = 1;
+            QPainter p(&image);
+            painter.paint(p, scene, QRegion(0, 0, 1020, 240));
+        }
+    }
+    state.counters["cache_KiB"] = static_cast<double>(painter.cachedBytes()) / 1024;
+    state.counters["faces"] = static_cast<double>(painter.cachedFaceCount());
+}
+BENCHMARK(cacheMemory)->Name("keyboard/cache_memory/dpr")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

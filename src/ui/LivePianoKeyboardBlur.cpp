@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "ui/LivePianoKeyboardShapes.h"
@@ -38,10 +39,10 @@ std::array<int, 3> boxWidths(double sigma) {
 }
 
 // One box blur of `radius` along a line of `count` values `stride` apart, edges as zero.
-void boxLine(uchar* line, int count, int stride, int radius, std::vector<int>& scratch) {
+void boxLine(uchar* line, int count, std::ptrdiff_t stride, int radius, std::vector<int>& scratch) {
     scratch.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        scratch[static_cast<size_t>(i)] = line[i * stride];
+        scratch[static_cast<size_t>(i)] = line[static_cast<std::ptrdiff_t>(i) * stride];
     }
     const int window = 2 * radius + 1;
     int sum = 0;
@@ -49,7 +50,7 @@ void boxLine(uchar* line, int count, int stride, int radius, std::vector<int>& s
         sum += scratch[static_cast<size_t>(i)];
     }
     for (int i = 0; i < count; ++i) {
-        line[i * stride] = static_cast<uchar>((sum + window / 2) / window);
+        line[static_cast<std::ptrdiff_t>(i) * stride] = static_cast<uchar>((sum + window / 2) / window);
         const int entering = i + radius + 1;
         const int leaving = i - radius;
         if (entering < count) {
@@ -65,7 +66,7 @@ void blurAlpha(QImage& alpha, double sigma) {
     std::vector<int> scratch;
     const int width = alpha.width();
     const int height = alpha.height();
-    const int stride = static_cast<int>(alpha.bytesPerLine());
+    const std::ptrdiff_t stride = alpha.bytesPerLine();
     for (int box : boxWidths(sigma)) {
         const int radius = (box - 1) / 2;
         if (radius <= 0) {

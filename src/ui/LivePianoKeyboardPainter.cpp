@@ -144,7 +144,7 @@ void KeyboardPainter::prepare(qreal width, qreal devicePixelRatio) {
     faces_.clear();
 
     const QRectF bounds(0, 0, width, height);
-    const QPainterPath frame = continuousRoundedRect(bounds, cornerRadius);
+    const QPainterPath outline = continuousRoundedRect(bounds, cornerRadius);
     const QSize pixels(static_cast<int>(std::ceil(width * ratio_)),
                        static_cast<int>(std::ceil(height * ratio_)));
     const auto canvas = [&] {
@@ -154,19 +154,19 @@ void KeyboardPainter::prepare(qreal width, qreal devicePixelRatio) {
         return image;
     };
 
-    frame_ = canvas();
+    QImage frame = canvas();
     {
-        QPainter painter(&frame_);
+        QPainter painter(&frame);
         painter.setRenderHint(QPainter::Antialiasing);
         QLinearGradient gradient(0, 0, 0, height);
         gradient.setColorAt(0, theme::rgb(0.025, 0.035, 0.05));
         gradient.setColorAt(1, theme::rgb(0.11, 0.13, 0.16));
-        painter.fillPath(frame, gradient);
+        painter.fillPath(outline, gradient);
     }
 
-    overlay_ = canvas();
+    QImage overlay = canvas();
     {
-        QPainter painter(&overlay_);
+        QPainter painter(&overlay);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF glow(10, 11, std::max(0.0, width - 20), 2);
         QLinearGradient gradient(glow.left(), 0, glow.right(), 0);
@@ -181,14 +181,12 @@ void KeyboardPainter::prepare(qreal width, qreal devicePixelRatio) {
 
     // The white keys cover the frame between y 15 and 233 but for their rounded corners, the
     // two points a sunk key leaves at its top and the gaps between them; only the rest of the
-    // frame is copied on each paint. The overlay is transparent but for the glow line at the top
-    // and the one-point edge.
-    // The parts are kept as a region's rectangles, which never overlap: a pixel drawn twice
-    // would blend twice where the images are translucent.
+    // frame is kept and copied on each paint. The overlay is transparent but for the glow line
+    // at the top and the one-point edge. The parts are a region's rectangles, which never
+    // overlap: a pixel drawn twice would blend twice where the images are translucent.
     const auto device = [this](const QRectF& rect) {
         return QRectF(rect.topLeft() * ratio_, rect.size() * ratio_).toAlignedRect();
     };
-    const auto parts = [](const QRegion& region) { return std::vector<QRect>(region.begin(), region.end()); };
     const qreal top = keyTop + pressOffset + whiteStyle.radius;
     const qreal bottom = keyTop + whiteKeyHeight - whiteStyle.radius;
     QRegion uncovered;
@@ -201,14 +199,14 @@ void KeyboardPainter::prepare(qreal width, qreal devicePixelRatio) {
         const qreal right = keyRect(whiteNotes[i + 1], width).left() + 1;
         uncovered += device(QRectF(left, top, right - left, bottom - top));
     }
-    frameParts_ = parts(uncovered);
+    frame_ = cut(frame, uncovered);
     const qreal cornerReach = 1.53 * cornerRadius + 1;
     QRegion drawn;
     drawn += device(QRectF(0, 0, width, cornerReach));
     drawn += device(QRectF(0, height - cornerReach, width, cornerReach));
     drawn += device(QRectF(0, 0, 2, height));
     drawn += device(QRectF(width - 2, 0, 2, height));
-    overlayParts_ = parts(drawn);
+    overlay_ = cut(overlay, drawn);
 
     makeKindShapes(white_, keyRect(whiteNotes[0], width).size(), false);
     makeKindShapes(black_, keyRect(blackNotes[0], width).size(), true);
@@ -220,7 +218,7 @@ void KeyboardPainter::prepare(qreal width, qreal devicePixelRatio) {
             const QPointF at = keyRect(note, width).topLeft() + QPointF(0, drop);
             (note == whiteNotes.front() ? cShadow_ : bShadow_)[sunk] =
                 blurredShape(white_.body, whiteStyle.shadowBlur, theme::black(whiteStyle.shadowOpacity),
-                             ratio_, frame.translated(-at));
+                             ratio_, outline.translated(-at));
         }
     }
 
@@ -295,16 +293,43 @@ const BlurredShape& KeyboardPainter::shadowFor(int note, bool sunk) const {
     return isBlack(note) ? black_.shadow : white_.shadow;
 }
 
-void KeyboardPainter::drawParts(QPainter& painter, const QImage& image,
-                                const std::vector<QRect>& parts) const {
+std::vector<KeyboardPainter::ImagePart> KeyboardPainter::cut(const QImage& whole, const QRegion& parts) {
+    std::vector<ImagePart> pieces;
     for (const QRect& part : parts) {
-        painter.drawImage(QRectF(QPointF(part.topLeft()) / ratio_, QSizeF(part.size()) / ratio_), image,
-                          part);
+        pieces.push_back({part.topLeft(), whole.copy(part)});
+    }
+    return pieces;
+}
+
+void KeyboardPainter::drawParts(QPainter& painter, const std::vector<ImagePart>& parts) const {
+    for (const ImagePart& part : parts) {
+        painter.drawImage(QPointF(part.pixel) / ratio_, part.image);
     }
 }
 
+qsizetype KeyboardPainter::cachedBytes() const {
+    qsizetype bytes = rootDot_.image.sizeInBytes();
+    for (const auto* parts : {&frame_, &overlay_}) {
+        for (const ImagePart& part : *parts) {
+            bytes += part.image.sizeInBytes();
+        }
+    }
+    for (const KindShapes* shapes : {&white_, &black_}) {
+        bytes += shapes->shadow.image.sizeInBytes() + shapes->shade.image.sizeInBytes();
+    }
+    for (const auto& shadows : {cShadow_, bShadow_}) {
+        for (const BlurredShape& shadow : shadows) {
+            bytes += shadow.image.sizeInBytes();
+        }
+    }
+    for (const CachedFace& face : faces_) {
+        bytes += face.image.sizeInBytes();
+    }
+    return bytes;
+}
+
 void KeyboardPainter::forgetUnusedFaces(const KeyboardScene& scene) {
-    // At most two faces per key are in use (during a focus change); the rest can go.
+    // One face per key is in use, two for the keys whose focus is changing; the rest can go.
     QSet<int> used;
     for (int note = 0; note < 12; ++note) {
         const auto index = static_cast<size_t>(note);
@@ -329,13 +354,13 @@ void KeyboardPainter::paint(QPainter& painter, const KeyboardScene& scene, const
     const QPaintEngine* engine = painter.paintEngine();
     const QPaintDevice* target = engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
     prepare(scene.width, target ? target->devicePixelRatioF() : 1.0);
-    if (faces_.size() > 24) {
+    if (faces_.size() > 16) {
         forgetUnusedFaces(scene);
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    drawParts(painter, frame_, frameParts_);
+    drawParts(painter, frame_);
     for (int note : whiteNotes) {
         if (dirty.intersects(keyPaintBounds(note, scene.width))) {
             paintKey(painter, note, scene);
@@ -346,7 +371,7 @@ void KeyboardPainter::paint(QPainter& painter, const KeyboardScene& scene, const
             paintKey(painter, note, scene);
         }
     }
-    drawParts(painter, overlay_, overlayParts_);
+    drawParts(painter, overlay_);
     painter.restore();
 }
 

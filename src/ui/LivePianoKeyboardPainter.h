@@ -49,7 +49,9 @@ class KeyboardPainter {
     // How far a focused key sinks.
     static constexpr qreal pressOffset = 2;
 
-    // Images kept right now (for the memory figures).
+    // What the kept images take, in bytes, and how many key faces there are (for the memory
+    // figures).
+    qsizetype cachedBytes() const;
     qsizetype cachedFaceCount() const { return faces_.size(); }
 
   private:
@@ -83,17 +85,21 @@ class KeyboardPainter {
     const CachedFace& face(int note, Face face);
     CachedFace renderFace(int note, Face face) const;
     const BlurredShape& shadowFor(int note, bool sunk) const;
-    void drawParts(QPainter& painter, const QImage& image, const std::vector<QRect>& parts) const;
+    // A piece of a larger picture, at its place in device pixels.
+    struct ImagePart {
+        QPoint pixel;
+        QImage image;
+    };
+    static std::vector<ImagePart> cut(const QImage& whole, const QRegion& parts);
+    void drawParts(QPainter& painter, const std::vector<ImagePart>& parts) const;
     void paintKey(QPainter& painter, int note, const KeyboardScene& scene);
     void forgetUnusedFaces(const KeyboardScene& scene);
     QPointF snapped(QPointF point) const;
 
     qreal width_ = -1;
     qreal ratio_ = -1;
-    QImage frame_;                     // background, drawn first
-    QImage overlay_;                   // glow line and edge, drawn last
-    std::vector<QRect> frameParts_;    // what the white keys do not cover, in device pixels
-    std::vector<QRect> overlayParts_;  // where the overlay is not transparent, in device pixels
+    std::vector<ImagePart> frame_;    // the background the white keys leave uncovered, drawn first
+    std::vector<ImagePart> overlay_;  // the glow line and the edge, drawn last
     KindShapes white_;
     KindShapes black_;
     // The outermost white keys' shadows reach into the frame's rounded corners and are cut
