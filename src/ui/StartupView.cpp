@@ -70,7 +70,8 @@ void VelqoraStartupView::switchToMain() {
         return;
     }
     auto* main = new MainWindowView(options_.environment(), this);
-    layout()->replaceWidget(splash_, main);
+    // The layout hands back the splash's item, which is ours to delete.
+    delete layout()->replaceWidget(splash_, main);
     delete splash_;
     splash_ = nullptr;
     main_ = main;
