@@ -2,15 +2,19 @@
 // and quitting when the last window closes.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
 
 #include "app/VelqoraApp.h"
 #include "editor/ContentView.h"
 #include "midi/MidiService.h"
+#include "model/PresetJson.h"
+#include "model/TuningFiles.h"
 #include "ui/MainWindowView.h"
 #include "ui/StartupView.h"
 
@@ -37,7 +41,12 @@ class ShellTest : public QObject {
         return result;
     }
 
-    static QColor colorAt(QWidget& widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
+    static bool writeWhole(const std::filesystem::path& path, const std::string& text) {
+        std::filesystem::create_directories(path.parent_path());
+        QFile file(QString::fromStdString(path.string()));
+        return file.open(QIODevice::WriteOnly) &&
+               file.write(text.data(), qint64(text.size())) == qint64(text.size());
+    }
 
   private slots:
     void initTestCase() {
@@ -130,6 +139,44 @@ class ShellTest : public QObject {
         QCOMPARE(view.size(), QSize(1040, 485));
         view.resize(1400, 900);
         QCOMPARE(view.size(), QSize(1400, 900));
+    }
+
+    void mainWindowReadsTheLibraryThenTheMemoriesWhenFirstShown() {
+        QTemporaryDir folder;
+        const std::filesystem::path data = folder.path().toStdString();
+        TuningPreset mine{newPresetId(), "Rast on G", "Rast", 7, std::vector<int>(12, 0)};
+        mine.cents[4] = -14;
+        MemorySlots memories;
+        memories[2] = mine;
+        memories[2]->name = "Gig set";
+        QVERIFY(writeWhole(libraryFilePath(data), encodeLibrary({mine})));
+        QVERIFY(writeWhole(memoriesFilePath(data), encodeMemories(memories)));
+
+        EditorEnvironment environment = EditorEnvironment::platformDefault();
+        environment.dataFolder = data;
+        environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+        MainWindowView view(environment);
+        QVERIFY(view.editor().presets().empty() || view.editor().presets().back().name != "Rast on G");
+        std::vector<ContentView::Field> order;
+        connect(&view.editor(), &ContentView::changed, this, [&order](ContentView::Field field) {
+            if (field == ContentView::Field::Presets || field == ContentView::Field::MemorySlots) {
+                order.push_back(field);
+            }
+        });
+        view.show();
+        QCOMPARE(view.editor().presets().size(), std::size_t(1));
+        QCOMPARE(view.editor().presets()[0].name, std::string("Rast on G"));
+        QVERIFY(view.editor().memorySlots()[2].has_value());
+        QCOMPARE(view.editor().memorySlots()[2]->name, std::string("Gig set"));
+        QVERIFY(!order.empty());
+        QCOMPARE(order.front(), ContentView::Field::Presets);
+        QCOMPARE(order.back(), ContentView::Field::MemorySlots);
+
+        // Shown again (after being hidden), nothing is read a second time.
+        view.hide();
+        order.clear();
+        view.show();
+        QVERIFY(order.empty());
     }
 
     // Last: it ends the application's event loop.

@@ -209,6 +209,15 @@ class WindowMainTest : public QObject {
         window.editor().onHold(3);
         QVERIFY(window.popover()->isVisible());
         QCOMPARE(window.inEditor<QLabel>("noteEditorTitle")->text(), QStringLiteral("TUNE D\u266F"));
+        // It hangs centred under the header, its arrow on its top edge, and follows a resize.
+        const auto isCentredUnderHeader = [&window] {
+            const QRect body = window.popover()->content()->geometry().translated(window.popover()->pos());
+            return qAbs(body.center().x() - window.view->width() / 2) <= 1 &&
+                   body.top() - Popover::arrowHeight == window.view->header()->geometry().bottom() + 1;
+        };
+        QVERIFY(isCentredUnderHeader());
+        window.view->resize(1400, 800);
+        QVERIFY(isCentredUnderHeader());
 
         // Tab walks through the slider, the five quick buttons and "Done", then wraps.
         auto* slider = window.inEditor<QSlider>("noteEditorSlider");
