@@ -15,6 +15,7 @@
 #include "midi/MidiService.h"
 #include "model/PresetJson.h"
 #include "model/TuningFiles.h"
+#include "support/OfflineMidiService.h"
 #include "ui/MainWindowView.h"
 #include "ui/StartupView.h"
 
@@ -26,7 +27,7 @@ class ShellTest : public QObject {
   private:
     QTemporaryDir data_;
 
-    // A real editor on a temporary folder, with a MIDI service that finds no server.
+    // A real editor on a temporary folder, with a MIDI service that has no destinations.
     StartupOptions options(std::chrono::milliseconds splash,
                            QString image = QStringLiteral(":/no/such.png")) {
         StartupOptions result;
@@ -35,7 +36,7 @@ class ShellTest : public QObject {
         result.environment = [folder = data_.path().toStdString()] {
             EditorEnvironment environment = EditorEnvironment::platformDefault();
             environment.dataFolder = folder;
-            environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+            environment.makeMidiService = &test::makeOfflineMidiService;
             return environment;
         };
         return result;
@@ -49,11 +50,7 @@ class ShellTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        // No JACK server of that name exists: the MIDI list stays empty and nothing starts one.
-        qputenv("JACK_DEFAULT_SERVER", "velqora-window-no-server");
-        QVERIFY(data_.isValid());
-    }
+    void initTestCase() { QVERIFY(data_.isValid()); }
 
     void splashShowsTheNameForThreeSecondsThenTheMainWindow() {
         VelqoraStartupView view(options(3000ms));
@@ -154,7 +151,7 @@ class ShellTest : public QObject {
 
         EditorEnvironment environment = EditorEnvironment::platformDefault();
         environment.dataFolder = data;
-        environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+        environment.makeMidiService = &test::makeOfflineMidiService;
         MainWindowView view(environment);
         QVERIFY(view.editor().presets().empty() || view.editor().presets().back().name != "Rast on G");
         std::vector<ContentView::Field> order;
