@@ -44,6 +44,8 @@ int presetIndex(const ContentView& editor, const std::string& name) {
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The same pictures on every machine: no MIDI server is joined, none is started.
+    qputenv("JACK_DEFAULT_SERVER", "velqora-shots-no-server");
     qputenv("JACK_NO_START_SERVER", "1");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication application(argc, argv);
