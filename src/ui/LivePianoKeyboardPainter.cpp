@@ -18,7 +18,7 @@ namespace velqora::keyboard {
 
 namespace {
 
-// Per key kind: white keys first, black keys second.
+// How each kind of key is drawn.
 struct KeyStyle {
     qreal radius;
     qreal glossWidth;
@@ -45,6 +45,7 @@ constexpr qreal labelSpacing = 5;
 constexpr qreal rootDotSize = 5;
 constexpr qreal rootGlowBlur = 4;
 constexpr qreal markerInset = 6;
+constexpr qreal smallestWidth = 100;
 
 const KeyStyle& styleOf(bool black) { return black ? blackStyle : whiteStyle; }
 
@@ -349,6 +350,9 @@ void KeyboardPainter::forgetUnusedFaces(const KeyboardScene& scene) {
 }
 
 void KeyboardPainter::paint(QPainter& painter, const KeyboardScene& scene, const QRegion& dirty) {
+    if (scene.width < smallestWidth) {
+        return;  // squeezed below any use: the keys would have no room for their shapes
+    }
     // The engine's device is the real target: when a widget is rendered into an image, the
     // painter's device is still the widget but the pixels are the image's.
     const QPaintEngine* engine = painter.paintEngine();

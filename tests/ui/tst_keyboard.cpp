@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QPaintEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 #include <functional>
@@ -63,6 +64,7 @@ class TestLivePianoKeyboard : public QObject {
     Q_OBJECT
 
   private slots:
+    void init();
     void geometryAtWidth718_data();
     void geometryAtWidth718();
     void clickReachesTheKeyUnderThePointer_data();
@@ -81,6 +83,11 @@ class TestLivePianoKeyboard : public QObject {
     void accessibleKeysAndToolTips();
     void shadowFollowsTheKeyboard();
 };
+
+void TestLivePianoKeyboard::init() {
+    // The program prints nothing: no painter or image complaint may come from the keyboard.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter|QImage|QPaint")));
+}
 
 void TestLivePianoKeyboard::geometryAtWidth718_data() {
     QTest::addColumn<int>("note");
@@ -397,6 +404,13 @@ void TestLivePianoKeyboard::oddInputsAreHarmless() {
     rig.keys->holdKey(12);
     QVERIFY(rig.taps.empty() && rig.holds.empty());
     QCOMPARE(rig.keys->keyRect(12), QRectF());
+    // Squeezed or grown past any layout's use, it still paints without complaint.
+    for (const int width : {0, 10, 99, 100, 4000}) {
+        LivePianoKeyboard squeezed;
+        squeezed.resize(width, 240);
+        QImage image(std::max(width, 1), 240, QImage::Format_ARGB32_Premultiplied);
+        squeezed.render(&image);
+    }
     rig.keys->setOnTap(nullptr);
     QTest::mouseClick(rig.keys, Qt::LeftButton, {}, rig.centreOf(4));
     QCOMPARE(rig.keys->focusedNote(), std::optional<int>(4));
