@@ -30,7 +30,9 @@ void settle() {
 int presetIndex(const ContentView& editor, const std::string& name) {
     const auto& presets = editor.presets();
     for (std::size_t i = 0; i < presets.size(); ++i) {
-        if (presets[i].name == name) return static_cast<int>(i);
+        if (presets[i].name == name) {
+            return static_cast<int>(i);
+        }
     }
     return 0;
 }
@@ -52,7 +54,9 @@ QImage compose(MainWindowView& view, QWidget* sheet) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 2) return 2;
+    if (argc < 2) {
+        return 2;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("JACK_NO_START_SERVER", "1");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -60,7 +64,9 @@ int main(int argc, char* argv[]) {
     applyWindowAppearance();
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QTemporaryDir data;
-    if (!data.isValid() || !QDir().mkpath(folder)) return 1;
+    if (!data.isValid() || !QDir().mkpath(folder)) {
+        return 1;
+    }
 
     EditorEnvironment environment = EditorEnvironment::platformDefault();
     environment.dataFolder = data.path().toStdString();
@@ -90,7 +96,9 @@ int main(int argc, char* argv[]) {
     settle();
     QDialog* sheet = nullptr;
     for (QDialog* dialog : view.findChildren<QDialog*>()) {
-        if (dialog->isVisible()) sheet = dialog;
+        if (dialog->isVisible()) {
+            sheet = dialog;
+        }
     }
     written = sheet != nullptr &&
               compose(view, sheet).save(QDir(folder).filePath(QStringLiteral("save-sheet.png"))) && written;

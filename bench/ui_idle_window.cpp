@@ -28,7 +28,9 @@ namespace {
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -45,7 +47,9 @@ class PaintCounter : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++frames;
+        if (event->type() == QEvent::Paint) {
+            ++frames;
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -75,7 +79,9 @@ Span measure(int milliseconds, PaintCounter& counter) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     qputenv("JACK_NO_START_SERVER", "1");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
@@ -83,7 +89,9 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     applyWindowAppearance();
     QTemporaryDir data;
-    if (!data.isValid()) return 1;
+    if (!data.isValid()) {
+        return 1;
+    }
     EditorEnvironment environment = EditorEnvironment::platformDefault();
     environment.dataFolder = data.path().toStdString();
     environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
@@ -92,7 +100,9 @@ int main(int argc, char* argv[]) {
     view.resize(1090, 755);
     view.show();
     auto* support = view.findChild<SupportButton*>();
-    if (support == nullptr) return 1;
+    if (support == nullptr) {
+        return 1;
+    }
     PaintCounter counter;
     support->installEventFilter(&counter);
     runFor(1000);  // first layout and paint, files read

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ui/Icons.h"
@@ -37,7 +38,8 @@ void bind(ContentView& editor, QObject* context, std::initializer_list<ContentVi
           std::function<void()> refresh) {
     refresh();
     QObject::connect(&editor, &ContentView::changed, context,
-                     [wanted = std::vector<ContentView::Field>(fields), refresh](ContentView::Field field) {
+                     [wanted = std::vector<ContentView::Field>(fields),
+                      refresh = std::move(refresh)](ContentView::Field field) {
                          if (contains(wanted, field)) {
                              refresh();
                          }
@@ -48,7 +50,8 @@ void bind(MIDIManager& midi, QObject* context, std::initializer_list<MIDIManager
           std::function<void()> refresh) {
     refresh();
     QObject::connect(&midi, &MIDIManager::changed, context,
-                     [wanted = std::vector<MIDIManager::Field>(fields), refresh](MIDIManager::Field field) {
+                     [wanted = std::vector<MIDIManager::Field>(fields),
+                      refresh = std::move(refresh)](MIDIManager::Field field) {
                          if (contains(wanted, field)) {
                              refresh();
                          }

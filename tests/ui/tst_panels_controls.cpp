@@ -32,7 +32,9 @@ std::string readFile(const std::filesystem::path& file) {
 
 QStringList itemsOf(const QComboBox* combo) {
     QStringList items;
-    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    for (int i = 0; i < combo->count(); ++i) {
+        items << combo->itemText(i);
+    }
     return items;
 }
 
@@ -48,7 +50,9 @@ class PanelsControlsTest : public QObject {
     std::filesystem::path dataFolder() const { return dataDir.path().toStdString(); }
     QComboBox* picker(const QString& name) const {
         for (auto* combo : host->findChildren<QComboBox*>()) {
-            if (combo->accessibleName() == name) return combo;
+            if (combo->accessibleName() == name) {
+                return combo;
+            }
         }
         return nullptr;
     }
@@ -94,7 +98,9 @@ class PanelsControlsTest : public QObject {
                 const bool isControl = qobject_cast<QAbstractButton*>(control) ||
                                        qobject_cast<QComboBox*>(control) || qobject_cast<QSlider*>(control) ||
                                        qobject_cast<QLineEdit*>(control);
-                if (!isControl || control->parent()->inherits("QComboBox")) continue;
+                if (!isControl || control->parent()->inherits("QComboBox")) {
+                    continue;
+                }
                 QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
                 QVERIFY(accessible != nullptr);
                 QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
@@ -117,8 +123,9 @@ class PanelsControlsTest : public QObject {
         QCOMPARE(itemsOf(picker(QStringLiteral("Root"))),
                  (QStringList{"C", "C♯", "D", "D♯", "E", "F", "F♯", "G", "G♯", "A", "A♯", "B"}));
         QStringList transpositions;
-        for (int t = -12; t <= 12; ++t)
+        for (int t = -12; t <= 12; ++t) {
             transpositions << (t == 0 ? QStringLiteral("0") : QString::asprintf("%+d", t));
+        }
         QCOMPARE(itemsOf(picker(QStringLiteral("Transpose"))), transpositions);
         QCOMPARE(transpositions.first(), QStringLiteral("-12"));
         QCOMPARE(transpositions[13], QStringLiteral("+1"));
@@ -319,7 +326,9 @@ class PanelsControlsTest : public QObject {
         QCOMPARE(stored->size(), memorySlotCount);
         QVERIFY((*stored)[0].has_value());
         QCOMPARE((*stored)[0]->cents, editor->presets()[3].cents);
-        for (std::size_t i = 1; i < memorySlotCount; ++i) QVERIFY(!(*stored)[i].has_value());
+        for (std::size_t i = 1; i < memorySlotCount; ++i) {
+            QVERIFY(!(*stored)[i].has_value());
+        }
 
         // The warning shows while the tuning differs from the slot, and goes when it matches again.
         auto* warning = findByName<QWidget>(host.get(), QStringLiteral("memoryModifiedWarning"));

@@ -28,6 +28,7 @@ JackReceiver::Message expected(const std::string& instrument, int slot, int note
 std::vector<JackReceiver::Message> expectedScale(const std::string& instrument, int slot,
                                                  const std::vector<int>& cents) {
     std::vector<JackReceiver::Message> messages;
+    messages.reserve(12);
     for (int note = 0; note < 12; ++note) {
         messages.push_back(expected(instrument, slot, note, cents[static_cast<std::size_t>(note)]));
     }
@@ -61,7 +62,9 @@ class PanelsMidiTest : public QObject {
 
     QComboBox* picker(const QString& name) const {
         for (auto* combo : host->findChildren<QComboBox*>()) {
-            if (combo->accessibleName() == name) return combo;
+            if (combo->accessibleName() == name) {
+                return combo;
+            }
         }
         return nullptr;
     }
