@@ -18,8 +18,9 @@ using namespace velqora;
 
 namespace {
 
+// Long enough for the keyboard's focus easing (0.12 s) to come to rest.
 void settle() {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 30; ++i) {
         QApplication::processEvents();
         QThread::msleep(10);
     }
