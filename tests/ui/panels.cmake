@@ -1,6 +1,6 @@
 # Tests of the studio controls, the tuning panel, the actions row, the sheets and the support
 # button: real widgets offscreen, files in temporary folders, MIDI through the test JACK server.
-foreach(name controls support)
+foreach(name controls support window)
   add_executable(tst_panels_${name} ${CMAKE_CURRENT_LIST_DIR}/tst_panels_${name}.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/tst_panels_harness.h)
   target_link_libraries(tst_panels_${name} PRIVATE velqora_ui)

@@ -1,0 +1,115 @@
+// The panels inside the real main window: its presenters show the sheet contents and the
+// delete confirmation, and the flows end in the files on disk.
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+
+#include "model/PresetJson.h"
+#include "model/TuningFiles.h"
+#include "tst_panels_harness.h"
+#include "ui/MainWindowView.h"
+#include "ui/MemoryCell.h"
+#include "ui/SupportButton.h"
+
+using namespace velqora;
+using namespace velqora::test;
+
+namespace {
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+class PanelsWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dataDir;
+    std::unique_ptr<MainWindowView> view;
+
+    std::filesystem::path dataFolder() const { return dataDir.path().toStdString(); }
+
+    QDialog* shownDialog() const {
+        for (QDialog* dialog : view->findChildren<QDialog*>()) {
+            if (dialog->isVisible()) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
+
+    // Scrolls `widget` into view, then clicks it.
+    void clickInView(QWidget* widget) {
+        QVERIFY(widget != nullptr);
+        view->scrollArea()->ensureWidgetVisible(widget);
+        click(widget);
+    }
+
+  private slots:
+    void init() {
+        std::filesystem::remove_all(dataFolder());
+        std::filesystem::create_directories(dataFolder());
+        EditorEnvironment environment;
+        environment.dataFolder = dataFolder();
+        environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+        environment.now = [] { return EditorEnvironment::Clock::now(); };
+        view = std::make_unique<MainWindowView>(std::move(environment));
+        view->resize(1090, 755);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    }
+    void cleanup() { view.reset(); }
+
+    void savePresetSheetWritesTheLibrary() {
+        clickInView(findByText(view.get(), QStringLiteral("Save Preset")));
+        QTRY_VERIFY(shownDialog() != nullptr);
+        auto* field = findByName<QLineEdit>(shownDialog(), QStringLiteral("presetNameField"));
+        QVERIFY(field != nullptr);
+        QTest::keyClicks(field, QStringLiteral("Rast on D"));
+        click(findByText(shownDialog(), QStringLiteral("Save")));
+        QTRY_VERIFY(shownDialog() == nullptr);
+        QVERIFY(!view->editor().showSave());
+
+        const auto stored = decodeLibrary(readFile(libraryFilePath(dataFolder())));
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->back().name, std::string("Rast on D"));
+        QCOMPARE(view->editor().selectedPreset(), static_cast<int>(stored->size()) - 1);
+    }
+
+    void deleteConfirmationEmptiesTheSlotOnDisk() {
+        clickInView(findByName<MemoryCell>(view.get(), QStringLiteral("memoryCell3")));
+        clickInView(findByText(view.get(), QStringLiteral("Save to Slot")));
+        clickInView(findByText(view.get(), QStringLiteral("Delete Slot")));
+        QTRY_VERIFY(shownDialog() != nullptr);
+        click(findByText(shownDialog(), QStringLiteral("Delete Saved Memory")));
+        QTRY_VERIFY(shownDialog() == nullptr);
+        QVERIFY(!view->editor().showDeleteMemory());
+
+        const auto stored = decodeMemories(readFile(memoriesFilePath(dataFolder())));
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->size(), memorySlotCount);
+        QVERIFY(!(*stored)[3].has_value());
+        QCOMPARE(findByName<MemoryCell>(view.get(), QStringLiteral("memoryCell3"))->name(),
+                 QStringLiteral("Empty"));
+    }
+
+    void supportButtonOpensTheSupportSheetAndCloseReturns() {
+        auto* support = findByName<SupportButton>(view.get(), QStringLiteral("supportButton"));
+        clickInView(support);
+        QTRY_VERIFY(shownDialog() != nullptr);
+        QVERIFY(findByText(shownDialog(), QStringLiteral("Donate via PayPal")) != nullptr);
+        click(findByText(shownDialog(), QStringLiteral("Close")));
+        QTRY_VERIFY(shownDialog() == nullptr);
+        QVERIFY(!view->editor().showDonate());
+        QVERIFY(support->isAnimating());
+    }
+};
+
+QTEST_MAIN(PanelsWindowTest)
+#include "tst_panels_window.moc"
