@@ -2,13 +2,16 @@
 
 #include <QPainter>
 
+#include "ui/PanelKit.h"
+
 namespace velqora {
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void ElidedLabel::setText(const QString& text) {
+void ElidedLabel::setText(const QString& rawText) {
+    const QString text = panel::oneLine(rawText);
     if (text == text_) {
         return;
     }

@@ -12,6 +12,7 @@ class ElidedLabel : public QWidget {
   public:
     explicit ElidedLabel(QWidget* parent = nullptr);
 
+    // Line breaks are shown as spaces.
     void setText(const QString& text);
     QString text() const { return text_; }
     // The text as drawn at the current width.

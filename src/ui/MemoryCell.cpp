@@ -30,7 +30,7 @@ MemoryCell::MemoryCell(int index, QWidget* parent) : QAbstractButton(parent), in
 }
 
 void MemoryCell::setSlot(const QString& name, bool filled) {
-    const QString shown = filled ? name : QStringLiteral("Empty");
+    const QString shown = filled ? panel::oneLine(name) : QStringLiteral("Empty");
     if (shown == name_) {
         return;
     }

@@ -206,6 +206,16 @@ void syncItems(QComboBox* combo, const QStringList& items, int index) {
 }
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+QString oneLine(QString text) {
+    for (QChar& character : text) {
+        if (character == u'\n' || character == u'\r' || character == QChar::LineSeparator ||
+            character == QChar::ParagraphSeparator) {
+            character = u' ';
+        }
+    }
+    return text;
+}
+
 QString formatSigned(int value) { return QString::asprintf("%+d", value); }
 QString formatTwoDigits(int value) { return QString::asprintf("%02d", value); }
 

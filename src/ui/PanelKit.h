@@ -72,6 +72,9 @@ QWidget* labelledPicker(const QString& labelText, QComboBox* combo, int width, Q
 void syncItems(QComboBox* combo, const QStringList& items, int index);
 
 QString fromStd(const std::string& text);
+// `text` with its line breaks as spaces: names read from files may hold any characters,
+// and a one-line label must not grow a second line.
+QString oneLine(QString text);
 QString formatSigned(int value);     // "%+d": +0, +14, -7
 QString formatTwoDigits(int value);  // "%02d": 00, 03, 15
 

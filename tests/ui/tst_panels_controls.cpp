@@ -390,6 +390,18 @@ class PanelsControlsTest : public QObject {
         QVERIFY(qAbs(cell(5)->width() - cell(0)->width()) <= 1);
     }
 
+    void namesFromFilesStayOnOneLine() {
+        TuningPreset preset{newPresetId(), "Two\nLines", "Custom", 0, std::vector<int>(12, 0)};
+        MemorySlots memories;
+        memories[0] = preset;
+        std::ofstream(libraryFilePath(dataFolder())) << encodeLibrary({preset});
+        std::ofstream(memoriesFilePath(dataFolder())) << encodeMemories(memories);
+        editor->loadLibrary();
+        editor->restoreMemories();
+        QCOMPARE(presetName(), QStringLiteral("Two Lines"));
+        QCOMPARE(cell(0)->displayedName(), QStringLiteral("Two Lines"));
+    }
+
     void deleteGoesThroughTheConfirmation_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("deleted");
