@@ -1,6 +1,7 @@
 #include "ui/WindowAppearance.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -48,6 +49,9 @@ QPalette darkPalette() {
 
 void applyWindowAppearance() {
     QApplication::setApplicationName(QStringLiteral("VELQORA"));
+    // The launcher's id, so Wayland compositors match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.velqora.Velqora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velqora/AppIcon.png")));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(fusion);
     }

@@ -47,3 +47,19 @@ set_source_files_properties(${velqora_splash_png} PROPERTIES GENERATED TRUE QT_R
 qt_add_resources(velqora_ui velqora_splash
   PREFIX /velqora
   FILES ${velqora_splash_png})
+
+# The window's own icon: the application icon (packaging/velqora-icon.svg, rendered by the
+# packaging's icon tool) at 256 pixels, so the title bar and task switcher show it too.
+set(velqora_window_icon_png ${CMAKE_CURRENT_BINARY_DIR}/AppIcon.png)
+add_custom_command(
+  OUTPUT ${velqora_window_icon_png}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:velqora_render_icon> ${PROJECT_SOURCE_DIR}/packaging/velqora-icon.svg 256
+          ${velqora_window_icon_png}
+  DEPENDS velqora_render_icon ${PROJECT_SOURCE_DIR}/packaging/velqora-icon.svg
+  COMMENT "Rendering the window icon"
+  VERBATIM)
+set_source_files_properties(${velqora_window_icon_png} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS AppIcon.png)
+qt_add_resources(velqora_ui velqora_window_icon
+  PREFIX /velqora
+  FILES ${velqora_window_icon_png})

@@ -23,6 +23,7 @@
 #include "editor/ContentView.h"
 #include "editor/EditorEnvironment.h"
 #include "midi/MidiService.h"
+#include "support/OfflineMidiService.h"
 #include "ui/Panels.h"
 
 namespace velqora::test {
@@ -62,13 +63,21 @@ class ManualTime {
     std::vector<Task> tasks_;
 };
 
-// An editor whose files live in a fresh temporary folder and whose MIDI goes to JACK
-// (no server: no destinations). `time` null = the real clock and QTimer.
+// Where an editor's MIDI goes: nowhere (tests that run beside the JACK tests must not join
+// the test server and see their receivers), or to the test JACK server.
+enum class Midi { Offline, Jack };
+
+// An editor whose files live in a fresh temporary folder. `time` null = the real clock and QTimer.
 inline std::unique_ptr<ContentView> makeEditor(const QTemporaryDir& dataDir,
-                                               std::shared_ptr<ManualTime> time = nullptr) {
+                                               std::shared_ptr<ManualTime> time = nullptr,
+                                               Midi midi = Midi::Offline) {
     EditorEnvironment environment;
     environment.dataFolder = std::filesystem::path(dataDir.path().toStdString());
-    environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+    if (midi == Midi::Jack) {
+        environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+    } else {
+        environment.makeMidiService = &makeOfflineMidiService;
+    }
     if (time) {
         environment.now = [time] { return time->now(); };
         environment.runLater = [time](std::chrono::milliseconds delay, std::function<void()> task) {

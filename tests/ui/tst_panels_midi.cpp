@@ -78,7 +78,7 @@ class PanelsMidiTest : public QObject {
 
     void init() {
         time = std::make_shared<ManualTime>();
-        editor = makeEditor(dataDir, time);
+        editor = makeEditor(dataDir, time, Midi::Jack);
         host = std::make_unique<PanelsHost>(*editor);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));

@@ -57,7 +57,7 @@ class PanelsWindowTest : public QObject {
         std::filesystem::create_directories(dataFolder());
         EditorEnvironment environment;
         environment.dataFolder = dataFolder();
-        environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+        environment.makeMidiService = &test::makeOfflineMidiService;
         environment.now = [] { return EditorEnvironment::Clock::now(); };
         view = std::make_unique<MainWindowView>(std::move(environment));
         view->resize(1090, 755);
