@@ -61,6 +61,15 @@ std::unique_ptr<JackWatch> JackWatch::open(const std::string& clientName) {
 
 JackWatch::~JackWatch() { jack_client_close(client_); }
 
+std::chrono::microseconds JackWatch::cycleDuration() const {
+    const jack_nframes_t rate = jack_get_sample_rate(client_);
+    const jack_nframes_t frames = jack_get_buffer_size(client_);
+    if (rate == 0) {
+        return std::chrono::milliseconds(50);
+    }
+    return std::chrono::microseconds(1'000'000LL * frames / rate);
+}
+
 bool JackWatch::portExists(const std::string& port) const {
     return jack_port_by_name(client_, port.c_str()) != nullptr;
 }

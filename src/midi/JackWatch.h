@@ -3,6 +3,7 @@
 #include <jack/jack.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class JackWatch {
 
     // Once true, the server is gone for good: no other member may be used any more.
     bool serverStopped() const { return stopped_.load(std::memory_order_acquire); }
+
+    // How long one process cycle of the server lasts.
+    std::chrono::microseconds cycleDuration() const;
 
     bool portExists(const std::string& port) const;
     bool isConnected(const std::string& from, const std::string& to) const;

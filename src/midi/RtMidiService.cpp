@@ -1,6 +1,7 @@
 #include "midi/RtMidiService.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "midi/QuietLibraries.h"
 
@@ -130,6 +131,15 @@ bool RtMidiService::previousClientsClosed() {
 }
 
 void RtMidiService::dropService() {
+    if (out_ && api_ == Api::Jack && watch_ && !watch_->serverStopped()) {
+        // RtMidi frees its JACK message buffers before it closes its client, while the
+        // client's process callback may still be reading them. Once the port is closed the
+        // callback no longer touches them; a cycle that had already started must end first.
+        out_->closePort();
+        const auto cycle = watch_->cycleDuration();
+        std::this_thread::sleep_for(std::min<std::chrono::microseconds>(
+            2 * cycle + std::chrono::milliseconds(1), std::chrono::milliseconds(100)));
+    }
     out_.reset();
     watch_.reset();
     api_ = Api::None;
