@@ -158,6 +158,49 @@ QVBoxLayout* sheetColumn(QWidget* sheet, int spacing, int inset, int width) {
     return column;
 }
 
+QLabel* sheetTitle(const QString& text, QWidget* parent) {
+    QFont titleFont = fonts::style(fonts::TextStyle::Title2);
+    titleFont.setBold(true);
+    auto* title = new QLabel(text, parent);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    return title;
+}
+
+QLineEdit* boundNameField(ContentView& editor, ContentView::Field field, std::function<std::string()> read,
+                          std::function<void(const std::string&)> write, const QString& placeholder,
+                          QWidget* parent) {
+    auto* name = new QLineEdit(parent);
+    name->setPlaceholderText(placeholder);
+    name->setAccessibleName(placeholder);
+    bind(editor, name, {field}, [name, read = std::move(read)] {
+        const QString text = fromStd(read());
+        if (name->text() != text) {
+            name->setText(text);
+        }
+    });
+    QObject::connect(name, &QLineEdit::textEdited, &editor,
+                     [write = std::move(write)](const QString& text) { write(text.toStdString()); });
+    styleTextField(name);
+    return name;
+}
+
+QHBoxLayout* cancelAndConfirmRow(const QString& confirmText, std::function<void()> onCancel,
+                                 std::function<void()> onConfirm, QObject* context, QWidget* parent) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cancel = button(QStringLiteral("Cancel"), parent);
+    auto* confirm = prominentButton(confirmText, actionTint(), parent);
+    withoutDefaultAction(cancel);
+    withoutDefaultAction(confirm);
+    QObject::connect(cancel, &QPushButton::clicked, context, std::move(onCancel));
+    QObject::connect(confirm, &QPushButton::clicked, context, std::move(onConfirm));
+    buttons->addWidget(cancel);
+    buttons->addWidget(confirm);
+    buttons->addStretch(1);
+    return buttons;
+}
+
 QWidget* divider(Qt::Orientation orientation, double opacity, QWidget* parent) {
     auto* line = new QWidget(parent);
     line->setAttribute(Qt::WA_StyledBackground, true);

@@ -11,6 +11,7 @@
 #include "ui/Fonts.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QLayout;
@@ -57,6 +58,19 @@ QVBoxLayout* sheetColumn(QWidget* sheet, int spacing, int inset, int width);
 
 // The sheets' name fields: a rounded border that lights up in the accent while typing.
 void styleTextField(QLineEdit* field);
+
+// A sheet's bold title-2 heading, centred.
+QLabel* sheetTitle(const QString& text, QWidget* parent);
+
+// A sheet's name field bound two ways to one text of the editor: it shows `read()` after
+// every change of `field` and hands each edit to `write`.
+QLineEdit* boundNameField(ContentView& editor, ContentView::Field field, std::function<std::string()> read,
+                          std::function<void(const std::string&)> write, const QString& placeholder,
+                          QWidget* parent);
+
+// A sheet's centred row of "Cancel" and one prominent button; neither fires on Return.
+QHBoxLayout* cancelAndConfirmRow(const QString& confirmText, std::function<void()> onCancel,
+                                 std::function<void()> onConfirm, QObject* context, QWidget* parent);
 
 // A thin line; `opacity` scales the separator colour.
 QWidget* divider(Qt::Orientation orientation, double opacity, QWidget* parent);
