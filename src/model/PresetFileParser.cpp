@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/PresetJsonRules.h"
+#include "model/Utf8.h"
 
 namespace velqora {
 
@@ -293,36 +294,8 @@ class Parser {
         }
     }
 
-    // Length of the well-formed UTF-8 sequence at p_ (RFC 3629: no overlong forms, no
-    // surrogates, nothing above U+10FFFF), or 0.
-    int utf8Length() const {
-        const unsigned char lead = *p_;
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return 0;
-        }
-        if (end_ - p_ < length || p_[1] < low || p_[1] > high) {
-            return 0;
-        }
-        for (int i = 2; i < length; ++i) {
-            if (p_[i] < 0x80 || p_[i] > 0xBF) {
-                return 0;
-            }
-        }
-        return length;
-    }
+    // Length of the well-formed UTF-8 sequence at p_, or 0.
+    int utf8Length() const { return utf8SequenceLength(p_, end_); }
 
     // A JSON string at p_ (which must be '"'), decoded into `out` when it is not null.
     bool string(std::string* out) {
