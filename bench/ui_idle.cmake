@@ -4,10 +4,3 @@ add_executable(velqora_bench_idle ${CMAKE_CURRENT_LIST_DIR}/ui_idle_window.cpp)
 target_link_libraries(velqora_bench_idle PRIVATE velqora_ui)
 set_target_properties(velqora_bench_idle PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 velqora_warnings(velqora_bench_idle)
-
-# The window as docs/screenshots/ shows it (tuning panel open, save sheet), run by hand:
-#   build/velqora_panel_shots docs/screenshots
-add_executable(velqora_panel_shots ${CMAKE_CURRENT_LIST_DIR}/ui_idle_shots.cpp)
-target_link_libraries(velqora_panel_shots PRIVATE velqora_ui)
-set_target_properties(velqora_panel_shots PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-velqora_warnings(velqora_panel_shots)

@@ -1,9 +1,14 @@
 // Renders the main window offscreen in a few typical states and writes each as a PNG into
-// screenshots/ beside this program. The editor works on a temporary data folder, so no
-// user file is read or written.
+// screenshots/ beside this program: the start, a tuned preset with a focused key, the note
+// editor, the tuning panel open, and the save sheet over the window. The editor works on a
+// temporary data folder, so no user file is read or written.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -29,6 +34,20 @@ void settle() {
 bool save(QWidget& view, const QString& folder, const QString& name) {
     settle();
     return view.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// The window with `sheet` drawn centred near its top, the way a sheet hangs on it.
+bool saveWithSheet(QWidget& view, QWidget& sheet, const QString& folder, const QString& name) {
+    settle();
+    QImage image = view.grab().toImage();
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor(0, 0, 0, 110));
+    const QImage content = sheet.grab().toImage();
+    const QPoint at((image.width() - content.width()) / 2, 40);
+    painter.fillRect(QRect(at, content.size()).adjusted(-1, -1, 1, 1), QColor(255, 255, 255, 40));
+    painter.drawImage(at, content);
+    painter.end();
+    return image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 int presetIndex(const ContentView& editor, const std::string& name) {
@@ -80,5 +99,32 @@ int main(int argc, char* argv[]) {
     editor.onHold(6);
     editor.noteEditorSliderMoved(14);
     written = save(view, folder, QStringLiteral("note-editor")) && written;
+    editor.noteEditorClosed();
+
+    // Another preset in the panel, one memory slot filled, the advanced section open in view.
+    const int rast = presetIndex(editor, "Rast");
+    editor.setSelectedPreset(rast >= 0 ? rast : 0);
+    editor.loadPreset(editor.selectedPreset());
+    editor.saveMemory();
+    editor.loadMemory(2);
+    editor.setShowAdvanced(true);
+    settle();
+    QScrollBar* scroll = view.scrollArea()->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+    written = save(view, folder, QStringLiteral("tuning-panel")) && written;
+
+    scroll->setValue(0);
+    editor.setShowAdvanced(false);
+    editor.setCustomName("Rast on D");
+    editor.setShowSave(true);
+    settle();
+    QDialog* sheet = nullptr;
+    for (QDialog* dialog : view.findChildren<QDialog*>()) {
+        if (dialog->isVisible()) {
+            sheet = dialog;
+        }
+    }
+    written =
+        sheet != nullptr && saveWithSheet(view, *sheet, folder, QStringLiteral("save-sheet")) && written;
     return written ? 0 : 1;
 }
