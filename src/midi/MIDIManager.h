@@ -15,7 +15,7 @@ namespace velqora {
 // `changed` with the field, and the views redraw from it.
 class MIDIManager : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Field { Names, Endpoints, Selected, Status };
     Q_ENUM(Field)
 
@@ -41,10 +41,10 @@ public:
     void sendNote(int note, int cents, int slot, const std::string& instrument);
     void send(const std::vector<int>& scale, int slot, const std::string& instrument);
 
-signals:
+  signals:
     void changed(velqora::MIDIManager::Field field);
 
-private:
+  private:
     std::unique_ptr<MidiService> service_;
     std::vector<std::string> names_;
     std::vector<std::uint32_t> endpoints_;

@@ -15,7 +15,7 @@ namespace velqora {
 // if that destination disappears, or another one takes its place in the list, a send
 // to the old reference fails with a non-zero code instead of reaching a different device.
 class MidiService {
-public:
+  public:
     virtual ~MidiService() = default;
 
     // Create the client and its output port. Failures are not reported here; sends fail later.

@@ -15,7 +15,18 @@ QFont system(qreal pointSize, QFont::Weight weight = QFont::Normal, Design desig
              qreal letterSpacing = 0.0);
 
 // Named text styles of the window.
-enum class TextStyle { LargeTitle, Title, Title2, Title3, Headline, Subheadline, Body, Callout, Caption, Caption2 };
+enum class TextStyle {
+    LargeTitle,
+    Title,
+    Title2,
+    Title3,
+    Headline,
+    Subheadline,
+    Body,
+    Callout,
+    Caption,
+    Caption2
+};
 QFont style(TextStyle textStyle);
 
 }  // namespace velqora::fonts

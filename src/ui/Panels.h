@@ -12,10 +12,10 @@ class ContentView;
 // A builder that returns nullptr leaves its place empty.
 
 // The column of the scroll area, top to bottom.
-QWidget* keyboardCard(ContentView& editor, QWidget* parent);   // keyboard card with the live keyboard
-QWidget* controlsCard(ContentView& editor, QWidget* parent);   // "STUDIO CONTROLS" group box
+QWidget* keyboardCard(ContentView& editor, QWidget* parent);     // keyboard card with the live keyboard
+QWidget* controlsCard(ContentView& editor, QWidget* parent);     // "STUDIO CONTROLS" group box
 QWidget* advancedSection(ContentView& editor, QWidget* parent);  // disclosure group with the tuning card
-QWidget* actions(ContentView& editor, QWidget* parent);        // the two action rows
+QWidget* actions(ContentView& editor, QWidget* parent);          // the two action rows
 
 // Contents of the popover and the sheets (the main window wraps them).
 QWidget* noteEditor(ContentView& editor, QWidget* parent);

@@ -15,7 +15,7 @@ namespace velqora::test {
 // A JACK client with one MIDI input port that records every complete message it receives,
 // so tests compare the bytes that really arrived.
 class JackReceiver {
-public:
+  public:
     using Message = std::vector<std::uint8_t>;
 
     // Opens "<clientName>:in" on the test server (call useTestJackServer() first).
@@ -37,7 +37,7 @@ public:
     // Closes the client now (the port disappears from the server).
     void close();
 
-private:
+  private:
     static int process(std::uint32_t frames, void* self);
 
     _jack_client* client_ = nullptr;
