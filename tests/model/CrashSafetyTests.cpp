@@ -28,34 +28,46 @@ TEST(CrashSafety, KilledSavesNeverLeaveAnUnreadableLibrary) {
     const unsigned seed = seedSource();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // Up to 40 ms: past the helper's start-up and across several whole saves.
-    std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
 
-    int killsAfterASave = 0;
-    for (int round = 0; round < 50; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+    const auto spawnSaver = [&] {
         char helper[] = VELQORA_MODEL_HELPER;
         char mode[] = "save-loop";
         char* arguments[] = {helper, mode, fileText.data(), nullptr};
         pid_t child = 0;
-        ASSERT_EQ(::posix_spawn(&child, helper, nullptr, nullptr, arguments, environ), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        EXPECT_EQ(::posix_spawn(&child, helper, nullptr, nullptr, arguments, environ), 0);
+        return child;
+    };
+    const auto killAndCheck = [&](pid_t child) {
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the helper stopped on its own with status " << status;
-
         const auto read = readLibraryFile(file);
-        if (read.state == FileState::Absent) {
-            EXPECT_EQ(killsAfterASave, 0) << "a saved library disappeared";
-            continue;
-        }
         ASSERT_EQ(read.state, FileState::Read);
         ASSERT_EQ(read.value.size(), 3000u);
         EXPECT_EQ(read.value.front().name, read.value.back().name) << "one save, whole";
-        ++killsAfterASave;
+    };
+
+    // The first helper runs until its first save is on disk; how long that took (start-up and
+    // one save) sets the range of the kill moments, so a slow build (sanitizers, a loaded CI
+    // machine) is tested across whole saves just like a fast one.
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t first = spawnSaver();
+    while (!fs::exists(file) && std::chrono::steady_clock::now() - started < std::chrono::seconds(60)) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    EXPECT_GT(killsAfterASave, 0) << "no save ever completed: the test proved nothing";
+    const auto firstSave =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    ASSERT_TRUE(fs::exists(file)) << "the helper never saved";
+    killAndCheck(first);
+    std::uniform_int_distribution<long long> delayMicroseconds(0, 3 * firstSave.count());
+
+    for (int round = 1; round < 50; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t child = spawnSaver();
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        killAndCheck(child);
+    }
 }
 
 }  // namespace
