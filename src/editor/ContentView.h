@@ -168,7 +168,7 @@ class ContentView : public QObject {
     // The throttled live send shared by the note editor and the tuning panel. Sends `cents`
     // for `note` if the interval has passed, otherwise holds it back for the trailing send.
     void sendThrottled(int note, int cents);
-    void holdBack(int note, int cents);
+    void holdBack(int note);
     void armTrailingSend();
     void runTrailingSend();
     void setLastLiveSend(TimePoint when);
@@ -214,12 +214,9 @@ class ContentView : public QObject {
     bool libraryDamagedOnDisk_ = false;
     bool memoriesDamagedOnDisk_ = false;
 
-    // Live changes the throttle held back, oldest first, at most one per note.
-    struct HeldBackNote {
-        int note;
-        int cents;
-    };
-    std::vector<HeldBackNote> heldBack_;
+    // Notes whose last live change the throttle held back, oldest first, each at most once.
+    // The trailing send carries the note's value as it is then: what the screen shows.
+    std::vector<int> heldBack_;
     bool trailingSendArmed_ = false;
 };
 

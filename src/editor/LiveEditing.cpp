@@ -26,7 +26,7 @@ void ContentView::setLastLiveSend(TimePoint when) {
 }
 
 void ContentView::sendNoteToInstrument(int note, int cents) {
-    std::erase_if(heldBack_, [note](const HeldBackNote& held) { return held.note == note; });
+    std::erase(heldBack_, note);
     midi_->sendNote(note, cents, slot_, selectedInstrument_);
 }
 
@@ -38,20 +38,16 @@ void ContentView::sendScaleToInstrument() {
 void ContentView::sendThrottled(int note, int cents) {
     const TimePoint now = env_.now();
     if (lastLiveSend_ && now - *lastLiveSend_ < liveSendInterval) {
-        holdBack(note, cents);
+        holdBack(note);
         return;
     }
     setLastLiveSend(now);
     sendNoteToInstrument(note, cents);
 }
 
-void ContentView::holdBack(int note, int cents) {
-    auto held = std::find_if(heldBack_.begin(), heldBack_.end(),
-                             [note](const HeldBackNote& entry) { return entry.note == note; });
-    if (held != heldBack_.end()) {
-        held->cents = cents;
-    } else {
-        heldBack_.push_back({note, cents});
+void ContentView::holdBack(int note) {
+    if (std::find(heldBack_.begin(), heldBack_.end(), note) == heldBack_.end()) {
+        heldBack_.push_back(note);
     }
     armTrailingSend();
 }
@@ -84,9 +80,9 @@ void ContentView::runTrailingSend() {
         armTrailingSend();
         return;
     }
-    const HeldBackNote next = heldBack_.front();
+    const int note = heldBack_.front();
     setLastLiveSend(now);
-    sendNoteToInstrument(next.note, next.cents);
+    sendNoteToInstrument(note, values_[static_cast<std::size_t>(note)]);
     armTrailingSend();  // one note at a time if several were held back
 }
 

@@ -82,6 +82,7 @@ TEST_F(LiveSend, HeldBackChangeGoesOutOnceUnlessSomethingElseCarriedIt) {
         std::function<void(ContentView&)> meanwhile;
         // Everything that arrives after the first send of D, by the time the interval is long over.
         std::function<Messages(JackEditor&)> expected;
+        int shownD = -30;  // D's value on screen afterwards
     };
     const auto dAtMinus30 = [](JackEditor& t) { return Messages{t.sent(2, -30)}; };
     const auto nothing = [](JackEditor&) { return Messages{}; };
@@ -105,6 +106,9 @@ TEST_F(LiveSend, HeldBackChangeGoesOutOnceUnlessSomethingElseCarriedIt) {
          nothing},
         {"an unsupported instrument chosen", [](ContentView& e) { e.setSelectedInstrument("Kronos"); },
          nothing},
+        // Loading sends nothing by itself; the trailing send carries what the screen shows now.
+        {"a preset loaded meanwhile", [](ContentView& e) { e.loadPreset(1); },
+         [](JackEditor& t) { return Messages{t.sent(2, -50)}; }, -50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,7 +130,7 @@ TEST_F(LiveSend, HeldBackChangeGoesOutOnceUnlessSomethingElseCarriedIt) {
         ASSERT_FALSE(arrived.empty());
         arrived.erase(arrived.begin());
         EXPECT_EQ(arrived, expected);
-        EXPECT_EQ(editor->values()[2], -30);
+        EXPECT_EQ(editor->values()[2], c.shownD);
     }
 }
 
