@@ -1,9 +1,9 @@
 #include "editor/ContentView.h"
 
 #include <QTimer>
-#include <algorithm>
 #include <utility>
 
+#include "midi/TuningMessage.h"
 #include "model/FactoryPresets.h"
 
 namespace velqora {
@@ -151,10 +151,7 @@ void ContentView::setLoadedMemory(std::optional<std::vector<int>> snapshot, std:
 
 // ---- preset selection ----
 
-bool ContentView::isInstrumentSupported() const {
-    return std::any_of(supportedInstruments.begin(), supportedInstruments.end(),
-                       [this](const char* name) { return selectedInstrument_ == name; });
-}
+bool ContentView::isInstrumentSupported() const { return isSupportedInstrument(selectedInstrument_); }
 
 void ContentView::loadPreset(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= presets_.size()) {

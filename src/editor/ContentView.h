@@ -18,7 +18,7 @@
 namespace velqora {
 
 inline constexpr std::array<const char*, 4> instrumentNames = {"Kronos", "Kronos 2", "Kronos 3", "Nautilus"};
-inline constexpr std::array<const char*, 3> supportedInstruments = {"Kronos 2", "Kronos 3", "Nautilus"};
+// Of these, "Kronos 2", "Kronos 3" and "Nautilus" can be sent to (isSupportedInstrument).
 
 // The editor state of the main window and every operation on it. No widgets: views bind
 // to the getters, call the setters and operations, and redraw on `changed`.
