@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <system_error>
 
 namespace velqora {
@@ -33,6 +34,8 @@ enum class ReadResult { Absent, Read, Failed };
 // Reads the whole file. Absent only when nothing at all stands at the path; anything that
 // exists but is not a readable regular file (a folder, a pipe, a dangling link) is Failed,
 // so the caller keeps it. Pipes and devices are never opened: reading them could block.
+// A file beyond largestDataFile, or one that does not fit in memory, is Failed as well: at
+// start-up it would otherwise end the program before the window opens.
 ReadResult readWholeFile(const fs::path& file, std::string& text) {
     std::error_code error;
     const fs::file_status link = fs::symlink_status(file, error);
@@ -42,22 +45,27 @@ ReadResult readWholeFile(const fs::path& file, std::string& text) {
     if (error || fs::status(file, error).type() != fs::file_type::regular || error) {
         return ReadResult::Failed;
     }
+    const auto size = fs::file_size(file, error);
+    if (error || size > largestDataFile) {
+        return ReadResult::Failed;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return ReadResult::Failed;
     }
-    const auto size = fs::file_size(file, error);
-    if (!error) {
+    try {
         text.reserve(static_cast<std::size_t>(size));
-    }
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (!in) {
-            break;
+        char buffer[1 << 16];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+            text.append(buffer, static_cast<std::size_t>(in.gcount()));
+            if (!in || text.size() > largestDataFile) {
+                break;
+            }
         }
+    } catch (const std::bad_alloc&) {
+        return ReadResult::Failed;
     }
-    return in.bad() ? ReadResult::Failed : ReadResult::Read;
+    return in.bad() || text.size() > largestDataFile ? ReadResult::Failed : ReadResult::Read;
 }
 
 template <typename T, typename Decode>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ std::optional<std::filesystem::path> platformDataFolder();
 
 std::filesystem::path libraryFilePath(const std::filesystem::path& dataFolder);   // .../presets.json
 std::filesystem::path memoriesFilePath(const std::filesystem::path& dataFolder);  // .../user-memories.json
+
+// The largest file either reader takes: far beyond any library a person builds (10,000
+// presets take under 2 MB), small enough to read at start-up. A larger one counts as Damaged.
+inline constexpr std::uintmax_t largestDataFile = 256u << 20;
 
 // What reading one of the two files found.
 enum class FileState {

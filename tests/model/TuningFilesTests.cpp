@@ -150,6 +150,20 @@ TEST_F(TuningFiles, AnythingButARegularFileIsDamaged) {
     EXPECT_EQ(readLibraryFile(dataFolder / "dangling.json").state, FileState::Damaged);
 }
 
+// A file far larger than any library (sparse, so it costs no disk) is refused before it is
+// read into memory, and left as it is for the next save to move aside.
+TEST_F(TuningFiles, OversizedFileIsDamagedWithoutBeingRead) {
+    for (const auto& [file, size] :
+         {std::pair{library, largestDataFile + 1}, {memories, std::uintmax_t{1} << 42}}) {
+        SCOPED_TRACE(file.filename().string());
+        writeText(file, "[");
+        fs::resize_file(file, size);
+        EXPECT_EQ(file == library ? readLibraryFile(file).state : readMemoriesFile(file).state,
+                  FileState::Damaged);
+        EXPECT_EQ(fs::file_size(file), size);
+    }
+}
+
 TEST_F(TuningFiles, AtomicWriteCreatesFoldersAndReplacesTheWholeFile) {
     const std::string first = encodeLibrary(factoryPresets());
     ASSERT_EQ(writeFileAtomically(library, first), std::nullopt);
