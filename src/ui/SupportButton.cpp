@@ -187,13 +187,9 @@ void SupportButton::changeEvent(QEvent* event) {
 
 // Minimising reaches only the top-level widget, so the button listens to its window.
 bool SupportButton::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watchedWindow_) {
-        if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Show ||
-            event->type() == QEvent::Hide) {
-            updateAnimation();
-        } else if (event->type() == QEvent::Destroy) {
-            watchedWindow_ = nullptr;
-        }
+    if (watched == watchedWindow_ && (event->type() == QEvent::WindowStateChange ||
+                                      event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        updateAnimation();
     }
     return QAbstractButton::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 
 namespace velqora {
@@ -34,7 +35,8 @@ class SupportButton : public QAbstractButton {
 
     QTimer frameTimer_;
     QElapsedTimer clock_;
-    QWidget* watchedWindow_ = nullptr;
+    // Cleared by Qt itself when the watched window is deleted.
+    QPointer<QWidget> watchedWindow_;
 
     // The pictures a frame is composed of, rebuilt when size, pixel ratio or state change.
     struct Layers {
