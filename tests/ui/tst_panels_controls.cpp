@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
-#include <fstream>
-#include <sstream>
 
 #include "model/PresetJson.h"
 #include "model/TuningFiles.h"
@@ -22,13 +20,6 @@ using namespace velqora::test;
 using Field = ContentView::Field;
 
 namespace {
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 QStringList itemsOf(const QComboBox* combo) {
     QStringList items;
@@ -48,14 +39,7 @@ class PanelsControlsTest : public QObject {
     std::unique_ptr<PanelsHost> host;
 
     std::filesystem::path dataFolder() const { return dataDir.path().toStdString(); }
-    QComboBox* picker(const QString& name) const {
-        for (auto* combo : host->findChildren<QComboBox*>()) {
-            if (combo->accessibleName() == name) {
-                return combo;
-            }
-        }
-        return nullptr;
-    }
+    QComboBox* picker(const QString& name) const { return pickerNamed(host.get(), name); }
     QAbstractButton* button(const QString& text) const { return findByText(host.get(), text); }
     MemoryCell* cell(int index) const {
         return findByName<MemoryCell>(host.get(), QStringLiteral("memoryCell%1").arg(index));

@@ -16,8 +16,11 @@
 #include <QtTest>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "editor/ContentView.h"
@@ -134,6 +137,21 @@ class SheetHost : public QObject {
     std::function<QWidget*(QWidget*)> build_;
     std::unique_ptr<QDialog> dialog_;
 };
+
+inline std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A pop-up picker found by its label (labelledPicker makes the label its accessible name).
+inline QComboBox* pickerNamed(QWidget* root, const QString& label) {
+    for (auto* combo : root->findChildren<QComboBox*>()) {
+        if (combo->accessibleName() == label) return combo;
+    }
+    return nullptr;
+}
 
 template <typename Widget = QAbstractButton>
 Widget* findByText(QWidget* root, const QString& text) {

@@ -60,14 +60,7 @@ class PanelsMidiTest : public QObject {
     std::unique_ptr<ContentView> editor;
     std::unique_ptr<PanelsHost> host;
 
-    QComboBox* picker(const QString& name) const {
-        for (auto* combo : host->findChildren<QComboBox*>()) {
-            if (combo->accessibleName() == name) {
-                return combo;
-            }
-        }
-        return nullptr;
-    }
+    QComboBox* picker(const QString& name) const { return pickerNamed(host.get(), name); }
 
   private slots:
     void initTestCase() {

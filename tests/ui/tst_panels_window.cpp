@@ -3,8 +3,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QtTest>
-#include <fstream>
-#include <sstream>
 
 #include "model/PresetJson.h"
 #include "model/TuningFiles.h"
@@ -15,17 +13,6 @@
 
 using namespace velqora;
 using namespace velqora::test;
-
-namespace {
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 class PanelsWindowTest : public QObject {
     Q_OBJECT
