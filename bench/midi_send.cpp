@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "midi/PrivateJackServer.h"
 #include "midi/TuningMessage.h"
 #include "support/JackReceiver.h"
+#include "support/SelectDestination.h"
 
 namespace velqora {
 namespace {
@@ -36,13 +36,7 @@ struct Setup {
 
     bool selectReceiver() {
         midi.refresh();
-        const auto& names = midi.names();
-        const auto found = std::find(names.begin(), names.end(), receiver.portName());
-        if (!receiver.isOpen() || found == names.end()) {
-            return false;
-        }
-        midi.setSelected(static_cast<int>(found - names.begin()));
-        return true;
+        return receiver.isOpen() && test::selectDestination(midi, receiver.portName());
     }
 };
 
@@ -92,11 +86,12 @@ void BM_CreateConnectAndClose(benchmark::State& state) {
     test::JackReceiver receiver("velqora-bench-receiver");
     for (auto _ : state) {
         MIDIManager midi(makeSystemMidiService(MidiBackend::Jack));
-        const auto& names = midi.names();
-        midi.setSelected(
-            static_cast<int>(std::find(names.begin(), names.end(), receiver.portName()) - names.begin()));
+        if (!test::selectDestination(midi, receiver.portName())) {
+            state.SkipWithError("the receiver is not among the destinations");
+            break;
+        }
         midi.sendNote(0, 0, 0, "Kronos 3");
-        if (midi.status().starts_with("MIDI send") || midi.status().starts_with("Select")) {
+        if (midi.status().starts_with("MIDI send")) {
             state.SkipWithError("the first send failed");
             break;
         }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -14,6 +13,7 @@
 #include "midi/MIDIManager.h"
 #include "midi/RtMidiService.h"
 #include "support/JackReceiver.h"
+#include "support/SelectDestination.h"
 
 namespace velqora {
 namespace {
@@ -35,16 +35,6 @@ bool eventually(Condition done) {
     return true;
 }
 
-bool selectByName(MIDIManager& midi, const std::string& name) {
-    const auto& names = midi.names();
-    const auto found = std::find(names.begin(), names.end(), name);
-    if (found == names.end()) {
-        return false;
-    }
-    midi.setSelected(static_cast<int>(found - names.begin()));
-    return true;
-}
-
 TEST(MidiJackServerLoss, KilledServerFailsQuietlyAndARestartedOneIsFoundAgain) {
     test::PrivateJackServer server("velqora-midi-kill-" + std::to_string(::getpid()));
     ASSERT_TRUE(server.start()) << "jackd did not start";
@@ -56,7 +46,7 @@ TEST(MidiJackServerLoss, KilledServerFailsQuietlyAndARestartedOneIsFoundAgain) {
     auto owned = std::make_unique<RtMidiService>(MidiBackend::Jack);
     RtMidiService& service = *owned;
     MIDIManager midi(std::move(owned));
-    ASSERT_TRUE(selectByName(midi, receiver->portName()));
+    ASSERT_TRUE(test::selectDestination(midi, receiver->portName()));
     midi.send(std::vector<int>(12, 3), 2, "Kronos 3");
     EXPECT_EQ(receiver->waitForMessages(12).size(), 12u);
 
@@ -85,7 +75,7 @@ TEST(MidiJackServerLoss, KilledServerFailsQuietlyAndARestartedOneIsFoundAgain) {
     JackReceiver again("velqora-receiver");
     ASSERT_TRUE(again.isOpen());
     midi.refresh();
-    ASSERT_TRUE(selectByName(midi, again.portName()));
+    ASSERT_TRUE(test::selectDestination(midi, again.portName()));
     midi.send({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, -5}, 6, "Nautilus");
     EXPECT_EQ(midi.status(), "B -5\u00A2 sent \u2022 Scale 06");
     std::vector<Bytes> expected;
@@ -113,7 +103,7 @@ TEST(MidiJackServerLoss, NoServerAtStartThenOneStartsAndRefreshFindsIt) {
     JackReceiver receiver("velqora-receiver");
     ASSERT_TRUE(receiver.isOpen());
     midi.refresh();
-    ASSERT_TRUE(selectByName(midi, receiver.portName()));
+    ASSERT_TRUE(test::selectDestination(midi, receiver.portName()));
     midi.sendNote(3, 33, 3, "Kronos 2");
     EXPECT_EQ(receiver.waitForMessages(1), std::vector<Bytes>{tuningMessage("Kronos 2", 3, 3, {0, 0, 33})});
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <optional>
 
 #include "JackMessages.h"
@@ -11,6 +10,7 @@
 #include "midi/MIDIManager.h"
 #include "midi/RtMidiService.h"
 #include "support/JackReceiver.h"
+#include "support/SelectDestination.h"
 
 namespace velqora {
 namespace {
@@ -37,16 +37,9 @@ class MidiOverJack : public ::testing::Test {
 
     void makeManager() { midi = std::make_unique<MIDIManager>(makeSystemMidiService(MidiBackend::Jack)); }
 
-    int indexOf(const JackReceiver& receiver) const {
-        const auto& names = midi->names();
-        const auto found = std::find(names.begin(), names.end(), receiver.portName());
-        return found == names.end() ? -1 : static_cast<int>(found - names.begin());
-    }
-
     void select(const JackReceiver& receiver) {
-        const int index = indexOf(receiver);
-        ASSERT_GE(index, 0) << receiver.portName() << " is not among the destinations";
-        midi->setSelected(index);
+        ASSERT_TRUE(test::selectDestination(*midi, receiver.portName()))
+            << receiver.portName() << " is not among the destinations";
     }
 
     std::unique_ptr<MIDIManager> midi;
