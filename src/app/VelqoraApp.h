@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "ui/StartupView.h"
 
 class QApplication;
@@ -27,8 +24,6 @@ class VelqoraApp {
     VelqoraStartupView* openWindow();
     // Runs the event loop until the application quits.
     int run();
-
-    const VelqoraApplicationDelegate& appDelegate() const { return appDelegate_; }
 
   private:
     QApplication& application_;

@@ -106,8 +106,8 @@ void MainWindowView::presentSheets() {
     ContentView& editor = *editor_;
     new SheetPresenter(editor, SheetPresenter::saveFlag(), SheetPresenter::sheet(editor, &saveSheet, 370),
                        this);
-    about_ = new SheetPresenter(editor, SheetPresenter::aboutFlag(),
-                                SheetPresenter::sheet(editor, &aboutSheet, 430), this);
+    new SheetPresenter(editor, SheetPresenter::aboutFlag(), SheetPresenter::sheet(editor, &aboutSheet, 430),
+                       this);
     new SheetPresenter(editor, SheetPresenter::donateFlag(), SheetPresenter::sheet(editor, &donateSheet, 420),
                        this);
     new SheetPresenter(editor, SheetPresenter::renameMemoryFlag(),

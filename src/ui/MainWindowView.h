@@ -12,7 +12,6 @@ namespace velqora {
 
 class HeaderView;
 class Popover;
-class SheetPresenter;
 
 // The main window's content: it owns the editor state (and through it the MIDI manager),
 // draws the background, stacks the header, a divider and the scrolling column of panels,
@@ -29,7 +28,6 @@ class MainWindowView : public QWidget {
     QScrollArea* scrollArea() const { return scrollArea_; }
     // The popover holding the note editor (hidden while no note is edited).
     Popover* notePopover() const { return notePopover_; }
-    SheetPresenter* aboutPresenter() const { return about_; }
 
     static constexpr QSize minimumContentSize{1040, 485};
 
@@ -48,7 +46,6 @@ class MainWindowView : public QWidget {
     HeaderView* header_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     Popover* notePopover_ = nullptr;
-    SheetPresenter* about_ = nullptr;
     bool filesLoaded_ = false;
 };
 

@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "editor/ContentView.h"
-#include "model/NoteNames.h"
 #include "ui/Fonts.h"
+#include "ui/LivePianoKeyboardAppearance.h"
 #include "ui/PanelKit.h"
 #include "ui/Panels.h"
 #include "ui/Theme.h"
@@ -41,17 +41,15 @@ class NoteEditorView : public QWidget {
 };
 
 QString titleFor(std::optional<int> note) {
-    if (!note || *note < 0 || *note >= int(noteNames.size())) {
-        return QStringLiteral("TUNE");
-    }
-    const auto name = noteNames[static_cast<std::size_t>(*note)];
-    return QStringLiteral("TUNE ") + QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const QString name = note ? keyboard::noteName(*note) : QString();
+    return name.isEmpty() ? QStringLiteral("TUNE") : QStringLiteral("TUNE ") + name;
 }
 
 // The editor's value as the slider shows it: whole cents, halves away from zero.
 int wholeCents(double cents) { return static_cast<int>(std::lround(cents)); }
 
-QString centsText(double cents) { return QString::asprintf("%+d\u00A2", wholeCents(cents)); }
+// Written as the keyboard writes a key's cents.
+QString centsText(double cents) { return keyboard::centsLabel(wholeCents(cents)); }
 
 QSlider* centsSlider(ContentView& editor, QWidget* parent) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
@@ -115,7 +113,7 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     quickRow->setSpacing(8);
     for (const int cents : quickValues) {
         // Bordered, as the panels' buttons are.
-        auto* button = panel::button(QString::asprintf("%+d", cents), view);
+        auto* button = panel::button(panel::formatSigned(cents), view);
         panel::withoutDefaultAction(button);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setMinimumWidth(50);
