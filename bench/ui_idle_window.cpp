@@ -1,8 +1,11 @@
 // Idle cost of the whole main window: shown, nothing touched, the support button's drift
-// running. Measures process CPU time (getrusage) over a wall-clock span and the peak
-// resident memory, then does the same with the window minimised, where nothing should run.
+// running. Each benchmark leaves the window alone for a wall-clock span (10 s, or
+// VELQORA_IDLE_SECONDS) and reports the process CPU time over it (getrusage) as a share of one
+// core, the support button's frames per second and the peak resident memory. The states run
+// in order: button below the fold, button scrolled into view, window minimised.
 //
-//   velqora_bench_idle [seconds]      (default 10; offscreen unless QT_QPA_PLATFORM is set)
+//   velqora_bench_idle      (offscreen unless QT_QPA_PLATFORM is set)
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -12,8 +15,6 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
 
 #include "editor/EditorEnvironment.h"
 #include "midi/MidiService.h"
@@ -61,20 +62,52 @@ void runFor(int milliseconds) {
     loop.exec();
 }
 
-struct Span {
-    double cpuPercent;
-    double framesPerSecond;
+// The window under measurement, made once in main() and shared by the three states.
+struct IdleWindow {
+    MainWindowView* view = nullptr;
+    SupportButton* support = nullptr;
+    PaintCounter counter;
+    int spanMilliseconds = 10000;
 };
+IdleWindow idle;
 
-Span measure(int milliseconds, PaintCounter& counter) {
-    counter.frames = 0;
-    QElapsedTimer wall;
-    const double cpuBefore = cpuSeconds();
-    wall.start();
-    runFor(milliseconds);
-    const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-    return {100.0 * (cpuSeconds() - cpuBefore) / elapsed, counter.frames / elapsed};
+enum State { BelowFold, InView, Minimised };
+
+void BM_IdleWindow(benchmark::State& state) {
+    switch (static_cast<State>(state.range(0))) {
+        case BelowFold:
+            break;  // the default size scrolls the actions row out of view
+        case InView:
+            idle.view->scrollArea()->ensureWidgetVisible(idle.support);
+            runFor(200);
+            break;
+        case Minimised:
+            idle.view->showMinimized();
+            runFor(200);
+            break;
+    }
+    for (auto _ : state) {
+        idle.counter.frames = 0;
+        QElapsedTimer wall;
+        const double cpuBefore = cpuSeconds();
+        wall.start();
+        runFor(idle.spanMilliseconds);
+        const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(elapsed);
+        state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - cpuBefore) / elapsed;
+        state.counters["support_fps"] = idle.counter.frames / elapsed;
+    }
+    state.counters["animating"] = idle.support->isAnimating() ? 1 : 0;
+    state.counters["peak_MiB"] = peakResidentMiB();
 }
+BENCHMARK(BM_IdleWindow)
+    ->ArgName("state")
+    ->Arg(BelowFold)
+    ->Arg(InView)
+    ->Arg(Minimised)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 
@@ -84,7 +117,9 @@ int main(int argc, char* argv[]) {
     }
     qputenv("JACK_NO_START_SERVER", "1");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    if (const int seconds = qEnvironmentVariableIntValue("VELQORA_IDLE_SECONDS"); seconds > 0) {
+        idle.spanMilliseconds = seconds * 1000;
+    }
 
     QApplication application(argc, argv);
     applyWindowAppearance();
@@ -99,33 +134,20 @@ int main(int argc, char* argv[]) {
     MainWindowView view(environment);
     view.resize(1090, 755);
     view.show();
-    auto* support = view.findChild<SupportButton*>();
-    if (support == nullptr) {
+    idle.view = &view;
+    idle.support = view.findChild<SupportButton*>();
+    if (idle.support == nullptr) {
         return 1;
     }
-    PaintCounter counter;
-    support->installEventFilter(&counter);
+    idle.support->installEventFilter(&idle.counter);
     runFor(1000);  // first layout and paint, files read
 
-    // At the default size the actions row lies below the fold; scrolled into view, the
-    // button repaints its drift.
-    const Span belowFold = measure(seconds * 1000, counter);
-    view.scrollArea()->ensureWidgetVisible(support);
-    runFor(200);
-    const Span shown = measure(seconds * 1000, counter);
-    const bool animating = support->isAnimating();
-    view.showMinimized();
-    const Span minimised = measure(seconds * 1000, counter);
-    const bool animatingMinimised = support->isAnimating();
-
-    std::printf("platform                       %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("span                           %d s each\n", seconds);
-    std::printf("shown, button below the fold  %.2f %% of one core, %.1f support frames/s\n",
-                belowFold.cpuPercent, belowFold.framesPerSecond);
-    std::printf("shown, button in view         %.2f %% of one core, %.1f support frames/s (animating: %s)\n",
-                shown.cpuPercent, shown.framesPerSecond, animating ? "yes" : "no");
-    std::printf("minimised                      %.2f %% of one core, %.1f support frames/s (animating: %s)\n",
-                minimised.cpuPercent, minimised.framesPerSecond, animatingMinimised ? "yes" : "no");
-    std::printf("peak resident                  %.1f MiB\n", peakResidentMiB());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }
