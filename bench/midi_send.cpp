@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RunBenchmarks.h"
 #include "midi/MIDIManager.h"
 #include "midi/PrivateJackServer.h"
 #include "midi/TuningMessage.h"
@@ -126,11 +127,5 @@ int main(int argc, char** argv) {
         }
         ::setenv("JACK_DEFAULT_SERVER", server->name().c_str(), 1);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velqora::bench::runBenchmarks(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "RunBenchmarks.h"
 #include "editor/EditorEnvironment.h"
 #include "midi/MidiService.h"
 #include "ui/MainWindowView.h"
@@ -142,12 +143,6 @@ int main(int argc, char* argv[]) {
     idle.support->installEventFilter(&idle.counter);
     runFor(1000);  // first layout and paint, files read
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
     benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velqora::bench::runBenchmarks(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <vector>
 
+#include "RunBenchmarks.h"
 #include "ui/LivePianoKeyboard.h"
 #include "ui/LivePianoKeyboardPainter.h"
 
@@ -98,11 +99,5 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velqora::bench::runBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "RunBenchmarks.h"
 #include "editor/ContentView.h"
 #include "midi/MidiService.h"
 #include "ui/MainWindowView.h"
@@ -101,11 +102,5 @@ int main(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication app(argc, argv);
     applyWindowAppearance();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velqora::bench::runBenchmarks(argc, argv);
 }
