@@ -1,12 +1,13 @@
 #pragma once
 
-#include <jack/jack.h>
-
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
+
+// libjack's client handle; only JackWatch.cpp, built where JACK is, needs its definition.
+struct _jack_client;
 
 namespace velqora {
 
@@ -15,7 +16,8 @@ namespace velqora {
 // this client hears the server's shutdown and answers questions about ports by name.
 class JackWatch {
   public:
-    // nullptr when no JACK server is reachable (it is never started on our behalf).
+    // nullptr when no JACK server is reachable (it is never started on our behalf), and
+    // always on a build without JACK.
     static std::unique_ptr<JackWatch> open(const std::string& clientName);
     ~JackWatch();
     JackWatch(const JackWatch&) = delete;
@@ -36,9 +38,9 @@ class JackWatch {
                                               const std::string& portName) const;
 
   private:
-    explicit JackWatch(jack_client_t* client) : client_(client) {}
+    explicit JackWatch(_jack_client* client) : client_(client) {}
 
-    jack_client_t* client_;
+    _jack_client* client_;
     std::atomic<bool> stopped_{false};
 };
 

@@ -7,6 +7,21 @@
 
 namespace velqora {
 
+namespace {
+
+// The system's own MIDI service: the ALSA sequencer on Linux, CoreMIDI on macOS, WinMM on
+// Windows. JACK is the other service on Linux (and wherever a JACK build of RtMidi runs).
+constexpr RtMidi::Api systemApi =
+#if defined(__APPLE__)
+    RtMidi::MACOSX_CORE;
+#elif defined(_WIN32)
+    RtMidi::WINDOWS_MM;
+#else
+    RtMidi::LINUX_ALSA;
+#endif
+
+}  // namespace
+
 RtMidiService::RtMidiService(MidiBackend backend) : backend_(backend) { silenceMidiLibraries(); }
 
 RtMidiService::~RtMidiService() {
@@ -64,7 +79,7 @@ bool RtMidiService::connectAlsa() {
     try {
         // The constructor reports a missing sequencer on std::cerr before it throws.
         const QuietStandardError quiet;
-        out_ = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, clientName_);
+        out_ = std::make_unique<RtMidiOut>(systemApi, clientName_);
     } catch (const RtMidiError&) {
         out_.reset();
         return false;
