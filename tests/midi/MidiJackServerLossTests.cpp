@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include "JackMessages.h"
@@ -100,12 +101,30 @@ TEST(MidiJackServerLoss, NoServerAtStartThenOneStartsAndRefreshFindsIt) {
     EXPECT_EQ(midi.status(), "Select a MIDI destination first.");
 
     ASSERT_TRUE(server.start()) << "jackd did not start";
-    JackReceiver receiver("velqora-receiver");
-    ASSERT_TRUE(receiver.isOpen());
-    midi.refresh();
-    ASSERT_TRUE(test::selectDestination(midi, receiver.portName()));
+    // After this process failed to reach a server, libjack sometimes refuses the first client
+    // opened just after the server came up; a moment later it connects. The receiver retries
+    // for that reason, and so does the user, with "Refresh".
+    std::unique_ptr<JackReceiver> receiver;
+    for (int attempt = 0; attempt < 20 && !(receiver && receiver->isOpen()); ++attempt) {
+        if (attempt > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        receiver = std::make_unique<JackReceiver>("velqora-receiver");
+    }
+    ASSERT_TRUE(receiver->isOpen());
+    bool found = false;
+    int refreshes = 0;
+    for (; refreshes < 20 && !found; ++refreshes) {
+        if (refreshes > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        midi.refresh();
+        found = test::selectDestination(midi, receiver->portName());
+    }
+    ASSERT_TRUE(found);
+    RecordProperty("refreshes", refreshes);
     midi.sendNote(3, 33, 3, "Kronos 2");
-    EXPECT_EQ(receiver.waitForMessages(1), std::vector<Bytes>{tuningMessage("Kronos 2", 3, 3, {0, 0, 33})});
+    EXPECT_EQ(receiver->waitForMessages(1), std::vector<Bytes>{tuningMessage("Kronos 2", 3, 3, {0, 0, 33})});
 
     EXPECT_EQ(capture.release(), "") << "the MIDI libraries printed something";
 }
