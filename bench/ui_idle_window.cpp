@@ -19,9 +19,9 @@
 #include "RunBenchmarks.h"
 #include "editor/EditorEnvironment.h"
 #include "midi/MidiService.h"
-#include "ui/MainWindowView.h"
-#include "ui/SupportButton.h"
-#include "ui/WindowAppearance.h"
+#include "ui/window/MainWindowView.h"
+#include "ui/panels/SupportButton.h"
+#include "ui/kit/WindowAppearance.h"
 
 using namespace velqora;
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "RunBenchmarks.h"
-#include "ui/LivePianoKeyboard.h"
-#include "ui/LivePianoKeyboardPainter.h"
+#include "ui/keyboard/LivePianoKeyboard.h"
+#include "ui/keyboard/LivePianoKeyboardPainter.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/WindowAppearance.h"
+#include "ui/kit/WindowAppearance.h"
 
 namespace velqora {
 

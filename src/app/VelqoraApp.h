@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/StartupView.h"
+#include "ui/window/StartupView.h"
 
 class QApplication;
 

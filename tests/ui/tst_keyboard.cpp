@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "ui/LivePianoKeyboard.h"
-#include "ui/LivePianoKeyboardAppearance.h"
-#include "ui/Theme.h"
+#include "ui/keyboard/LivePianoKeyboard.h"
+#include "ui/keyboard/LivePianoKeyboardAppearance.h"
+#include "ui/kit/Theme.h"
 
 using velqora::LivePianoKeyboard;
 using velqora::keyboard::keyAppearance;

@@ -27,7 +27,7 @@
 #include "editor/EditorEnvironment.h"
 #include "midi/MidiService.h"
 #include "support/OfflineMidiService.h"
-#include "ui/Panels.h"
+#include "ui/panels/Panels.h"
 
 namespace velqora::test {
 

@@ -10,9 +10,9 @@
 #include "support/JackReceiver.h"
 #include "support/TestJackServer.h"
 #include "tst_panels_harness.h"
-#include "ui/DisclosureGroup.h"
-#include "ui/ElidedLabel.h"
-#include "ui/MemoryCell.h"
+#include "ui/panels/DisclosureGroup.h"
+#include "ui/kit/ElidedLabel.h"
+#include "ui/panels/MemoryCell.h"
 
 using namespace velqora;
 using namespace velqora::test;

@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "tst_panels_harness.h"
-#include "ui/SupportButton.h"
-#include "ui/SupportSettings.h"
+#include "ui/panels/SupportButton.h"
+#include "ui/sheets/SupportSettings.h"
 
 using namespace velqora;
 using namespace velqora::test;

@@ -7,9 +7,9 @@
 #include "model/PresetJson.h"
 #include "model/TuningFiles.h"
 #include "tst_panels_harness.h"
-#include "ui/MainWindowView.h"
-#include "ui/MemoryCell.h"
-#include "ui/SupportButton.h"
+#include "ui/window/MainWindowView.h"
+#include "ui/panels/MemoryCell.h"
+#include "ui/panels/SupportButton.h"
 
 using namespace velqora;
 using namespace velqora::test;

@@ -16,8 +16,8 @@
 #include "model/PresetJson.h"
 #include "model/TuningFiles.h"
 #include "support/OfflineMidiService.h"
-#include "ui/MainWindowView.h"
-#include "ui/StartupView.h"
+#include "ui/window/MainWindowView.h"
+#include "ui/window/StartupView.h"
 
 using namespace velqora;
 using namespace std::chrono_literals;

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QtTest>
 
-#include "ui/Fonts.h"
-#include "ui/Icons.h"
+#include "ui/kit/Fonts.h"
+#include "ui/kit/Icons.h"
 
 using namespace velqora;
 

@@ -18,12 +18,12 @@
 #include "midi/TuningMessage.h"
 #include "support/JackReceiver.h"
 #include "support/TestJackServer.h"
-#include "ui/HeaderMidiPill.h"
-#include "ui/HeaderView.h"
-#include "ui/LivePianoKeyboard.h"
-#include "ui/MainWindowView.h"
-#include "ui/Popover.h"
-#include "ui/WindowAppearance.h"
+#include "ui/panels/HeaderMidiPill.h"
+#include "ui/panels/HeaderView.h"
+#include "ui/keyboard/LivePianoKeyboard.h"
+#include "ui/window/MainWindowView.h"
+#include "ui/kit/Popover.h"
+#include "ui/kit/WindowAppearance.h"
 
 using namespace velqora;
 using Message = test::JackReceiver::Message;

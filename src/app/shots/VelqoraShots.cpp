@@ -15,9 +15,9 @@
 
 #include "editor/ContentView.h"
 #include "midi/MidiService.h"
-#include "ui/LivePianoKeyboard.h"
-#include "ui/MainWindowView.h"
-#include "ui/WindowAppearance.h"
+#include "ui/keyboard/LivePianoKeyboard.h"
+#include "ui/window/MainWindowView.h"
+#include "ui/kit/WindowAppearance.h"
 
 using namespace velqora;
 

@@ -1,0 +1,382 @@
+#include "ui/keyboard/LivePianoKeyboard.h"
+
+#include <QAccessible>
+#include <QEasingCurve>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineF>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QVariantAnimation>
+#include <algorithm>
+
+#include "ui/keyboard/LivePianoKeyboardAccessible.h"
+#include "ui/keyboard/LivePianoKeyboardAppearance.h"
+#include "ui/keyboard/LivePianoKeyboardGeometry.h"
+#include "ui/keyboard/LivePianoKeyboardPainter.h"
+#include "ui/keyboard/LivePianoKeyboardShadow.h"
+
+namespace velqora {
+
+namespace {
+
+constexpr int focusAnimationMs = 120;
+
+bool isPitchClass(int note) { return note >= 0 && note < 12; }
+
+// The standard ease-out timing curve, cubic Bézier (0, 0) (0.58, 1).
+QEasingCurve easeOut() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
+    return curve;
+}
+
+}  // namespace
+
+LivePianoKeyboard::LivePianoKeyboard(QWidget* parent)
+    : QWidget(parent), painter_(std::make_unique<keyboard::KeyboardPainter>()) {
+    setFixedHeight(static_cast<int>(keyboard::height));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
+
+    holdTimer_.setSingleShot(true);
+    holdTimer_.setTimerType(Qt::PreciseTimer);
+    holdTimer_.setInterval(holdDelay);
+    connect(&holdTimer_, &QTimer::timeout, this, &LivePianoKeyboard::holdTimeout);
+
+    keyboard::installKeyboardAccessibility();
+    followParent();
+}
+
+LivePianoKeyboard::~LivePianoKeyboard() { delete shadow_.data(); }
+
+void LivePianoKeyboard::setCents(const std::vector<int>& cents) {
+    for (int note = 0; note < 12; ++note) {
+        // A short list reads as zeros for the missing notes; extra entries are ignored.
+        const auto index = static_cast<size_t>(note);
+        const int value = index < cents.size() ? cents[index] : 0;
+        if (cents_[index] != value) {
+            cents_[index] = value;
+            updateKey(note);
+            notifyAccessibleName(note);
+        }
+    }
+}
+
+void LivePianoKeyboard::setRoot(int root) {
+    if (root == root_) {
+        return;
+    }
+    const int previous = root_;
+    root_ = root;
+    updateKey(previous);
+    updateKey(root_);
+}
+
+void LivePianoKeyboard::setOnTap(std::function<void(int)> onTap) { onTap_ = std::move(onTap); }
+
+void LivePianoKeyboard::setOnHold(std::function<void(int)> onHold) { onHold_ = std::move(onHold); }
+
+std::optional<int> LivePianoKeyboard::focusedNote() const { return focusedNote_; }
+
+int LivePianoKeyboard::cents(int note) const {
+    return isPitchClass(note) ? cents_[static_cast<size_t>(note)] : 0;
+}
+
+QRectF LivePianoKeyboard::keyRect(int note) const { return keyboard::keyRect(note, width()); }
+
+std::optional<int> LivePianoKeyboard::noteAt(QPointF point) const { return keyboard::noteAt(point, width()); }
+
+QSize LivePianoKeyboard::sizeHint() const { return {1020, static_cast<int>(keyboard::height)}; }
+
+// Below about this width the cents no longer fit on the black keys.
+QSize LivePianoKeyboard::minimumSizeHint() const { return {480, static_cast<int>(keyboard::height)}; }
+
+QRect LivePianoKeyboard::keyUpdateRect(int note) const {
+    if (!isPitchClass(note)) {
+        return {};
+    }
+    return keyboard::KeyboardPainter::keyPaintBounds(note, width()) & rect();
+}
+
+bool LivePianoKeyboard::isAnimating() const {
+    return std::any_of(focusAnimations_.begin(), focusAnimations_.end(),
+                       [](const QVariantAnimation* animation) {
+                           return animation && animation->state() == QAbstractAnimation::Running;
+                       });
+}
+
+void LivePianoKeyboard::tapKey(int note) {
+    if (!isPitchClass(note)) {
+        return;
+    }
+    setFocusedNote(note);
+    // A copy, so a callback that replaces the callbacks does not destroy itself mid-call.
+    if (auto onTap = onTap_) {
+        onTap(note);
+    }
+}
+
+void LivePianoKeyboard::holdKey(int note) {
+    if (!isPitchClass(note)) {
+        return;
+    }
+    setFocusedNote(note);
+    if (auto onHold = onHold_) {
+        onHold(note);
+    }
+}
+
+void LivePianoKeyboard::setFocusedNote(int note) {
+    if (focusedNote_ == note) {
+        return;
+    }
+    const std::optional<int> previous = focusedNote_;
+    focusedNote_ = note;
+    if (previous) {
+        animateFocus(*previous, false);
+    }
+    animateFocus(note, true);
+}
+
+void LivePianoKeyboard::animateFocus(int note, bool focused) {
+    const auto index = static_cast<size_t>(note);
+    const qreal target = focused ? 1.0 : 0.0;
+    QVariantAnimation*& animation = focusAnimations_[index];
+    if (!isVisible()) {
+        // Nobody sees it; settle at once and spend no timer on it.
+        if (animation) {
+            animation->stop();
+        }
+        focusAmount_[index] = target;
+        updateKey(note);
+        return;
+    }
+    if (!animation) {
+        animation = new QVariantAnimation(this);
+        animation->setDuration(focusAnimationMs);
+        animation->setEasingCurve(easeOut());
+        connect(animation, &QVariantAnimation::valueChanged, this,
+                [this, note, index](const QVariant& value) {
+                    focusAmount_[index] = value.toReal();
+                    updateKey(note);
+                });
+    }
+    animation->stop();
+    animation->setStartValue(focusAmount_[index]);
+    animation->setEndValue(target);
+    animation->start();
+}
+
+void LivePianoKeyboard::updateKey(int note) {
+    if (isPitchClass(note)) {
+        update(keyUpdateRect(note));
+    }
+}
+
+void LivePianoKeyboard::notifyAccessibleName(int note) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        event.setChild(note);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LivePianoKeyboard::setMarkedNote(int note) {
+    note = std::clamp(note, 0, 11);
+    showMarker(true);
+    if (note == markedNote_) {
+        return;
+    }
+    updateKey(markedNote_);
+    markedNote_ = note;
+    updateKey(markedNote_);
+    if (QAccessible::isActive() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(note);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LivePianoKeyboard::showMarker(bool show) {
+    if (markerShown_ != show) {
+        markerShown_ = show;
+        updateKey(markedNote_);
+    }
+}
+
+void LivePianoKeyboard::followParent() {
+    if (parentWidget() && !isWindow() && !shadow_) {
+        shadow_ = new keyboard::KeyboardShadow(this);
+    } else if (shadow_) {
+        shadow_->follow();
+    }
+}
+
+bool LivePianoKeyboard::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ToolTip: {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            if (const auto note = noteAt(help->pos())) {
+                QToolTip::showText(help->globalPos(), keyboard::keyToolTip(*note), this,
+                                   keyRect(*note).toAlignedRect());
+            } else {
+                QToolTip::hideText();
+                event->ignore();
+            }
+            return true;
+        }
+        case QEvent::ParentChange:
+            followParent();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange: {
+            const bool handled = QWidget::event(event);
+            if (shadow_) {
+                shadow_->follow();
+            }
+            return handled;
+        }
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+void LivePianoKeyboard::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    keyboard::KeyboardScene scene;
+    scene.width = width();
+    scene.cents = cents_;
+    scene.root = root_;
+    scene.focusAmount = focusAmount_;
+    if (markerShown_ && hasFocus()) {
+        scene.markedKey = markedNote_;
+    }
+    painter_->paint(painter, scene, event->region());
+}
+
+void LivePianoKeyboard::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    showMarker(false);  // a pointer user needs no keyboard marker
+    const auto note = noteAt(event->position());
+    holdTimer_.stop();
+    if (!note) {
+        press_ = Press::None;
+        return;
+    }
+    press_ = Press::Pressing;
+    pressNote_ = *note;
+    pressPosition_ = event->position();
+    pressClock_.start();
+    holdTimer_.start();
+}
+
+void LivePianoKeyboard::mouseMoveEvent(QMouseEvent* event) {
+    if (press_ == Press::Pressing && QLineF(event->position(), pressPosition_).length() > maxHoldMovement) {
+        // Strayed before the hold completed: neither a hold nor a click any more.
+        press_ = Press::Cancelled;
+        holdTimer_.stop();
+    }
+}
+
+void LivePianoKeyboard::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const Press press = press_;
+    press_ = Press::None;
+    holdTimer_.stop();
+    if (press != Press::Pressing) {
+        return;  // no press on a key, a completed hold, or a press that strayed
+    }
+    if (QLineF(event->position(), pressPosition_).length() > maxHoldMovement) {
+        return;
+    }
+    if (pressClock_.elapsed() >= holdDelay) {
+        // The button was down long enough but the timer had not been served yet: it was a hold.
+        holdKey(pressNote_);
+    } else {
+        tapKey(pressNote_);
+    }
+}
+
+void LivePianoKeyboard::holdTimeout() {
+    if (press_ == Press::Pressing) {
+        press_ = Press::Held;
+        holdKey(pressNote_);
+    }
+}
+
+void LivePianoKeyboard::keyPressEvent(QKeyEvent* event) {
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    switch (event->key()) {
+        case Qt::Key_Left:
+            setMarkedNote(markedNote_ - 1);
+            break;
+        case Qt::Key_Right:
+            setMarkedNote(markedNote_ + 1);
+            break;
+        case Qt::Key_Home:
+            setMarkedNote(0);
+            break;
+        case Qt::Key_End:
+            setMarkedNote(11);
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Select:
+            showMarker(true);
+            if (shift) {
+                holdKey(markedNote_);
+            } else {
+                tapKey(markedNote_);
+            }
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void LivePianoKeyboard::focusInEvent(QFocusEvent* event) {
+    switch (event->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            showMarker(true);
+            break;
+        case Qt::MouseFocusReason:
+            showMarker(false);
+            break;
+        default:
+            break;
+    }
+    updateKey(markedNote_);
+    QWidget::focusInEvent(event);
+}
+
+void LivePianoKeyboard::focusOutEvent(QFocusEvent* event) {
+    updateKey(markedNote_);
+    QWidget::focusOutEvent(event);
+}
+
+void LivePianoKeyboard::hideEvent(QHideEvent* event) {
+    // A press the widget can no longer see the end of is dropped.
+    press_ = Press::None;
+    holdTimer_.stop();
+    QWidget::hideEvent(event);
+}
+
+}  // namespace velqora

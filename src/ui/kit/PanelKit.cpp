@@ -1,0 +1,265 @@
+#include "ui/kit/PanelKit.h"
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "ui/kit/Icons.h"
+#include "ui/kit/Theme.h"
+
+namespace velqora::panel {
+
+namespace {
+
+template <typename Field>
+bool contains(const std::vector<Field>& fields, Field field) {
+    return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+QString cssColor(const QColor& color) {
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alphaF(), 0, 'f', 3);
+}
+
+}  // namespace
+
+void bind(ContentView& editor, QObject* context, std::initializer_list<ContentView::Field> fields,
+          std::function<void()> refresh) {
+    refresh();
+    QObject::connect(&editor, &ContentView::changed, context,
+                     [wanted = std::vector<ContentView::Field>(fields),
+                      refresh = std::move(refresh)](ContentView::Field field) {
+                         if (contains(wanted, field)) {
+                             refresh();
+                         }
+                     });
+}
+
+void bind(MIDIManager& midi, QObject* context, std::initializer_list<MIDIManager::Field> fields,
+          std::function<void()> refresh) {
+    refresh();
+    QObject::connect(&midi, &MIDIManager::changed, context,
+                     [wanted = std::vector<MIDIManager::Field>(fields),
+                      refresh = std::move(refresh)](MIDIManager::Field field) {
+                         if (contains(wanted, field)) {
+                             refresh();
+                         }
+                     });
+}
+
+QColor actionTint() { return theme::rgb(0.08, 0.44, 0.58); }
+QColor destructiveText() { return theme::rgb(1.0, 0.27, 0.23); }
+
+QFont inDesign(const QFont& styleFont, fonts::Design design) {
+    return fonts::system(QFontInfo(styleFont).pixelSize(), static_cast<QFont::Weight>(styleFont.weight()),
+                         design);
+}
+
+int iconPixels(const QFont& font) { return std::max(1, QFontInfo(font).pixelSize()); }
+
+QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
+    auto* result = new QLabel(text, parent);
+    result->setFont(font);
+    setTextColor(result, color);
+    return result;
+}
+
+QLabel* centredLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
+    auto* result = label(text, font, color, parent);
+    result->setAlignment(Qt::AlignCenter);
+    result->setWordWrap(true);
+    return result;
+}
+
+QLabel* symbol(const QString& name, const QColor& color, qreal pointSize, QWidget* parent) {
+    auto* result = new QLabel(parent);
+    setSymbol(result, name, color, pointSize);
+    return result;
+}
+
+void setSymbol(QLabel* label, const QString& name, const QColor& color, qreal pointSize) {
+    // The window's fonts are sized so that one point is one pixel; symbols follow suit.
+    const int pixels = std::max(1, qRound(pointSize));
+    label->setPixmap(icons::pixmap(name, color, pixels, label->devicePixelRatioF()));
+    label->setFixedSize(pixels, pixels);
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+QPushButton* prominentButton(const QString& text, const QColor& tint, QWidget* parent) {
+    auto* result = new QPushButton(text, parent);
+    result->setAccessibleName(text);
+    result->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: white; border: 1px solid %1;"
+                       " border-radius: 6px; padding: 4px 14px; min-height: 18px; }"
+                       "QPushButton:hover { background-color: %2; border-color: %2; }"
+                       "QPushButton:pressed { background-color: %3; border-color: %3; }"
+                       "QPushButton:focus { border-color: %4; }"
+                       "QPushButton:disabled { background-color: %5; color: %6;"
+                       " border-color: %5; }")
+            .arg(cssColor(tint), cssColor(tint.lighter(118)), cssColor(tint.darker(125)),
+                 cssColor(theme::white(0.75)), cssColor(theme::white(0.08)), cssColor(theme::white(0.35))));
+    return result;
+}
+
+QPushButton* button(const QString& text, QWidget* parent, const QColor& textColor) {
+    auto* result = new QPushButton(text, parent);
+    result->setAccessibleName(text);
+    const QString color = textColor.isValid() ? cssColor(textColor) : cssColor(theme::white(0.9));
+    result->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+                       " border-radius: 6px; padding: 4px 12px; min-height: 18px; }"
+                       "QPushButton:hover { background-color: %4; }"
+                       "QPushButton:pressed { background-color: %5; }"
+                       "QPushButton:focus { border-color: %6; }"
+                       "QPushButton:disabled { color: %7; background-color: %8; }")
+            .arg(cssColor(theme::white(0.08)), color, cssColor(theme::white(0.16)),
+                 cssColor(theme::white(0.13)), cssColor(theme::white(0.04)), cssColor(theme::gold(0.8)),
+                 cssColor(theme::white(0.3)), cssColor(theme::white(0.04))));
+    return result;
+}
+
+void withoutDefaultAction(QPushButton* button) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+}
+
+void styleTextField(QLineEdit* field) {
+    field->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 1px solid %3;"
+                                        " border-radius: 6px; padding: 5px 8px; }"
+                                        "QLineEdit:focus { border-color: %4; }")
+                             .arg(cssColor(theme::black(0.25)), cssColor(theme::white(0.92)),
+                                  cssColor(theme::white(0.2)), cssColor(theme::gold(0.8))));
+}
+
+QVBoxLayout* sheetColumn(QWidget* sheet, int spacing, int inset, int width) {
+    auto* column = new QVBoxLayout(sheet);
+    column->setContentsMargins(inset, inset, inset, inset);
+    column->setSpacing(spacing);
+    column->setAlignment(Qt::AlignHCenter);
+    sheet->setFixedWidth(width);
+    return column;
+}
+
+QLabel* sheetTitle(const QString& text, QWidget* parent) {
+    QFont titleFont = fonts::style(fonts::TextStyle::Title2);
+    titleFont.setBold(true);
+    auto* title = new QLabel(text, parent);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    return title;
+}
+
+QLineEdit* boundNameField(ContentView& editor, ContentView::Field field, std::function<std::string()> read,
+                          std::function<void(const std::string&)> write, const QString& placeholder,
+                          QWidget* parent) {
+    auto* name = new QLineEdit(parent);
+    name->setPlaceholderText(placeholder);
+    name->setAccessibleName(placeholder);
+    bind(editor, name, {field}, [name, read = std::move(read)] {
+        const QString text = fromStd(read());
+        if (name->text() != text) {
+            name->setText(text);
+        }
+    });
+    QObject::connect(name, &QLineEdit::textEdited, &editor,
+                     [write = std::move(write)](const QString& text) { write(text.toStdString()); });
+    styleTextField(name);
+    return name;
+}
+
+QHBoxLayout* cancelAndConfirmRow(const QString& confirmText, std::function<void()> onCancel,
+                                 std::function<void()> onConfirm, QObject* context, QWidget* parent) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cancel = button(QStringLiteral("Cancel"), parent);
+    auto* confirm = prominentButton(confirmText, actionTint(), parent);
+    withoutDefaultAction(cancel);
+    withoutDefaultAction(confirm);
+    QObject::connect(cancel, &QPushButton::clicked, context, std::move(onCancel));
+    QObject::connect(confirm, &QPushButton::clicked, context, std::move(onConfirm));
+    buttons->addWidget(cancel);
+    buttons->addWidget(confirm);
+    buttons->addStretch(1);
+    return buttons;
+}
+
+QWidget* divider(Qt::Orientation orientation, double opacity, QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setAttribute(Qt::WA_StyledBackground, true);
+    line->setStyleSheet(QStringLiteral("background-color: %1;").arg(cssColor(theme::white(0.4 * opacity))));
+    if (orientation == Qt::Horizontal) {
+        line->setFixedHeight(1);
+        line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    } else {
+        line->setFixedWidth(1);
+        line->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    return line;
+}
+
+QWidget* labelledPicker(const QString& labelText, QComboBox* combo, int width, QWidget* parent,
+                        int minimumCharacters) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    auto* caption = new QLabel(labelText, box);
+    caption->setBuddy(combo);
+    combo->setParent(box);
+    combo->setAccessibleName(labelText);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(minimumCharacters);
+    combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row->addWidget(caption);
+    row->addWidget(combo, 1);
+    box->setFixedWidth(
+        std::max(width, caption->sizeHint().width() + row->spacing() + combo->minimumSizeHint().width()));
+    return box;
+}
+
+void syncItems(QComboBox* combo, const QStringList& items, int index) {
+    const QSignalBlocker blocker(combo);
+    bool same = combo->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i) {
+        same = combo->itemText(i) == items[i];
+    }
+    if (!same) {
+        combo->clear();
+        combo->addItems(items);
+    }
+    combo->setCurrentIndex(index >= 0 && index < items.size() ? index : -1);
+}
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+QString oneLine(QString text) {
+    for (QChar& character : text) {
+        if (character == u'\n' || character == u'\r' || character == QChar::LineSeparator ||
+            character == QChar::ParagraphSeparator) {
+            character = u' ';
+        }
+    }
+    return text;
+}
+
+QString formatSigned(int value) { return QString::asprintf("%+d", value); }
+QString formatTwoDigits(int value) { return QString::asprintf("%02d", value); }
+
+}  // namespace velqora::panel

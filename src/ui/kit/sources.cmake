@@ -1,0 +1,67 @@
+# Shared pieces of every part: theme, fonts, icons, panel helpers, elided label, popover, window texts.
+target_sources(velqora_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ElidedLabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ElidedLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Fonts.h
+  ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Icons.h
+  ${CMAKE_CURRENT_LIST_DIR}/PanelKit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PanelKit.h
+  ${CMAKE_CURRENT_LIST_DIR}/Popover.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Popover.h
+  ${CMAKE_CURRENT_LIST_DIR}/Theme.h
+  ${CMAKE_CURRENT_LIST_DIR}/WindowAppearance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowAppearance.h
+  ${CMAKE_CURRENT_LIST_DIR}/WindowLabels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowLabels.h
+)
+
+# The icon font is taken from the system's installed copy when the program is built and
+# embedded into its resources; it is never kept in the repository.
+set(VELQORA_ICON_FONT
+    /usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf
+    CACHE FILEPATH "Material Icons font embedded into the program (Debian: fonts-material-design-icons-iconfont)")
+if(NOT EXISTS ${VELQORA_ICON_FONT})
+  message(FATAL_ERROR "Icon font not found at ${VELQORA_ICON_FONT}; install fonts-material-design-icons-iconfont")
+endif()
+set_source_files_properties(${VELQORA_ICON_FONT} PROPERTIES QT_RESOURCE_ALIAS MaterialIcons-Regular.ttf)
+qt_add_resources(velqora_ui velqora_icon_font
+  PREFIX /velqora/fonts
+  FILES ${VELQORA_ICON_FONT})
+
+# The splash picture, drawn as an SVG of ours and rendered to SplashScreen.png at build time
+# (twice the window's default size, so it stays sharp on high-density screens).
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+add_executable(velqora_render_splash ${PROJECT_SOURCE_DIR}/resources/render-splash.cpp)
+target_link_libraries(velqora_render_splash PRIVATE Qt6::Gui Qt6::Svg)
+velqora_warnings(velqora_render_splash)
+set(velqora_splash_png ${CMAKE_CURRENT_BINARY_DIR}/SplashScreen.png)
+add_custom_command(
+  OUTPUT ${velqora_splash_png}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:velqora_render_splash> ${PROJECT_SOURCE_DIR}/resources/splash.svg 2180 1510
+          ${velqora_splash_png}
+  DEPENDS velqora_render_splash ${PROJECT_SOURCE_DIR}/resources/splash.svg
+  COMMENT "Rendering the splash picture"
+  VERBATIM)
+set_source_files_properties(${velqora_splash_png} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS SplashScreen.png)
+qt_add_resources(velqora_ui velqora_splash
+  PREFIX /velqora
+  FILES ${velqora_splash_png})
+
+# The window's own icon: the application icon (packaging/velqora-icon.svg, rendered by the
+# packaging's icon tool) at 256 pixels, so the title bar and task switcher show it too.
+set(velqora_window_icon_png ${CMAKE_CURRENT_BINARY_DIR}/AppIcon.png)
+add_custom_command(
+  OUTPUT ${velqora_window_icon_png}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:velqora_render_icon> ${PROJECT_SOURCE_DIR}/packaging/velqora-icon.svg 256
+          ${velqora_window_icon_png}
+  DEPENDS velqora_render_icon ${PROJECT_SOURCE_DIR}/packaging/velqora-icon.svg
+  COMMENT "Rendering the window icon"
+  VERBATIM)
+set_source_files_properties(${velqora_window_icon_png} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS AppIcon.png)
+qt_add_resources(velqora_ui velqora_window_icon
+  PREFIX /velqora
+  FILES ${velqora_window_icon_png})

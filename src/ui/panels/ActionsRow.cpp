@@ -1,0 +1,168 @@
+// The actions area under the panels: preset and library saving, transposition, the MIDI
+// status line with "SEND FULL TUNING", and the support button with the credit.
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editor/ContentView.h"
+#include "ui/kit/ElidedLabel.h"
+#include "ui/kit/Fonts.h"
+#include "ui/kit/Icons.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/panels/Panels.h"
+#include "ui/panels/SupportButton.h"
+#include "ui/sheets/SupportSettings.h"
+#include "ui/kit/Theme.h"
+
+namespace velqora {
+
+namespace {
+
+using Field = ContentView::Field;
+
+constexpr int transposeLimit = 12;
+
+QString transposeLabel(int semitones) {
+    return semitones == 0 ? QStringLiteral("0") : panel::formatSigned(semitones);
+}
+
+QWidget* transposePicker(ContentView& editor, QWidget* parent) {
+    auto* combo = new QComboBox;
+    QStringList labels;
+    for (int semitones = -transposeLimit; semitones <= transposeLimit; ++semitones) {
+        labels << transposeLabel(semitones);
+    }
+    combo->addItems(labels);
+    auto* picker = panel::labelledPicker(QStringLiteral("Transpose"), combo, 115, parent, 3);
+    panel::bind(editor, combo, {Field::Transpose}, [&editor, combo, labels] {
+        const int transpose = editor.transpose();
+        panel::syncItems(
+            combo, labels,
+            transpose >= -transposeLimit && transpose <= transposeLimit ? transpose + transposeLimit : -1);
+    });
+    QObject::connect(combo, &QComboBox::activated, &editor,
+                     [&editor](int index) { editor.setTranspose(index - transposeLimit); });
+    return picker;
+}
+
+// The MIDI status line, the "Advanced MIDI" menu and the models note, right-aligned.
+QWidget* midiStatus(ContentView& editor, QWidget* parent) {
+    auto* block = new QWidget(parent);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    auto* line = new QHBoxLayout;
+    line->setSpacing(8);
+    auto* status = new ElidedLabel(block);
+    status->setObjectName(QStringLiteral("midiStatus"));
+    status->setFont(fonts::style(fonts::TextStyle::Caption));
+    status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    panel::setTextColor(status, theme::secondaryText());
+    panel::bind(editor.midi(), status, {MIDIManager::Field::Status},
+                [&editor, status] { status->setText(panel::fromStd(editor.midi().status())); });
+    line->addWidget(status, 1);
+
+    auto* menuButton = new QToolButton(block);
+    menuButton->setObjectName(QStringLiteral("advancedMidiMenu"));
+    menuButton->setText(QStringLiteral("Advanced MIDI"));
+    menuButton->setAccessibleName(menuButton->text());
+    menuButton->setFont(fonts::style(fonts::TextStyle::Caption));
+    menuButton->setAutoRaise(true);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const int iconSize = panel::iconPixels(menuButton->font());
+    menuButton->setIcon(icons::icon(QStringLiteral("ellipsis.circle"), theme::white(0.85), iconSize));
+    menuButton->setIconSize(QSize(iconSize, iconSize));
+    auto* menu = new QMenu(menuButton);
+    QAction* sendFull = menu->addAction(QStringLiteral("SEND FULL TUNING"));
+    sendFull->setObjectName(QStringLiteral("sendFullTuning"));
+    QObject::connect(sendFull, &QAction::triggered, &editor, [&editor] { editor.sendFullTuning(); });
+    panel::bind(editor, menu, {Field::SelectedInstrument},
+                [&editor, sendFull] { sendFull->setEnabled(editor.isInstrumentSupported()); });
+    menuButton->setMenu(menu);
+    line->addWidget(menuButton);
+    column->addLayout(line);
+
+    auto* note =
+        panel::label(QStringLiteral("Kronos 2, Kronos 3 & Nautilus \u2022 Other models pending verification"),
+                     fonts::style(fonts::TextStyle::Caption2), theme::secondaryText(), block);
+    note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    column->addWidget(note, 0, Qt::AlignRight);
+    return block;
+}
+
+QWidget* firstRow(ContentView& editor, QWidget* parent) {
+    auto* rowWidget = new QWidget(parent);
+    auto* row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    auto* savePreset = panel::button(QStringLiteral("Save Preset"), rowWidget);
+    QObject::connect(savePreset, &QPushButton::clicked, &editor, [&editor] { editor.setShowSave(true); });
+    row->addWidget(savePreset);
+
+    auto* saveLibrary = panel::button(QStringLiteral("Save Library"), rowWidget);
+    QObject::connect(saveLibrary, &QPushButton::clicked, &editor, [&editor] { editor.saveLibrary(); });
+    row->addWidget(saveLibrary);
+
+    auto* line = panel::divider(Qt::Vertical, 1.0, rowWidget);
+    line->setFixedHeight(25);
+    row->addWidget(line);
+
+    row->addWidget(transposePicker(editor, rowWidget));
+
+    auto* apply = panel::button(QStringLiteral("Apply Transpose"), rowWidget);
+    QObject::connect(apply, &QPushButton::clicked, &editor, [&editor] { editor.applyTranspose(); });
+    panel::bind(editor, apply, {Field::Transpose},
+                [&editor, apply] { apply->setEnabled(editor.transpose() != 0); });
+    row->addWidget(apply);
+
+    row->addStretch(1);
+    row->addWidget(midiStatus(editor, rowWidget), 1);
+    return rowWidget;
+}
+
+QWidget* secondRow(ContentView& editor, QWidget* parent) {
+    auto* rowWidget = new QWidget(parent);
+    auto* row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+
+    auto* support = new SupportButton(rowWidget);
+    support->setObjectName(QStringLiteral("supportButton"));
+    QObject::connect(support, &SupportButton::clicked, &editor, [&editor] { editor.setShowDonate(true); });
+    row->addWidget(support);
+    row->addStretch(1);
+
+    auto* credit = new QHBoxLayout;
+    credit->setSpacing(7);
+    QFont creditFont = fonts::system(16, QFont::Medium, fonts::Design::Serif);
+    creditFont.setItalic(true);
+    auto* author = panel::label(QStringLiteral("BY %1").arg(support::authorName().toUpper()), creditFont,
+                                theme::rgb(0.94, 0.75, 0.36), rowWidget);
+    author->setObjectName(QStringLiteral("authorCredit"));
+    credit->addWidget(author);
+    credit->addWidget(panel::label(QStringLiteral("\u2022 FREE EDITION"), fonts::system(11, QFont::Medium),
+                                   theme::secondaryText(), rowWidget));
+    row->addLayout(credit);
+    return rowWidget;
+}
+
+}  // namespace
+
+QWidget* actions(ContentView& editor, QWidget* parent) {
+    auto* area = new QWidget(parent);
+    area->setObjectName(QStringLiteral("actions"));
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 2, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(firstRow(editor, area));
+    column->addWidget(secondRow(editor, area));
+    return area;
+}
+
+}  // namespace velqora

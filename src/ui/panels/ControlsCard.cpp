@@ -1,0 +1,24 @@
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "ui/kit/PanelKit.h"
+#include "ui/panels/PanelParts.h"
+#include "ui/panels/Panels.h"
+
+namespace velqora {
+
+QWidget* controlsCard(ContentView& editor, QWidget* parent) {
+    auto* box = new QGroupBox(QStringLiteral("STUDIO CONTROLS"), parent);
+    box->setObjectName(QStringLiteral("controlsCard"));
+    box->setAccessibleName(box->title());
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(10);
+    column->addWidget(sourceRow(editor, box));
+    column->addWidget(panel::divider(Qt::Horizontal, 0.35, box));
+    column->addWidget(memoryBlock(editor, box));
+    column->addWidget(statusRow(editor, box));
+    return box;
+}
+
+}  // namespace velqora

@@ -1,0 +1,155 @@
+// The first row of "STUDIO CONTROLS": what is sent (instrument, preset, root) and where
+// (the instrument's user-scale slot), plus "RESET SCALE".
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "editor/ContentView.h"
+#include "model/NoteNames.h"
+#include "ui/kit/Fonts.h"
+#include "ui/kit/Icons.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/panels/PanelParts.h"
+#include "ui/kit/Theme.h"
+
+namespace velqora {
+
+namespace {
+
+using Field = ContentView::Field;
+
+constexpr int userScaleCount = 16;
+
+QWidget* instrumentPicker(ContentView& editor, QWidget* parent) {
+    auto* combo = new QComboBox;
+    QStringList names;
+    for (const char* name : instrumentNames) {
+        names << QString::fromUtf8(name);
+    }
+    combo->addItems(names);
+    auto* picker = panel::labelledPicker(QStringLiteral("Instrument"), combo, 190, parent);
+    panel::bind(editor, combo, {Field::SelectedInstrument}, [&editor, combo, names] {
+        // A name outside the list (set from elsewhere) shows no entry rather than a wrong one.
+        panel::syncItems(combo, names,
+                         static_cast<int>(names.indexOf(panel::fromStd(editor.selectedInstrument()))));
+    });
+    QObject::connect(combo, &QComboBox::activated, &editor, [&editor, combo](int index) {
+        editor.setSelectedInstrument(combo->itemText(index).toStdString());
+    });
+    return picker;
+}
+
+QWidget* presetPicker(ContentView& editor, QWidget* parent) {
+    auto* combo = new QComboBox;
+    auto* picker = panel::labelledPicker(QStringLiteral("Preset"), combo, 230, parent);
+    panel::bind(editor, combo, {Field::Presets, Field::SelectedPreset}, [&editor, combo] {
+        QStringList names;
+        for (const TuningPreset& preset : editor.presets()) {
+            names << panel::fromStd(preset.name);
+        }
+        panel::syncItems(combo, names, editor.selectedPreset());
+    });
+    // Choosing only selects; "Load" makes it the tuning.
+    QObject::connect(combo, &QComboBox::activated, &editor,
+                     [&editor](int index) { editor.setSelectedPreset(index); });
+    return picker;
+}
+
+QWidget* rootPicker(ContentView& editor, QWidget* parent) {
+    auto* combo = new QComboBox;
+    QStringList names;
+    for (std::string_view name : noteNames) {
+        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    combo->addItems(names);
+    auto* picker = panel::labelledPicker(QStringLiteral("Root"), combo, 90, parent, 2);
+    panel::bind(editor, combo, {Field::Root}, [&editor, combo, names] {
+        // A root read from a file may lie outside 0...11; it names no entry then.
+        const int root = editor.root();
+        panel::syncItems(combo, names, root >= 0 && root < 12 ? root : -1);
+    });
+    QObject::connect(combo, &QComboBox::activated, &editor, [&editor](int index) { editor.setRoot(index); });
+    return picker;
+}
+
+QWidget* userScaleGroup(ContentView& editor, QWidget* parent) {
+    auto* group = new QWidget(parent);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
+
+    row->addWidget(panel::label(QStringLiteral("User Scale"), fonts::system(11, QFont::Medium),
+                                theme::white(0.82), group));
+
+    auto* number = new QLabel(group);
+    number->setObjectName(QStringLiteral("userScaleNumber"));
+    number->setFont(fonts::system(16, QFont::Bold, fonts::Design::Monospaced));
+    number->setAlignment(Qt::AlignCenter);
+    number->setFixedWidth(32);
+    number->setStyleSheet(
+        QStringLiteral("QLabel { color: rgb(51, 212, 245); background-color: rgb(10, 23, 33);"
+                       " border: 1px solid rgba(51, 212, 245, 0.5); border-radius: 5px;"
+                       " padding: 4px 0px; }"));
+    row->addWidget(number);
+
+    auto* chevron = new QToolButton(group);
+    chevron->setObjectName(QStringLiteral("userScaleMenu"));
+    chevron->setAccessibleName(QStringLiteral("User Scale"));
+    chevron->setAutoRaise(true);
+    chevron->setPopupMode(QToolButton::InstantPopup);
+    chevron->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    chevron->setFixedSize(19, 26);
+    const int chevronPixels = panel::iconPixels(fonts::system(11, QFont::Bold));
+    chevron->setIcon(icons::icon(QStringLiteral("chevron.down"), theme::gold(), chevronPixels));
+    chevron->setIconSize(QSize(chevronPixels, chevronPixels));
+    // The arrow Qt adds to menu buttons would crowd the chevron out of its 19-point frame.
+    chevron->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; padding: 0px; }"
+                       "QToolButton::menu-indicator { image: none; width: 0px; }"));
+    auto* menu = new QMenu(chevron);
+    for (int slot = 0; slot < userScaleCount; ++slot) {
+        QAction* action = menu->addAction(panel::formatTwoDigits(slot));
+        QObject::connect(action, &QAction::triggered, &editor, [&editor, slot] { editor.setSlot(slot); });
+    }
+    chevron->setMenu(menu);
+    row->addWidget(chevron);
+
+    panel::bind(editor, number, {Field::Slot}, [&editor, number] {
+        const int slot = editor.slot();
+        number->setText(panel::formatTwoDigits(slot));
+        number->setAccessibleName(QStringLiteral("Selected User Scale %1").arg(slot));
+    });
+    return group;
+}
+
+}  // namespace
+
+QWidget* sourceRow(ContentView& editor, QWidget* parent) {
+    auto* rowWidget = new QWidget(parent);
+    auto* row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+
+    row->addWidget(instrumentPicker(editor, rowWidget));
+    row->addWidget(presetPicker(editor, rowWidget));
+
+    auto* load = panel::prominentButton(QStringLiteral("Load"), panel::actionTint(), rowWidget);
+    QObject::connect(load, &QPushButton::clicked, &editor,
+                     [&editor] { editor.loadPreset(editor.selectedPreset()); });
+    row->addWidget(load);
+
+    auto* line = panel::divider(Qt::Vertical, 1.0, rowWidget);
+    line->setFixedHeight(25);
+    row->addWidget(line);
+
+    row->addWidget(rootPicker(editor, rowWidget));
+    row->addWidget(userScaleGroup(editor, rowWidget));
+    row->addWidget(resetScaleButton(editor, rowWidget));
+    row->addStretch(1);
+    return rowWidget;
+}
+
+}  // namespace velqora

@@ -1,0 +1,101 @@
+// The last row of "STUDIO CONTROLS": whether the tuning still matches the chosen preset,
+// and the MIDI output chooser.
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "editor/ContentView.h"
+#include "ui/kit/ElidedLabel.h"
+#include "ui/kit/Fonts.h"
+#include "ui/kit/Icons.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/panels/PanelParts.h"
+#include "ui/kit/Theme.h"
+
+namespace velqora {
+
+namespace {
+
+using Field = ContentView::Field;
+using MidiField = MIDIManager::Field;
+
+void addPresetState(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
+    auto* icon = new QLabel(rowWidget);
+    icon->setObjectName(QStringLiteral("presetStateIcon"));
+    auto* text = panel::label(QString(), fonts::system(11, QFont::Medium), theme::secondaryText(), rowWidget);
+    text->setObjectName(QStringLiteral("presetStateText"));
+    auto* name = new ElidedLabel(rowWidget);
+    name->setObjectName(QStringLiteral("presetName"));
+    name->setFont(fonts::system(11, QFont::DemiBold));
+    row->addWidget(icon);
+    row->addWidget(text);
+    row->addWidget(name, 1);
+
+    // The state follows the entry chosen in the Preset picker, not the last one loaded.
+    panel::bind(editor, rowWidget, {Field::Values, Field::Root, Field::Presets, Field::SelectedPreset},
+                [&editor, icon, text, name] {
+                    const bool modified = editor.presetIsModified();
+                    if (modified) {
+                        panel::setSymbol(icon, QStringLiteral("circle.dotted"), theme::systemOrange(), 11);
+                        text->setText(QStringLiteral("Unsaved tuning changes"));
+                    } else {
+                        panel::setSymbol(icon, QStringLiteral("checkmark.circle.fill"), theme::systemGreen(),
+                                         11);
+                        text->setText(QStringLiteral("Preset loaded"));
+                    }
+                    icon->setAccessibleName(text->text());
+                    const int selected = editor.selectedPreset();
+                    const auto& presets = editor.presets();
+                    name->setText(selected >= 0 && selected < static_cast<int>(presets.size())
+                                      ? panel::fromStd(presets[static_cast<std::size_t>(selected)].name)
+                                      : QStringLiteral("—"));
+                });
+}
+
+void addMidiOutput(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
+    MIDIManager& midi = editor.midi();
+
+    auto* icon = new QLabel(rowWidget);
+    icon->setObjectName(QStringLiteral("midiOutIcon"));
+    row->addWidget(icon);
+
+    auto* combo = new QComboBox;
+    row->addWidget(panel::labelledPicker(QStringLiteral("MIDI OUT"), combo, 300, rowWidget));
+    panel::bind(midi, combo, {MidiField::Names, MidiField::Selected}, [&midi, combo, icon] {
+        QStringList names;
+        for (const std::string& name : midi.names()) {
+            names << panel::fromStd(name);
+        }
+        panel::syncItems(combo, names, midi.selected());
+        if (names.isEmpty()) {
+            panel::setSymbol(icon, QStringLiteral("circle.fill"), theme::systemOrange(), 10);
+            icon->setAccessibleName(QStringLiteral("No MIDI destinations"));
+        } else {
+            panel::setSymbol(icon, QStringLiteral("cable.connector"), theme::systemCyan(), 10);
+            icon->setAccessibleName(QStringLiteral("MIDI destinations available"));
+        }
+    });
+    QObject::connect(combo, &QComboBox::activated, &midi, [&midi](int index) { midi.setSelected(index); });
+
+    auto* refresh = panel::button(QStringLiteral("Refresh"), rowWidget);
+    const int iconSize = panel::iconPixels(refresh->font());
+    refresh->setIcon(icons::icon(QStringLiteral("arrow.clockwise"), theme::white(0.85), iconSize));
+    refresh->setIconSize(QSize(iconSize, iconSize));
+    QObject::connect(refresh, &QPushButton::clicked, &midi, [&midi] { midi.refresh(); });
+    row->addWidget(refresh);
+}
+
+}  // namespace
+
+QWidget* statusRow(ContentView& editor, QWidget* parent) {
+    auto* rowWidget = new QWidget(parent);
+    auto* row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    addPresetState(editor, rowWidget, row);
+    addMidiOutput(editor, rowWidget, row);
+    return rowWidget;
+}
+
+}  // namespace velqora

@@ -1,0 +1,128 @@
+// The keyboard card: the first panel of the main window, with the live keyboard, its title
+// and the LIVE MIDI switch.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "editor/ContentView.h"
+#include "ui/kit/Fonts.h"
+#include "ui/panels/LiveMidiSwitch.h"
+#include "ui/keyboard/LivePianoKeyboard.h"
+#include "ui/panels/Panels.h"
+#include "ui/kit/Theme.h"
+#include "ui/kit/WindowLabels.h"
+
+namespace velqora {
+
+namespace {
+
+class KeyboardCard : public QWidget {
+  public:
+    explicit KeyboardCard(QWidget* parent) : QWidget(parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QLinearGradient fill(frame.topLeft(), frame.bottomLeft());
+        fill.setColorAt(0, theme::rgb(0.15, 0.19, 0.24));
+        fill.setColorAt(1, theme::rgb(0.07, 0.095, 0.13));
+        painter.setPen(QPen(theme::gold(0.26), 1.0));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(frame, 18, 18);
+    }
+};
+
+QWidget* headerRow(ContentView& editor, QWidget* card) {
+    auto* row = new QWidget(card);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+
+    auto* titles = new QVBoxLayout;
+    titles->setContentsMargins(0, 0, 0, 0);
+    titles->setSpacing(6);
+    titles->addWidget(window::textLabel(QStringLiteral("STUDIO KEYBED"),
+                                        fonts::system(13, QFont::DemiBold, fonts::Design::Rounded, 2.8),
+                                        theme::gold(), row));
+    titles->addWidget(window::textLabel(
+        QStringLiteral("12-NOTE MICROTONAL CONTROLLER  \u2022  REAL-TIME MIDI"),
+        fonts::system(10, QFont::Medium, fonts::Design::Monospaced), theme::white(0.52), row));
+    layout->addLayout(titles);
+    layout->addStretch(1);
+
+    // The only control for Live MIDI: it changes the flag and nothing else.
+    auto* live = new LiveMidiSwitch(QStringLiteral("LIVE MIDI"), row);
+    live->setObjectName(QStringLiteral("liveMidiSwitch"));
+    live->setChecked(editor.liveEnabled());
+    QObject::connect(live, &LiveMidiSwitch::toggled, &editor, [&editor](bool on) {
+        if (editor.liveEnabled() != on) {
+            editor.setLiveEnabled(on);
+        }
+    });
+    QObject::connect(&editor, &ContentView::changed, live, [&editor, live](ContentView::Field field) {
+        if (field == ContentView::Field::LiveEnabled && live->isChecked() != editor.liveEnabled()) {
+            live->setChecked(editor.liveEnabled());
+        }
+    });
+    layout->addWidget(live, 0, Qt::AlignVCenter);
+    return row;
+}
+
+LivePianoKeyboard* liveKeyboard(ContentView& editor, QWidget* card) {
+    auto* keys = new LivePianoKeyboard(card);
+    keys->setObjectName(QStringLiteral("livePianoKeyboard"));
+    keys->setAccessibleName(QStringLiteral("Live piano keyboard"));
+    keys->setCents(editor.values());
+    keys->setRoot(editor.root());
+    keys->setOnTap([&editor](int note) { editor.onTap(note); });
+    keys->setOnHold([&editor](int note) { editor.onHold(note); });
+    // The keyboard repaints only the keys whose look changed, so every change is passed on.
+    QObject::connect(&editor, &ContentView::changed, keys, [&editor, keys](ContentView::Field field) {
+        if (field == ContentView::Field::Values) {
+            keys->setCents(editor.values());
+        }
+        if (field == ContentView::Field::Root) {
+            keys->setRoot(editor.root());
+        }
+    });
+    return keys;
+}
+
+QWidget* footerRow(QWidget* card) {
+    auto* row = new QWidget(card);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const QFont font = fonts::system(10, QFont::Medium, fonts::Design::Monospaced);
+    const QColor color = theme::white(0.58);
+    layout->addWidget(window::iconLabel(QStringLiteral("cursorarrow.click"), QStringLiteral("CLICK TO SEND"),
+                                        font, color, row));
+    layout->addStretch(1);
+    layout->addWidget(window::iconLabel(QStringLiteral("hand.point.up.left"), QStringLiteral("HOLD TO TUNE"),
+                                        font, color, row));
+    layout->addStretch(1);
+    layout->addWidget(window::iconLabel(QStringLiteral("waveform.path"), QStringLiteral("REAL-TIME SYSEx"),
+                                        font, color, row));
+    return row;
+}
+
+}  // namespace
+
+QWidget* keyboardCard(ContentView& editor, QWidget* parent) {
+    auto* card = new KeyboardCard(parent);
+    card->setObjectName(QStringLiteral("keyboardCard"));
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(19, 19, 19, 19);
+    column->setSpacing(17);
+    column->addWidget(headerRow(editor, card));
+    column->addWidget(liveKeyboard(editor, card));
+    column->addWidget(footerRow(card));
+    return card;
+}
+
+}  // namespace velqora

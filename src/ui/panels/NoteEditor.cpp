@@ -1,0 +1,162 @@
+// The note editor: the cents of one pitch class, set with a slider or five quick values.
+// The main window shows it in a popover while a note is being edited.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <array>
+#include <cmath>
+
+#include "editor/ContentView.h"
+#include "ui/kit/Fonts.h"
+#include "ui/keyboard/LivePianoKeyboardAppearance.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/panels/Panels.h"
+#include "ui/kit/Theme.h"
+#include "ui/kit/WindowLabels.h"
+
+namespace velqora {
+
+namespace {
+
+constexpr std::array<int, 5> quickValues = {-50, -25, 0, 25, 50};
+
+QColor editorBackground() { return theme::rgb(0.12, 0.13, 0.15); }
+
+class NoteEditorView : public QWidget {
+  public:
+    explicit NoteEditorView(QWidget* parent) : QWidget(parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(editorBackground());
+        painter.drawRoundedRect(rect(), 12, 12);
+    }
+};
+
+QString titleFor(std::optional<int> note) {
+    const QString name = note ? keyboard::noteName(*note) : QString();
+    return name.isEmpty() ? QStringLiteral("TUNE") : QStringLiteral("TUNE ") + name;
+}
+
+// The editor's value as the slider shows it: whole cents, halves away from zero.
+int wholeCents(double cents) { return static_cast<int>(std::lround(cents)); }
+
+// Written as the keyboard writes a key's cents.
+QString centsText(double cents) { return keyboard::centsLabel(wholeCents(cents)); }
+
+QSlider* centsSlider(ContentView& editor, QWidget* parent) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(QStringLiteral("noteEditorSlider"));
+    slider->setRange(-99, 99);
+    slider->setSingleStep(1);
+    slider->setPageStep(10);
+    slider->setFixedWidth(290);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setValue(wholeCents(editor.editCents()));
+    slider->setStyleSheet(QStringLiteral(
+        "QSlider::groove:horizontal { height: 4px; border-radius: 2px; background: rgba(255, 255, 255, "
+        "0.16); }"
+        "QSlider::sub-page:horizontal { height: 4px; border-radius: 2px; background: rgb(100, 209, 255); }"
+        "QSlider::handle:horizontal { width: 18px; height: 18px; margin: -7px 0; border-radius: 9px;"
+        " background: rgb(236, 240, 245); border: 1px solid rgba(0, 0, 0, 0.35); }"
+        "QSlider::handle:horizontal:focus { border: 2px solid rgb(51, 212, 245); }"
+        "QSlider { min-height: 24px; }"));
+    // Every value the slider reports goes to the editor, which stores and may send it;
+    // the release sends the final value once more.
+    QObject::connect(slider, &QSlider::valueChanged, &editor, [&editor](int value) {
+        if (value != wholeCents(editor.editCents())) {
+            editor.noteEditorSliderMoved(value);
+        }
+    });
+    QObject::connect(slider, &QSlider::sliderReleased, &editor, [&editor] { editor.noteEditorDragEnded(); });
+    return slider;
+}
+
+}  // namespace
+
+QWidget* noteEditor(ContentView& editor, QWidget* parent) {
+    auto* view = new NoteEditorView(parent);
+    view->setObjectName(QStringLiteral("noteEditor"));
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(15);
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(12);
+    auto* title = window::textLabel(titleFor(editor.editingNote()), fonts::style(fonts::TextStyle::Headline),
+                                    theme::white(0.92), view);
+    title->setObjectName(QStringLiteral("noteEditorTitle"));
+    auto* value = window::textLabel(centsText(editor.editCents()),
+                                    fonts::system(23, QFont::Bold, fonts::Design::Monospaced),
+                                    theme::systemCyan(), view);
+    value->setObjectName(QStringLiteral("noteEditorValue"));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Wide enough for "-99¢", so the title never shifts while the value changes.
+    value->setMinimumWidth(QFontMetrics(value->font()).horizontalAdvance(QStringLiteral("-99\u00A2")));
+    titleRow->addWidget(title, 0, Qt::AlignVCenter);
+    titleRow->addStretch(1);
+    titleRow->addWidget(value, 0, Qt::AlignVCenter);
+    column->addLayout(titleRow);
+
+    auto* slider = centsSlider(editor, view);
+    slider->setAccessibleName(title->text() + QStringLiteral(" cents"));
+    column->addWidget(slider);
+
+    auto* quickRow = new QHBoxLayout;
+    quickRow->setSpacing(8);
+    for (const int cents : quickValues) {
+        // Bordered, as the panels' buttons are.
+        auto* button = panel::button(panel::formatSigned(cents), view);
+        panel::withoutDefaultAction(button);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setMinimumWidth(50);
+        QObject::connect(button, &QPushButton::clicked, &editor,
+                         [&editor, cents] { editor.noteEditorQuickValue(cents); });
+        quickRow->addWidget(button);
+    }
+    quickRow->addStretch(1);
+    column->addLayout(quickRow);
+
+    auto* footer = new QHBoxLayout;
+    footer->setSpacing(12);
+    footer->addWidget(
+        window::textLabel(QStringLiteral("Changes are applied live"), fonts::style(fonts::TextStyle::Caption),
+                          theme::secondaryText(), view),
+        0, Qt::AlignVCenter);
+    footer->addStretch(1);
+    // Prominent (filled), in the tint of the panels' main actions.
+    auto* done = panel::prominentButton(QStringLiteral("Done"), panel::actionTint(), view);
+    done->setObjectName(QStringLiteral("noteEditorDone"));
+    panel::withoutDefaultAction(done);
+    done->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(done, &QPushButton::clicked, &editor, [&editor] { editor.noteEditorDone(); });
+    footer->addWidget(done, 0, Qt::AlignVCenter);
+    column->addLayout(footer);
+
+    QObject::connect(&editor, &ContentView::changed, view,
+                     [&editor, title, value, slider](ContentView::Field field) {
+                         if (field == ContentView::Field::EditingNote) {
+                             title->setText(titleFor(editor.editingNote()));
+                             slider->setAccessibleName(title->text() + QStringLiteral(" cents"));
+                         } else if (field == ContentView::Field::EditCents) {
+                             const QString text = centsText(editor.editCents());
+                             if (value->text() != text) {
+                                 value->setText(text);
+                             }
+                             if (slider->value() != wholeCents(editor.editCents())) {
+                                 const QSignalBlocker quiet(slider);
+                                 slider->setValue(wholeCents(editor.editCents()));
+                             }
+                         }
+                     });
+    return view;
+}
+
+}  // namespace velqora

@@ -1,0 +1,154 @@
+// The advanced section: a collapsible grid of twelve sliders, one per pitch class, that
+// edits the same `values` as the keyboard's note editor.
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "editor/ContentView.h"
+#include "model/NoteNames.h"
+#include "ui/panels/DisclosureGroup.h"
+#include "ui/kit/Fonts.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/panels/PanelParts.h"
+#include "ui/panels/Panels.h"
+#include "ui/kit/Theme.h"
+
+namespace velqora {
+
+namespace {
+
+using Field = ContentView::Field;
+
+constexpr int centsLimit = 99;
+constexpr int columns = 4;
+
+// One pitch class: name, slider, signed value, on a faint rounded tile.
+class TuningCell : public QWidget {
+  public:
+    TuningCell(int pitchClass, QWidget* parent) : QWidget(parent) {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(8, 8, 8, 8);
+        row->setSpacing(8);
+        const std::string_view noteName = noteNames[static_cast<std::size_t>(pitchClass)];
+        const QString name = QString::fromUtf8(noteName.data(), static_cast<qsizetype>(noteName.size()));
+
+        auto* nameLabel = new QLabel(name, this);
+        nameLabel->setFont(fonts::style(fonts::TextStyle::Headline));
+        nameLabel->setFixedWidth(35);
+        row->addWidget(nameLabel);
+
+        slider = new QSlider(Qt::Horizontal, this);
+        slider->setObjectName(QStringLiteral("tuningSlider%1").arg(pitchClass));
+        slider->setRange(-centsLimit, centsLimit);
+        slider->setSingleStep(1);
+        slider->setPageStep(10);
+        slider->setMinimumWidth(10);
+        slider->setAccessibleName(QStringLiteral("%1 cents").arg(name));
+        row->addWidget(slider, 1);
+
+        value = new QLabel(this);
+        value->setObjectName(QStringLiteral("tuningValue%1").arg(pitchClass));
+        value->setFont(panel::inDesign(fonts::style(fonts::TextStyle::Body), fonts::Design::Monospaced));
+        value->setFixedWidth(45);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row->addWidget(value);
+    }
+
+    // Shows `cents` without reporting it back as a user change.
+    void showCents(int cents) {
+        if (slider->value() != cents) {
+            const QSignalBlocker blocker(slider);
+            slider->setValue(cents);
+        }
+        const QString text = panel::formatSigned(cents);
+        if (value->text() != text) {
+            value->setText(text);
+            slider->setAccessibleDescription(text);
+        }
+    }
+
+    QSlider* slider = nullptr;
+    QLabel* value = nullptr;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 8, 8);
+        painter.fillPath(shape, theme::white(0.035));
+    }
+};
+
+}  // namespace
+
+QWidget* tuningCard(ContentView& editor, QWidget* parent) {
+    auto* card = new QWidget(parent);
+    card->setObjectName(QStringLiteral("tuningCard"));
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(5, 5, 5, 5);
+    column->setSpacing(12);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(new QLabel(QStringLiteral("Microtonal Tuning"), card));
+    header->itemAt(0)->widget()->setFont(fonts::style(fonts::TextStyle::Headline));
+    header->addStretch(1);
+    header->addWidget(panel::label(QStringLiteral("\u221299 \u2026 +99 cents"),
+                                   fonts::style(fonts::TextStyle::Caption), theme::secondaryText(), card));
+    column->addLayout(header);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(10);
+    std::vector<TuningCell*> cells;
+    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+        auto* cell = new TuningCell(pitchClass, card);
+        grid->addWidget(cell, pitchClass / columns, pitchClass % columns);
+        // Every reported position goes to the editor, which stores it and sends it live
+        // under the shared throttle; the label follows through `changed(Values)`.
+        QObject::connect(cell->slider, &QSlider::valueChanged, &editor,
+                         [&editor, pitchClass](int value) { editor.setTuningSlider(pitchClass, value); });
+        cells.push_back(cell);
+    }
+    for (int column = 0; column < columns; ++column) {
+        grid->setColumnStretch(column, 1);
+        grid->setColumnMinimumWidth(column, 10);
+    }
+    column->addLayout(grid);
+
+    panel::bind(editor, card, {Field::Values}, [&editor, cells] {
+        const std::vector<int>& values = editor.values();
+        for (std::size_t i = 0; i < cells.size() && i < values.size(); ++i) {
+            cells[i]->showCents(values[i]);
+        }
+    });
+    return card;
+}
+
+QWidget* advancedSection(ContentView& editor, QWidget* parent) {
+    auto* frame = new QGroupBox;
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(6, 6, 6, 6);
+    frameLayout->addWidget(tuningCard(editor, frame));
+
+    auto* header = new DisclosureHeader(
+        QStringLiteral("slider.horizontal.3"), QStringLiteral("ADVANCED \u2022 12-NOTE CENTS EDITOR"),
+        fonts::system(12, QFont::Bold, fonts::Design::Rounded, 1.2), theme::warmAccent());
+    header->setObjectName(QStringLiteral("advancedHeader"));
+    auto* group = new DisclosureGroup(header, frame, parent);
+    group->setObjectName(QStringLiteral("advancedSection"));
+
+    QObject::connect(header, &DisclosureHeader::clicked, &editor,
+                     [&editor](bool expanded) { editor.setShowAdvanced(expanded); });
+    panel::bind(editor, group, {Field::ShowAdvanced},
+                [&editor, group] { group->setExpanded(editor.showAdvanced()); });
+    return group;
+}
+
+}  // namespace velqora

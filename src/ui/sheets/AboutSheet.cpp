@@ -1,0 +1,69 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "editor/ContentView.h"
+#include "ui/kit/Fonts.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/panels/Panels.h"
+#include "ui/sheets/SupportSettings.h"
+#include "ui/kit/Theme.h"
+
+namespace velqora {
+
+namespace {
+
+QFont bold(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+QWidget* aboutSheet(ContentView& editor, QWidget* parent) {
+    using fonts::TextStyle;
+    auto* sheet = new QWidget(parent);
+    sheet->setObjectName(QStringLiteral("aboutSheet"));
+    QVBoxLayout* column = panel::sheetColumn(sheet, 14, 32, 430);
+    const QColor primary = theme::white(0.92);
+
+    auto* icon = panel::symbol(QStringLiteral("pianokeys.inverse"), primary, 54, sheet);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+    column->addWidget(
+        panel::centredLabel(QStringLiteral("VELQORA"), bold(fonts::style(TextStyle::Title)), primary, sheet));
+    column->addWidget(panel::centredLabel(
+        QStringLiteral(
+            "Professional microtonal tuning editor for KORG KRONOS, KRONOS 2, KRONOS 3 and NAUTILUS"),
+        fonts::style(TextStyle::Body), theme::secondaryText(), sheet));
+    column->addWidget(panel::divider(Qt::Horizontal, 1.0, sheet));
+    auto* credit = panel::centredLabel(QStringLiteral("by %1").arg(support::authorName()),
+                                       fonts::style(TextStyle::Headline), primary, sheet);
+    credit->setObjectName(QStringLiteral("aboutCredit"));
+    column->addWidget(credit);
+    column->addWidget(panel::centredLabel(QStringLiteral("Free for everyone \u2022 No license key required"),
+                                          fonts::style(TextStyle::Subheadline), theme::secondaryText(),
+                                          sheet));
+    column->addWidget(panel::centredLabel(
+        QStringLiteral("Made for musicians, with love. Music should bring us together, not cost us more."),
+        fonts::style(TextStyle::Caption), primary, sheet));
+
+    // The heart is U+2764 with the emoji presentation selector U+FE0F.
+    auto* support = panel::button(QStringLiteral("Support / Donate \u2764\uFE0F"), sheet);
+    support->setObjectName(QStringLiteral("aboutSupport"));
+    panel::withoutDefaultAction(support);
+    // Closes this sheet now; the editor opens the support sheet a quarter second later.
+    QObject::connect(support, &QPushButton::clicked, &editor, [&editor] { editor.supportFromAbout(); });
+    column->addWidget(support, 0, Qt::AlignHCenter);
+
+    column->addWidget(panel::centredLabel(QStringLiteral("VELQORA 3.1 \u2022 Universal"),
+                                          fonts::style(TextStyle::Caption), theme::secondaryText(), sheet));
+
+    auto* close = panel::prominentButton(QStringLiteral("Close"), panel::actionTint(), sheet);
+    close->setObjectName(QStringLiteral("aboutClose"));
+    panel::withoutDefaultAction(close);
+    QObject::connect(close, &QPushButton::clicked, &editor, [&editor] { editor.setShowAbout(false); });
+    column->addWidget(close, 0, Qt::AlignHCenter);
+    return sheet;
+}
+
+}  // namespace velqora

@@ -1,0 +1,95 @@
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "editor/ContentView.h"
+#include "ui/kit/Fonts.h"
+#include "ui/kit/Icons.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/panels/Panels.h"
+#include "ui/sheets/SupportSettings.h"
+#include "ui/kit/Theme.h"
+
+namespace velqora {
+
+namespace {
+
+void setButtonSymbol(QPushButton* button, const QString& name, const QColor& color) {
+    const int size = panel::iconPixels(button->font());
+    button->setIcon(icons::icon(name, color, size));
+    button->setIconSize(QSize(size, size));
+}
+
+}  // namespace
+
+QWidget* donateSheet(ContentView& editor, QWidget* parent) {
+    using fonts::TextStyle;
+    auto* sheet = new QWidget(parent);
+    sheet->setObjectName(QStringLiteral("donateSheet"));
+    QVBoxLayout* column = panel::sheetColumn(sheet, 16, 28, 420);
+    const QColor primary = theme::white(0.92);
+
+    column->addWidget(panel::symbol(QStringLiteral("heart.circle"), theme::systemPink(), 42, sheet), 0,
+                      Qt::AlignHCenter);
+    QFont titleFont = fonts::style(TextStyle::Title2);
+    titleFont.setBold(true);
+    column->addWidget(panel::centredLabel(QStringLiteral("Support VELQORA"), titleFont, primary, sheet));
+    column->addWidget(
+        panel::centredLabel(QStringLiteral("VELQORA is 100% free. Donations are entirely optional."),
+                            fonts::style(TextStyle::Body), theme::secondaryText(), sheet));
+    column->addWidget(panel::divider(Qt::Horizontal, 1.0, sheet));
+
+    auto* paypal = panel::prominentButton(QStringLiteral("Donate via PayPal"), panel::actionTint(), sheet);
+    paypal->setObjectName(QStringLiteral("donatePayPal"));
+    panel::withoutDefaultAction(paypal);
+    setButtonSymbol(paypal, QStringLiteral("arrow.up.right.square"), Qt::white);
+    // Only a well-formed https address reaches the browser; the sheet stays open either way.
+    QObject::connect(paypal, &QPushButton::clicked, sheet, [] {
+        if (const auto url = support::donationUrl(support::donationLink())) {
+            QDesktopServices::openUrl(*url);
+        }
+    });
+    column->addWidget(paypal);
+
+    column->addWidget(panel::centredLabel(QStringLiteral("IRIS Payments"), fonts::style(TextStyle::Headline),
+                                          primary, sheet));
+    auto* number = panel::centredLabel(
+        support::payeeNumberDisplay(),
+        panel::inDesign(fonts::style(TextStyle::Title3), fonts::Design::Monospaced), primary, sheet);
+    number->setObjectName(QStringLiteral("payeeNumber"));
+    number->setWordWrap(false);
+    number->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    number->setCursor(Qt::IBeamCursor);
+    column->addWidget(number);
+
+    auto* copy = panel::button(QStringLiteral("Copy IRIS mobile number"), sheet);
+    copy->setObjectName(QStringLiteral("copyPayeeNumber"));
+    panel::withoutDefaultAction(copy);
+    setButtonSymbol(copy, QStringLiteral("doc.on.doc"), theme::white(0.85));
+    // Whatever was on the clipboard (text or not) gives way to the digits the banking app wants.
+    QObject::connect(copy, &QPushButton::clicked, sheet, [] {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(support::payeeNumberCopy());
+    });
+    column->addWidget(copy, 0, Qt::AlignHCenter);
+
+    column->addWidget(panel::centredLabel(
+        QStringLiteral("In your banking app, choose IRIS transfer and enter the mobile number above."),
+        fonts::style(TextStyle::Caption), theme::secondaryText(), sheet));
+    column->addWidget(
+        panel::centredLabel(QStringLiteral("Thank you for supporting independent music software!"),
+                            fonts::style(TextStyle::Caption), primary, sheet));
+
+    auto* close = panel::button(QStringLiteral("Close"), sheet);
+    close->setObjectName(QStringLiteral("donateClose"));
+    panel::withoutDefaultAction(close);
+    QObject::connect(close, &QPushButton::clicked, &editor, [&editor] { editor.setShowDonate(false); });
+    column->addWidget(close, 0, Qt::AlignHCenter);
+    return sheet;
+}
+
+}  // namespace velqora

@@ -1,0 +1,43 @@
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "editor/ContentView.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/panels/Panels.h"
+
+namespace velqora {
+
+QWidget* renameMemorySheet(ContentView& editor, QWidget* parent) {
+    using Field = ContentView::Field;
+    auto* sheet = new QWidget(parent);
+    sheet->setObjectName(QStringLiteral("renameMemorySheet"));
+    QVBoxLayout* column = panel::sheetColumn(sheet, 16, 28, 360);
+
+    QLabel* title = panel::sheetTitle(QString(), sheet);
+    title->setObjectName(QStringLiteral("renameTitle"));
+    panel::bind(editor, title, {Field::SelectedMemory}, [&editor, title] {
+        title->setText(
+            QStringLiteral("Rename Memory %1").arg(panel::formatTwoDigits(editor.selectedMemory() + 1)));
+    });
+    column->addWidget(title);
+
+    QLineEdit* name = panel::boundNameField(
+        editor, Field::MemoryName, [&editor] { return editor.memoryName(); },
+        [&editor](const std::string& text) { editor.setMemoryName(text); }, QStringLiteral("Memory name"),
+        sheet);
+    name->setObjectName(QStringLiteral("memoryNameField"));
+    column->addWidget(name);
+
+    // Neither button has a keyboard shortcut, and Return in the field submits nothing.
+    // An empty name leaves the sheet open: the editor keeps the flag set.
+    column->addLayout(panel::cancelAndConfirmRow(
+        QStringLiteral("Save Name"), [&editor] { editor.setShowRenameMemory(false); },
+        [&editor] { editor.renameSelectedMemory(); }, &editor, sheet));
+
+    sheet->setFocusProxy(name);
+    return sheet;
+}
+
+}  // namespace velqora

@@ -1,0 +1,35 @@
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "editor/ContentView.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/panels/Panels.h"
+
+namespace velqora {
+
+QWidget* saveSheet(ContentView& editor, QWidget* parent) {
+    auto* sheet = new QWidget(parent);
+    sheet->setObjectName(QStringLiteral("saveSheet"));
+    QVBoxLayout* column = panel::sheetColumn(sheet, 18, 30, 370);
+
+    column->addWidget(panel::sheetTitle(QStringLiteral("Save Custom Preset"), sheet));
+
+    // Cancel keeps what was typed, so the field always shows `customName`.
+    QLineEdit* name = panel::boundNameField(
+        editor, ContentView::Field::CustomName, [&editor] { return editor.customName(); },
+        [&editor](const std::string& text) { editor.setCustomName(text); }, QStringLiteral("Preset name"),
+        sheet);
+    name->setObjectName(QStringLiteral("presetNameField"));
+    column->addWidget(name);
+
+    column->addLayout(panel::cancelAndConfirmRow(
+        QStringLiteral("Save"), [&editor] { editor.cancelSave(); }, [&editor] { editor.saveCustomPreset(); },
+        &editor, sheet));
+
+    sheet->setFocusProxy(name);
+    return sheet;
+}
+
+}  // namespace velqora

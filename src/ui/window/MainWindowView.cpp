@@ -1,0 +1,155 @@
+#include "ui/window/MainWindowView.h"
+
+#include <QLinearGradient>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "ui/panels/HeaderView.h"
+#include "ui/panels/Panels.h"
+#include "ui/kit/Popover.h"
+#include "ui/sheets/SheetPresenter.h"
+#include "ui/kit/Theme.h"
+
+namespace velqora {
+
+namespace {
+
+// A hairline across the window between the header and the scrolling column.
+class Divider : public QWidget {
+  public:
+    explicit Divider(QWidget* parent) : QWidget(parent) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter(this).fillRect(event->rect(), theme::white(0.1));
+    }
+};
+
+}  // namespace
+
+MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
+    : QWidget(parent), editor_(std::make_unique<ContentView>(std::move(environment))) {
+    setObjectName(QStringLiteral("mainWindowView"));
+    setMinimumSize(minimumContentSize);
+    // The background gradient covers every pixel, so Qt need not clear first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    header_ = new HeaderView(*editor_, this);
+    stack->addWidget(header_);
+    stack->addWidget(new Divider(this));
+
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("panelScrollArea"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea_->setWidgetResizable(true);
+    // Not a Tab stop of its own: focus moving to a panel's control scrolls it into view.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    // The window's gradient shows through the scroll area.
+    scrollArea_->setAutoFillBackground(false);
+    scrollArea_->viewport()->setAutoFillBackground(false);
+    // Slim indicators that sit on the gradient rather than a grey trough.
+    scrollArea_->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 2px 2px 0; }"
+        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 0.22); border-radius: 4px;"
+        " min-height: 40px; }"
+        "QScrollBar::handle:vertical:hover { background: rgba(255, 255, 255, 0.36); }"
+        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
+    scrollArea_->setWidget(buildColumn());
+    stack->addWidget(scrollArea_, 1);
+
+    presentSheets();
+
+    notePopover_ = new Popover(noteEditor(*editor_, nullptr), this);
+    connect(notePopover_, &Popover::dismissed, editor_.get(), [this] { editor_->noteEditorClosed(); });
+    connect(editor_.get(), &ContentView::changed, this, [this](ContentView::Field field) {
+        if (field == ContentView::Field::EditingNote) {
+            followEditingNote();
+        }
+    });
+}
+
+MainWindowView::~MainWindowView() {
+    // Everything bound to the editor goes first; the editor (and its MIDI manager) last.
+    qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
+}
+
+QWidget* MainWindowView::buildColumn() {
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("panelColumn"));
+    column->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(10);
+    for (auto* build :
+         {&velqora::keyboardCard, &velqora::controlsCard, &velqora::advancedSection, &velqora::actions}) {
+        if (QWidget* panel = build(*editor_, column)) {
+            layout->addWidget(panel);
+        }
+    }
+    layout->addStretch(1);
+    return column;
+}
+
+void MainWindowView::presentSheets() {
+    ContentView& editor = *editor_;
+    new SheetPresenter(editor, SheetPresenter::saveFlag(), SheetPresenter::sheet(editor, &saveSheet, 370),
+                       this);
+    new SheetPresenter(editor, SheetPresenter::aboutFlag(), SheetPresenter::sheet(editor, &aboutSheet, 430),
+                       this);
+    new SheetPresenter(editor, SheetPresenter::donateFlag(), SheetPresenter::sheet(editor, &donateSheet, 420),
+                       this);
+    new SheetPresenter(editor, SheetPresenter::renameMemoryFlag(),
+                       SheetPresenter::sheet(editor, &renameMemorySheet, 360), this);
+    new SheetPresenter(
+        editor, SheetPresenter::deleteMemoryFlag(),
+        [&editor](QWidget* window) { return deleteMemoryConfirmation(editor, window); }, this);
+}
+
+QPoint MainWindowView::popoverAnchor() const {
+    // The arrow points up at the window content, centred under the header.
+    return {width() / 2, header_->geometry().bottom() + 1};
+}
+
+void MainWindowView::followEditingNote() {
+    if (editor_->editingNote()) {
+        notePopover_->present(popoverAnchor());
+    } else {
+        notePopover_->withdraw();
+    }
+}
+
+void MainWindowView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    QLinearGradient background(QPointF(0, 0), QPointF(width(), height()));
+    background.setColorAt(0, theme::rgb(0.12, 0.15, 0.19));
+    background.setColorAt(1, theme::rgb(0.035, 0.047, 0.065));
+    painter.fillRect(event->rect(), background);
+}
+
+void MainWindowView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!filesLoaded_) {
+        filesLoaded_ = true;
+        editor_->loadLibrary();
+        editor_->restoreMemories();
+    }
+}
+
+void MainWindowView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    notePopover_->setAnchor(popoverAnchor());
+}
+
+}  // namespace velqora

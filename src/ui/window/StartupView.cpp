@@ -1,0 +1,82 @@
+#include "ui/window/StartupView.h"
+
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/kit/Fonts.h"
+#include "ui/window/MainWindowView.h"
+#include "ui/kit/Theme.h"
+
+namespace velqora {
+
+namespace {
+
+// Black, with the splash picture fitted into it whole, or the product name when there is
+// no picture.
+class SplashView : public QWidget {
+  public:
+    SplashView(const QString& imagePath, QWidget* parent) : QWidget(parent), image_(imagePath) {
+        setObjectName(QStringLiteral("splash"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), theme::black());
+        if (!image_.isNull()) {
+            QSizeF fitted = image_.size();
+            fitted.scale(size(), Qt::KeepAspectRatio);
+            const QRectF target(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
+                                fitted);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, image_);
+            return;
+        }
+        painter.setFont(fonts::system(38, QFont::Light, fonts::Design::Serif));
+        painter.setPen(theme::white());
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("VELQORA 3.1"));
+    }
+
+  private:
+    QImage image_;
+};
+
+}  // namespace
+
+VelqoraStartupView::VelqoraStartupView(StartupOptions options, QWidget* parent)
+    : QWidget(parent), options_(std::move(options)) {
+    setObjectName(QStringLiteral("startupView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    splash_ = new SplashView(options_.splashImage, this);
+    layout->addWidget(splash_);
+}
+
+VelqoraStartupView::~VelqoraStartupView() = default;
+
+void VelqoraStartupView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (splashScheduled_) {
+        return;
+    }
+    splashScheduled_ = true;
+    QTimer::singleShot(options_.splashDuration, Qt::PreciseTimer, this, &VelqoraStartupView::switchToMain);
+}
+
+void VelqoraStartupView::switchToMain() {
+    if (main_) {
+        return;
+    }
+    auto* main = new MainWindowView(options_.environment(), this);
+    // The layout hands back the splash's item, which is ours to delete.
+    delete layout()->replaceWidget(splash_, main);
+    delete splash_;
+    splash_ = nullptr;
+    main_ = main;
+    main_->show();
+    emit showMainChanged(true);
+}
+
+}  // namespace velqora

@@ -1,0 +1,7 @@
+# The window itself: the startup view and the main window content.
+target_sources(velqora_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MainWindowView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainWindowView.h
+  ${CMAKE_CURRENT_LIST_DIR}/StartupView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartupView.h
+)
