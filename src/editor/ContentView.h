@@ -3,6 +3,7 @@
 #include <QObject>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -160,14 +161,16 @@ class ContentView : public QObject {
     // implementation-private members are the editor's to add below
     void runLater(std::chrono::milliseconds delay, std::function<void()> task);
 
-    // Every live or whole-scale send goes through these two, so a held-back value is
-    // forgotten as soon as a later send of its note has carried the current value.
-    void sendNoteToInstrument(int note, int cents);
+    // Every live or whole-scale send goes through these two, so a held-back change is
+    // forgotten as soon as a later send has written its note into the same slot of the same
+    // instrument at the same destination.
+    void sendNoteToInstrument(int note);
     void sendScaleToInstrument();
 
-    // The throttled live send shared by the note editor and the tuning panel. Sends `cents`
-    // for `note` if the interval has passed, otherwise holds it back for the trailing send.
-    void sendThrottled(int note, int cents);
+    // The throttled live send shared by the note editor and the tuning panel. Sends `note`'s
+    // current value if the interval has passed, otherwise holds the change back for the
+    // trailing send.
+    void sendThrottled(int note);
     void holdBack(int note);
     void armTrailingSend();
     void runTrailingSend();
@@ -214,9 +217,22 @@ class ContentView : public QObject {
     bool libraryDamagedOnDisk_ = false;
     bool memoriesDamagedOnDisk_ = false;
 
-    // Notes whose last live change the throttle held back, oldest first, each at most once.
-    // The trailing send carries the note's value as it is then: what the screen shows.
-    std::vector<int> heldBack_;
+    // A live change the throttle held back, with everything that decided where it goes at the
+    // moment it was made: whatever happens later (another slot, instrument or destination, a
+    // preset load) neither redirects nor rewrites it.
+    struct HeldBackChange {
+        int note;
+        std::vector<int> values;  // the tuning as the change left it; values[note] is the value set
+        int slot;
+        std::string instrument;
+        std::uint32_t destination;  // 0 when no destination was selected
+
+        bool writesInto(std::uint32_t toDestination, const std::string& ofInstrument, int intoSlot) const {
+            return destination == toDestination && instrument == ofInstrument && slot == intoSlot;
+        }
+    };
+    // Oldest first, at most one per note and target.
+    std::vector<HeldBackChange> heldBack_;
     bool trailingSendArmed_ = false;
 };
 

@@ -25,29 +25,48 @@ void ContentView::setLastLiveSend(TimePoint when) {
     emit changed(Field::LastLiveSend);
 }
 
-void ContentView::sendNoteToInstrument(int note, int cents) {
-    std::erase(heldBack_, note);
-    midi_->sendNote(note, cents, slot_, selectedInstrument_);
+void ContentView::sendNoteToInstrument(int note) {
+    const std::uint32_t destination = midi_->selectedDestination();
+    std::erase_if(heldBack_, [&](const HeldBackChange& held) {
+        return held.note == note && held.writesInto(destination, selectedInstrument_, slot_);
+    });
+    midi_->sendNoteTo(destination, note, values_[static_cast<std::size_t>(note)], slot_, selectedInstrument_);
 }
 
 void ContentView::sendScaleToInstrument() {
-    heldBack_.clear();
+    const std::uint32_t destination = midi_->selectedDestination();
+    std::erase_if(heldBack_, [&](const HeldBackChange& held) {
+        return held.writesInto(destination, selectedInstrument_, slot_);
+    });
     midi_->send(values_, slot_, selectedInstrument_);
 }
 
-void ContentView::sendThrottled(int note, int cents) {
+void ContentView::sendThrottled(int note) {
     const TimePoint now = env_.now();
     if (lastLiveSend_ && now - *lastLiveSend_ < liveSendInterval) {
         holdBack(note);
         return;
     }
     setLastLiveSend(now);
-    sendNoteToInstrument(note, cents);
+    sendNoteToInstrument(note);
 }
 
 void ContentView::holdBack(int note) {
-    if (std::find(heldBack_.begin(), heldBack_.end(), note) == heldBack_.end()) {
-        heldBack_.push_back(note);
+    HeldBackChange change{
+        .note = note,
+        .values = values_,
+        .slot = slot_,
+        .instrument = selectedInstrument_,
+        .destination = midi_->selectedDestination(),
+    };
+    auto same = std::find_if(heldBack_.begin(), heldBack_.end(), [&change](const HeldBackChange& held) {
+        return held.note == change.note &&
+               held.writesInto(change.destination, change.instrument, change.slot);
+    });
+    if (same != heldBack_.end()) {
+        *same = std::move(change);  // the newer value replaces the older one in its place
+    } else {
+        heldBack_.push_back(std::move(change));
     }
     armTrailingSend();
 }
@@ -70,6 +89,8 @@ void ContentView::runTrailingSend() {
     if (heldBack_.empty()) {
         return;
     }
+    // Live MIDI turned off, or an instrument chosen that cannot be sent to: the user has
+    // stopped live sending, so nothing held back goes out either.
     if (!liveEnabled_ || !isInstrumentSupported()) {
         heldBack_.clear();
         return;
@@ -80,10 +101,12 @@ void ContentView::runTrailingSend() {
         armTrailingSend();
         return;
     }
-    const int note = heldBack_.front();
+    const HeldBackChange change = std::move(heldBack_.front());
+    heldBack_.erase(heldBack_.begin());
     setLastLiveSend(now);
-    sendNoteToInstrument(note, values_[static_cast<std::size_t>(note)]);
-    armTrailingSend();  // one note at a time if several were held back
+    midi_->sendNoteTo(change.destination, change.note, change.values[static_cast<std::size_t>(change.note)],
+                      change.slot, change.instrument);
+    armTrailingSend();  // one change at a time if several were held back
 }
 
 void ContentView::onTap(int note) {
@@ -92,7 +115,7 @@ void ContentView::onTap(int note) {
     }
     if (liveEnabled_ && isInstrumentSupported()) {
         // A tap always sends, however recently the last live send went out.
-        sendNoteToInstrument(note, values_[static_cast<std::size_t>(note)]);
+        sendNoteToInstrument(note);
         return;
     }
     midi_->setStatus(liveEnabled_ ? liveMidiUnsupportedText : liveMidiOffText);
@@ -125,9 +148,9 @@ void ContentView::updateLiveNote(int note, bool forceSend) {
     }
     if (forceSend) {
         setLastLiveSend(env_.now());
-        sendNoteToInstrument(note, newCents);
+        sendNoteToInstrument(note);
     } else if (newCents != oldCents) {
-        sendThrottled(note, newCents);
+        sendThrottled(note);
     }
 }
 
@@ -175,7 +198,7 @@ void ContentView::setTuningSlider(int pitchClass, double value) {
     // The panel never forces a send: an unchanged value stays quiet, and a change inside the
     // interval is left to the trailing send.
     if (*rounded != oldCents && liveEnabled_ && isInstrumentSupported()) {
-        sendThrottled(pitchClass, *rounded);
+        sendThrottled(pitchClass);
     }
 }
 

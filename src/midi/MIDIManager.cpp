@@ -46,6 +46,10 @@ bool MIDIManager::hasValidSelection() const {
     return selected_ >= 0 && static_cast<std::size_t>(selected_) < endpoints_.size();
 }
 
+std::uint32_t MIDIManager::selectedDestination() const {
+    return hasValidSelection() ? endpoints_[static_cast<std::size_t>(selected_)] : 0;
+}
+
 void MIDIManager::refresh() {
     std::vector<std::uint32_t> newEndpoints;
     std::vector<std::string> newNames;
@@ -73,6 +77,11 @@ void MIDIManager::refresh() {
 }
 
 void MIDIManager::sendNote(int note, int cents, int slot, const std::string& instrument) {
+    sendNoteTo(selectedDestination(), note, cents, slot, instrument);
+}
+
+void MIDIManager::sendNoteTo(std::uint32_t destination, int note, int cents, int slot,
+                             const std::string& instrument) {
     if (!isSupportedInstrument(instrument)) {
         setStatus("Unsupported instrument");
         return;
@@ -80,13 +89,12 @@ void MIDIManager::sendNote(int note, int cents, int slot, const std::string& ins
     if (note < 0 || note > 11 || slot < 0 || slot > 15) {
         return;
     }
-    if (!hasValidSelection()) {
+    if (destination == 0) {
         setStatus("Select a MIDI destination first.");
         return;
     }
 
     const TuningMessage message = buildTuningMessage(instrument, slot, note, cents);
-    const std::uint32_t destination = endpoints_[static_cast<std::size_t>(selected_)];
     const std::int32_t result = service_->send(destination, message.view());
     if (result == 0) {
         setStatus(sentText(note, cents, slot));

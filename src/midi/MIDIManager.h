@@ -36,9 +36,14 @@ class MIDIManager : public QObject {
 
     // 0 <= selected < endpoints: what the header pill shows as "MIDI READY".
     bool hasValidSelection() const;
+    // The reference of the selected destination, or 0 when the selection names none.
+    std::uint32_t selectedDestination() const;
 
     void refresh();
     void sendNote(int note, int cents, int slot, const std::string& instrument);
+    // As sendNote, but to `destination` (a reference from `endpoints`, 0 = none) whatever is
+    // selected now: a change made for one destination still reaches it after the selection moved.
+    void sendNoteTo(std::uint32_t destination, int note, int cents, int slot, const std::string& instrument);
     void send(const std::vector<int>& scale, int slot, const std::string& instrument);
 
   signals:

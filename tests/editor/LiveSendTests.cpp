@@ -106,9 +106,8 @@ TEST_F(LiveSend, HeldBackChangeGoesOutOnceUnlessSomethingElseCarriedIt) {
          nothing},
         {"an unsupported instrument chosen", [](ContentView& e) { e.setSelectedInstrument("Kronos"); },
          nothing},
-        // Loading sends nothing by itself; the trailing send carries what the screen shows now.
-        {"a preset loaded meanwhile", [](ContentView& e) { e.loadPreset(1); },
-         [](JackEditor& t) { return Messages{t.sent(2, -50)}; }, -50},
+        // Loading sends nothing by itself; the trailing send carries the value the user set.
+        {"a preset loaded meanwhile", [](ContentView& e) { e.loadPreset(1); }, dAtMinus30, -50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,6 +131,91 @@ TEST_F(LiveSend, HeldBackChangeGoesOutOnceUnlessSomethingElseCarriedIt) {
         EXPECT_EQ(arrived, expected);
         EXPECT_EQ(editor->values()[2], c.shownD);
     }
+}
+
+TEST_F(LiveSend, HeldBackChangeGoesWhereItWasMadeWhateverHappensMeanwhile) {
+    JackReceiver other{"editor-other-receiver"};
+    ASSERT_TRUE(other.isOpen());
+    ASSERT_TRUE(editor.selectDestination(receiver.portName()));
+    const auto selectOther = [&] { ASSERT_TRUE(editor.selectDestination(other.portName())); };
+    const auto setD = [&](int cents) {
+        editor->onHold(2);
+        editor->noteEditorQuickValue(cents);  // forced: goes out at once
+        editor->noteEditorClosed();
+    };
+    // The held-back change was D -30 for Kronos 2, user scale 03, on `receiver`.
+    const auto held = message("Kronos 2", 3, 2, -30);
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        Messages arrives;             // at `receiver` after the first send of D
+        Messages arrivesElsewhere{};  // at `other`
+    };
+    Messages resetInSlot7;
+    for (int note = 0; note < 12; ++note) {
+        resetInSlot7.push_back(message("Kronos 2", 7, note, 0));
+    }
+    resetInSlot7.push_back(held);
+    const std::vector<Case> cases = {
+        {"another user scale chosen", [&] { editor->setSlot(7); }, {held}},
+        {"another instrument chosen", [&] { editor->setSelectedInstrument("Nautilus"); }, {held}},
+        {"a preset loaded, which sends nothing", [&] { editor->loadPreset(1); }, {held}},
+        {"another user scale, then reset",
+         [&] {
+             editor->setSlot(7);
+             editor->resetScale();
+         },
+         resetInSlot7},
+        {"another user scale, then D set there",
+         [&] {
+             editor->setSlot(7);
+             setD(40);
+         },
+         {message("Kronos 2", 7, 2, 40), held}},
+        {"D set again in the same user scale", [&] { setD(40); }, {message("Kronos 2", 3, 2, 40)}},
+        {"another destination chosen", selectOther, {held}},
+        {"another destination, then D set there",
+         [&] {
+             selectOther();
+             setD(40);
+         },
+         {held},
+         {message("Kronos 2", 3, 2, 40)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor->setSelectedInstrument("Kronos 2");
+        editor->setSlot(3);
+        ASSERT_TRUE(editor.selectDestination(receiver.portName()));
+        editor.advance(1s);
+        receiver.clear();
+        other.clear();
+        editor->setTuningSlider(2, -10);
+        editor.advance(10ms);
+        editor->setTuningSlider(2, -30);
+        ASSERT_EQ(receiver.waitForMessages(1), Messages{message("Kronos 2", 3, 2, -10)});
+        c.meanwhile();
+        editor.advance(200ms);
+        Messages arrived = receiver.settle();
+        ASSERT_FALSE(arrived.empty());
+        arrived.erase(arrived.begin());
+        EXPECT_EQ(arrived, c.arrives);
+        EXPECT_EQ(other.settle(0ms), c.arrivesElsewhere);
+        if (c.arrives.back() == held) {
+            EXPECT_EQ(editor->midi().status(), "D -30\u00A2 sent \u2022 Scale 03");
+        }
+    }
+}
+
+TEST_F(LiveSend, HeldBackChangeWithNoDestinationSelectedIsRefusedLater) {
+    editor->midi().setSelected(-1);
+    editor->setTuningSlider(2, -10);
+    editor->setTuningSlider(2, -30);
+    ASSERT_TRUE(editor.selectDestination(receiver.portName()));
+    editor->midi().setStatus("Ready");
+    editor.advance(200ms);
+    EXPECT_TRUE(receiver.settle().empty());
+    EXPECT_EQ(editor->midi().status(), "Select a MIDI destination first.");
 }
 
 }  // namespace

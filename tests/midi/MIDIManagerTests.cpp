@@ -146,6 +146,26 @@ TEST(MIDIManager, SendsToSelectedReferenceAndReportsTheServiceCode) {
     EXPECT_EQ(m.midi->status(), "B -14\u00A2 sent \u2022 Scale 00");
 }
 
+TEST(MIDIManager, SendToAGivenReferenceLeavesTheSelectionAlone) {
+    Manager m({{4, "A"}, {9, "B"}});
+    m.midi->setSelected(1);
+    EXPECT_EQ(m.midi->selectedDestination(), 9u);
+    m.notified.clear();
+    m.midi->sendNoteTo(4, 2, -30, 0, "Kronos 2");
+    ASSERT_EQ(m.script->sent.size(), 1u);
+    EXPECT_EQ(m.script->sent[0].ref, 4u);
+    EXPECT_EQ(m.midi->selected(), 1);
+    EXPECT_EQ(m.notified, std::vector<Field>{Field::Status});
+    EXPECT_EQ(m.midi->status(), "D -30\u00A2 sent \u2022 Scale 00");
+
+    m.midi->sendNoteTo(0, 2, -30, 0, "Kronos 2");  // 0: no destination was chosen
+    EXPECT_EQ(m.midi->status(), "Select a MIDI destination first.");
+    EXPECT_EQ(m.script->sent.size(), 1u);
+
+    m.midi->setSelected(2);
+    EXPECT_EQ(m.midi->selectedDestination(), 0u);
+}
+
 TEST(MIDIManager, WholeScale) {
     const std::vector<int> scale = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     {
