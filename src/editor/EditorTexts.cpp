@@ -10,4 +10,6 @@ std::string withTwoDigits(const std::string& prefix, int number) {
     return prefix + digits;
 }
 
+std::string isolatedName(const std::string& name) { return "\u2068" + name + "\u2069"; }
+
 }  // namespace velqora

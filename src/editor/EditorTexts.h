@@ -8,6 +8,11 @@ namespace velqora {
 // number appears to the user.
 std::string withTwoDigits(const std::string& prefix, int number);
 
+// `name` (UTF-8) inside a first-strong isolate, U+2068 … U+2069, for messages that quote a
+// name from a file or from the user: a right-to-left override in the name then cannot
+// reorder the words around it. Only the message carries the marks; the stored name stays.
+std::string isolatedName(const std::string& name);
+
 inline constexpr const char* liveMidiOffText = "Live MIDI is OFF";
 inline constexpr const char* liveMidiUnsupportedText =
     "Live MIDI supported for Kronos 2, Kronos 3 and Nautilus";

@@ -47,7 +47,7 @@ void ContentView::loadMemory(int index) {
     setRoot(slot.root);
     setTranspose(0);
     setLoadedMemory(slot.cents, slot.root);
-    setMemoryMessage("Loaded " + slot.name);
+    setMemoryMessage("Loaded " + isolatedName(slot.name));
     if (liveEnabled_ && isInstrumentSupported()) {
         sendScaleToInstrument();
     }
@@ -84,7 +84,7 @@ void ContentView::renameSelectedMemory() {
     const int root = record.root;
     setMemorySlot(i, std::move(record));
     setLoadedMemory(std::move(cents), root);
-    setMemoryMessage("Named " + name);
+    setMemoryMessage("Named " + isolatedName(name));
     setShowRenameMemory(false);
     storeMemories();
 }

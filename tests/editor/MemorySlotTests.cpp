@@ -73,7 +73,7 @@ TEST(MemorySlots, SaveLoadNameAndDeleteAreStoredAtOnce) {
     EXPECT_EQ(editor->values(), editor->memorySlots()[0]->cents);
     EXPECT_EQ(editor->root(), 3);
     EXPECT_EQ(editor->transpose(), 0);
-    EXPECT_EQ(editor->memoryMessage(), "Loaded Memory 01");
+    EXPECT_EQ(editor->memoryMessage(), "Loaded \u2068Memory 01\u2069");
     editor->loadPreset(1);  // a built-in preset differs from the slot
     EXPECT_TRUE(editor->memoryIsModified());
 
@@ -93,7 +93,7 @@ TEST(MemorySlots, SaveLoadNameAndDeleteAreStoredAtOnce) {
     EXPECT_EQ(editor->memorySlots()[5]->name, "Hijaz on A");
     EXPECT_EQ(editor->memorySlots()[5]->cents, editor->values());
     EXPECT_NE(editor->memorySlots()[5]->id, first.id);
-    EXPECT_EQ(editor->memoryMessage(), "Named Hijaz on A");
+    EXPECT_EQ(editor->memoryMessage(), "Named \u2068Hijaz on A\u2069");
     EXPECT_FALSE(editor->showRenameMemory());
     EXPECT_FALSE(editor->memoryIsModified());
     expectFileMatches(editor);
@@ -150,7 +150,7 @@ TEST(MemorySlots, NamesKeepWholeGraphemesAtTheLengthLimit) {
         editor->renameSelectedMemory();
         ASSERT_TRUE(editor->memorySlots()[0].has_value()) << c.what;
         EXPECT_EQ(editor->memorySlots()[0]->name, c.stored) << c.what;
-        EXPECT_EQ(editor->memoryMessage(), "Named " + c.stored) << c.what;
+        EXPECT_EQ(editor->memoryMessage(), "Named \u2068" + c.stored + "\u2069") << c.what;
         expectFileMatches(editor);
     }
 }

@@ -6,13 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "model/PresetJson.h"
 #include "model/TuningFiles.h"
 #include "tst_panels_harness.h"
-#include "ui/panels/DisclosureGroup.h"
 #include "ui/kit/ElidedLabel.h"
+#include "ui/panels/DisclosureGroup.h"
 #include "ui/panels/MemoryCell.h"
 
 using namespace velqora;
@@ -27,6 +28,26 @@ QStringList itemsOf(const QComboBox* combo) {
         items << combo->itemText(i);
     }
     return items;
+}
+
+// Whether the last character of `text` (the ellipsis of an elided name) is drawn to the right
+// of every other character when the line is laid out left to right, as the labels draw it.
+bool lastCharacterDrawnRightmost(const QString& text) {
+    QTextLayout layout(text, QFont());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int last = int(text.size()) - 1;
+    const qreal lastLeft = std::min(line.cursorToX(last), line.cursorToX(last + 1));
+    for (int i = 0; i < last; ++i) {
+        if (std::max(line.cursorToX(i), line.cursorToX(i + 1)) > lastLeft + 0.5) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -366,7 +387,7 @@ class PanelsControlsTest : public QObject {
         QVERIFY(cell(5)->displayedName().endsWith(QStringLiteral("…")));
         QVERIFY(cell(5)->width() < cell(5)->fontMetrics().horizontalAdvance(stored));
         QCOMPARE(findByName<ElidedLabel>(host.get(), QStringLiteral("memoryMessage"))->text(),
-                 QStringLiteral("Named ") + stored);
+                 QStringLiteral("Named \u2068") + stored + QChar(0x2069));
         const auto onDisk = decodeMemories(readFile(memoriesFilePath(dataFolder())));
         QVERIFY(onDisk.has_value() && (*onDisk)[5].has_value());
         QCOMPARE((*onDisk)[5]->name, stored.toStdString());
@@ -383,7 +404,43 @@ class PanelsControlsTest : public QObject {
         editor->loadLibrary();
         editor->restoreMemories();
         QCOMPARE(presetName(), QStringLiteral("Two Lines"));
-        QCOMPARE(cell(0)->displayedName(), QStringLiteral("Two Lines"));
+        QCOMPARE(cell(0)->displayedName(), QStringLiteral("\u2068Two Lines\u2069"));
+    }
+
+    void namesWithDirectionOverridesCannotReorderTheTextAroundThem() {
+        // "evil" after a right-to-left override reads "live"; that stays inside the name.
+        const std::string evil = "\u202Eevil";
+        const std::string longEvil = "\u202E" + std::string(40, 'W');
+        TuningPreset preset{newPresetId(), evil, "Custom", 0, std::vector<int>(12, 0)};
+        MemorySlots memories;
+        memories[0] = preset;
+        memories[1] = TuningPreset{newPresetId(), longEvil, "User", 0, std::vector<int>(12, 0)};
+        std::ofstream(libraryFilePath(dataFolder())) << encodeLibrary({preset});
+        std::ofstream(memoriesFilePath(dataFolder())) << encodeMemories(memories);
+        editor->loadLibrary();
+        editor->restoreMemories();
+
+        const QString shown = QStringLiteral("\u2068\u202Eevil\u2069");
+        QCOMPARE(presetName(), QString::fromStdString(evil));
+        QCOMPARE(findByName<ElidedLabel>(host.get(), QStringLiteral("presetName"))->displayedText(), shown);
+        QCOMPARE(cell(0)->name(), QString::fromStdString(evil));
+        QCOMPARE(cell(0)->displayedName(), shown);
+
+        // Cut to fit its cell, the name is closed before the ellipsis, which is drawn last.
+        const QString cut = cell(1)->displayedName();
+        QVERIFY2(cut.startsWith(QChar(0x2068)) && cut.endsWith(QStringLiteral("\u2069…")), qPrintable(cut));
+        QVERIFY(lastCharacterDrawnRightmost(cut));
+        QVERIFY(
+            !lastCharacterDrawnRightmost(QString::fromStdString(longEvil).left(10) + QStringLiteral("…")));
+
+        // Messages quote the name isolated; the slot keeps the name as stored.
+        editor->loadMemory(0);
+        QCOMPARE(findByName<ElidedLabel>(host.get(), QStringLiteral("memoryMessage"))->text(),
+                 QStringLiteral("Loaded ") + shown);
+        const auto onDisk = decodeMemories(readFile(memoriesFilePath(dataFolder())));
+        QVERIFY(onDisk.has_value() && (*onDisk)[0].has_value());
+        QCOMPARE((*onDisk)[0]->name, evil);
+        QCOMPARE(editor->memorySlots()[0]->name, evil);
     }
 
     void deleteGoesThroughTheConfirmation_data() {

@@ -22,7 +22,12 @@ void ElidedLabel::setText(const QString& rawText) {
 }
 
 QString ElidedLabel::displayedText() const {
-    return fontMetrics().elidedText(text_, Qt::ElideRight, contentsRect().width());
+    return panel::elided(fontMetrics(), isolated_ ? panel::isolated(text_) : text_, contentsRect().width());
+}
+
+void ElidedLabel::setIsolated(bool isolated) {
+    isolated_ = isolated;
+    update();
 }
 
 void ElidedLabel::setAlignment(Qt::Alignment alignment) {

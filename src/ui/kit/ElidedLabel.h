@@ -18,6 +18,9 @@ class ElidedLabel : public QWidget {
     // The text as drawn at the current width.
     QString displayedText() const;
     void setAlignment(Qt::Alignment alignment);
+    // The text is one name (a preset's): drawn inside a bidi isolate, so control characters
+    // in it cannot move the ellipsis or anything else. `text()` stays as set.
+    void setIsolated(bool isolated);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -28,6 +31,7 @@ class ElidedLabel : public QWidget {
   private:
     QString text_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    bool isolated_ = false;
 };
 
 }  // namespace velqora

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -257,6 +258,45 @@ QString oneLine(QString text) {
         }
     }
     return text;
+}
+
+namespace {
+
+constexpr char16_t firstStrongIsolate = u'\u2068';
+constexpr char16_t popDirectionalIsolate = u'\u2069';
+constexpr char16_t ellipsis = u'\u2026';
+
+bool opensIsolate(QChar character) {
+    return character == u'\u2066' || character == u'\u2067' || character == firstStrongIsolate;
+}
+
+}  // namespace
+
+QString isolated(const QString& name) {
+    if (name.isEmpty()) {
+        return name;
+    }
+    return firstStrongIsolate + name + popDirectionalIsolate;
+}
+
+QString elided(const QFontMetrics& metrics, const QString& text, int width) {
+    QString shown = metrics.elidedText(text, Qt::ElideRight, width);
+    // Qt keeps zero-width marks that follow the cut after its ellipsis; they are dropped
+    // here and the isolates still open are closed in front of it instead.
+    const qsizetype at = shown.lastIndexOf(ellipsis);
+    if (shown == text || at < 0) {
+        return shown;
+    }
+    shown.truncate(at);
+    int open = 0;
+    for (const QChar character : shown) {
+        if (opensIsolate(character)) {
+            ++open;
+        } else if (character == popDirectionalIsolate && open > 0) {
+            --open;
+        }
+    }
+    return shown + QString(open, popDirectionalIsolate) + ellipsis;
 }
 
 QString formatSigned(int value) { return QString::asprintf("%+d", value); }

@@ -11,6 +11,7 @@
 #include "ui/kit/Fonts.h"
 
 class QComboBox;
+class QFontMetrics;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -89,6 +90,13 @@ QString fromStd(const std::string& text);
 // `text` with its line breaks as spaces: names read from files may hold any characters,
 // and a one-line label must not grow a second line.
 QString oneLine(QString text);
+// `name` inside a first-strong isolate (U+2068 … U+2069): a right-to-left override or
+// embedding in a name read from a file or typed by the user then reorders only the name,
+// never the text drawn beside it. Empty stays empty.
+QString isolated(const QString& name);
+// `text` shortened with a trailing "…" to fit `width`. Isolates the cut leaves open are
+// closed before the ellipsis, so the ellipsis stays at the end whatever a name holds.
+QString elided(const QFontMetrics& metrics, const QString& text, int width);
 QString formatSigned(int value);     // "%+d": +0, +14, -7
 QString formatTwoDigits(int value);  // "%02d": 00, 03, 15
 

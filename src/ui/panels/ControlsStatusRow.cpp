@@ -10,8 +10,8 @@
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/PanelKit.h"
-#include "ui/panels/PanelParts.h"
 #include "ui/kit/Theme.h"
+#include "ui/panels/PanelParts.h"
 
 namespace velqora {
 
@@ -28,6 +28,7 @@ void addPresetState(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
     auto* name = new ElidedLabel(rowWidget);
     name->setObjectName(QStringLiteral("presetName"));
     name->setFont(fonts::system(11, QFont::DemiBold));
+    name->setIsolated(true);
     row->addWidget(icon);
     row->addWidget(text);
     row->addWidget(name, 1);

@@ -31,10 +31,11 @@ MemoryCell::MemoryCell(int index, QWidget* parent) : QAbstractButton(parent), in
 
 void MemoryCell::setSlot(const QString& name, bool filled) {
     const QString shown = filled ? panel::oneLine(name) : QStringLiteral("Empty");
-    if (shown == name_) {
+    if (shown == name_ && filled == filled_) {
         return;
     }
     name_ = shown;
+    filled_ = filled;
     updateAccessibleName();
     update();
 }
@@ -49,7 +50,9 @@ void MemoryCell::setSelected(bool selected) {
 }
 
 QString MemoryCell::displayedName() const {
-    return QFontMetrics(nameFont()).elidedText(name_, Qt::ElideRight, qFloor(nameRect().width()));
+    // A stored name is the user's text: isolated, so nothing in it can move the ellipsis.
+    return panel::elided(QFontMetrics(nameFont()), filled_ ? panel::isolated(name_) : name_,
+                         qFloor(nameRect().width()));
 }
 
 QSize MemoryCell::sizeHint() const {

@@ -18,7 +18,8 @@ class MemoryCell : public QAbstractButton {
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
     QString name() const { return name_; }
-    // The name line as drawn at the current width (elided when it does not fit).
+    // The name line as drawn at the current width: a stored name in a bidi isolate,
+    // elided when it does not fit.
     QString displayedName() const;
 
     QSize sizeHint() const override;
@@ -35,6 +36,7 @@ class MemoryCell : public QAbstractButton {
 
     int index_;
     QString name_ = QStringLiteral("Empty");
+    bool filled_ = false;
     bool selected_ = false;
 };
 
