@@ -7,6 +7,7 @@ add_executable(tst_shell ${CMAKE_CURRENT_LIST_DIR}/tst_shell.cpp)
 target_link_libraries(tst_shell PRIVATE velqora_app)
 velqora_qtest(tst_shell)
 
-add_executable(tst_window_main ${CMAKE_CURRENT_LIST_DIR}/tst_window_main.cpp)
+add_executable(tst_window_main ${CMAKE_CURRENT_LIST_DIR}/tst_window_main.cpp
+                               ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
 target_link_libraries(tst_window_main PRIVATE velqora_ui)
 velqora_qtest(tst_window_main JACK)

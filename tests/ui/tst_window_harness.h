@@ -1,0 +1,65 @@
+#pragma once
+
+// What the window tests share: the main window on a temporary data folder with MIDI through
+// the test JACK server, and the message a note sends.
+
+#include <QTemporaryDir>
+#include <QWidget>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "editor/ContentView.h"
+#include "editor/EditorEnvironment.h"
+#include "midi/MidiService.h"
+#include "midi/TuningMessage.h"
+#include "support/JackReceiver.h"
+#include "ui/keyboard/LivePianoKeyboard.h"
+#include "ui/kit/Popover.h"
+#include "ui/window/MainWindowView.h"
+
+namespace velqora::test {
+
+inline JackReceiver::Message expected(int note, int cents) {
+    const TuningMessage message = buildTuningMessage("Kronos 3", 0, note, cents);
+    return JackReceiver::Message(message.bytes, message.bytes + message.size);
+}
+
+// The window on a temporary data folder, MIDI through the test's JACK server, and a clock
+// the test moves by hand, so the throttle sees exactly the time the test says has passed.
+struct Window {
+    QTemporaryDir data;
+    EditorEnvironment::Clock::time_point now = EditorEnvironment::Clock::now();
+    std::unique_ptr<MainWindowView> view;
+
+    Window() {
+        EditorEnvironment environment = EditorEnvironment::platformDefault();
+        environment.dataFolder = data.path().toStdString();
+        environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+        environment.now = [this] { return now; };
+        view = std::make_unique<MainWindowView>(std::move(environment));
+        view->resize(1090, 755);
+        view->show();
+    }
+    ContentView& editor() { return view->editor(); }
+    LivePianoKeyboard* keyboard() { return view->findChild<LivePianoKeyboard*>(); }
+    QPoint keyCentre(int note) { return keyboard()->keyRect(note).center().toPoint(); }
+    Popover* popover() { return view->notePopover(); }
+    template <typename T>
+    T* inEditor(const char* name) {
+        return popover()->findChild<T*>(QString::fromLatin1(name));
+    }
+    // Selects the receiver among the destinations.
+    bool selectReceiver(const JackReceiver& receiver) {
+        const auto& names = editor().midi().names();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == receiver.portName()) {
+                editor().midi().setSelected(static_cast<int>(i));
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace velqora::test
