@@ -208,6 +208,7 @@ class Parser {
     // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
     Number number() {
         Number result;
+        const unsigned char* const start = p_;
         const bool negative = consume('-');
         if (!isDigit(peek())) {
             return result;
@@ -249,10 +250,16 @@ class Parser {
                 ++p_;
             }
         }
-        result.syntaxOk = true;
         if (integer && digits <= 10) {
+            result.syntaxOk = true;
             result.int32 = json_rules::int32FromSigned(negative ? -magnitude : magnitude);
+            return result;
         }
+        // A number is a double to every JSON reader beyond 64-bit integers; one that a double
+        // cannot hold (1e999, or 400 digits) makes the whole document unreadable, as it does
+        // for the JSON library the rest of the program uses.
+        result.syntaxOk = json_rules::fitsInDouble(
+            std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p_ - start)));
         return result;
     }
 

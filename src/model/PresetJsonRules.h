@@ -1,13 +1,16 @@
 #pragma once
 
 // What the two preset readers (the JSON-object one and the streaming one for whole files)
-// agree on: the accepted id form and the integer range.
+// agree on: the accepted id form, the integer range and the numbers a document may hold.
 
 #include <QUuid>
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace velqora::json_rules {
 
@@ -68,6 +71,51 @@ inline std::optional<int> int32FromSigned(std::int64_t number) {
         return std::nullopt;
     }
     return static_cast<int>(number);
+}
+
+// True when `number`, a well-formed JSON number, is finite as a double. Numbers too small for
+// a double become 0 and are fine; numbers too large would be infinite, which the JSON
+// library refuses as a parse error, so our reader must refuse the document too.
+inline bool fitsInDouble(std::string_view number) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc::result_out_of_range) {
+        return error == std::errc() && end == number.data() + number.size();
+    }
+    // Out of range either way: the sign of the decimal order of magnitude tells which way.
+    std::size_t i = number.front() == '-' ? 1 : 0;
+    long long order = -1;
+    bool seenDigit = false;
+    for (; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i) {
+        if (seenDigit || number[i] != '0') {
+            seenDigit = true;
+            ++order;
+        }
+    }
+    if (!seenDigit) {
+        order = 0;
+    }
+    if (i < number.size() && number[i] == '.') {
+        for (++i; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i) {
+            if (!seenDigit) {
+                --order;
+                seenDigit = number[i] != '0';
+            }
+        }
+    }
+    long long exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+')) {
+            ++i;
+        }
+        for (; i < number.size(); ++i) {
+            exponent = std::min<long long>(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    return order + exponent < 0;
 }
 
 }  // namespace velqora::json_rules

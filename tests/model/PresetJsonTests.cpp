@@ -172,6 +172,32 @@ TEST(PresetJsonReader, AcceptsOnlyStrictlyValidDocuments) {
     }
 }
 
+// Numbers a double cannot hold make a document that the JSON library refuses; both readers
+// must refuse it too, wherever the number sits. Numbers too small for a double are zero.
+TEST(PresetJsonReader, RefusesNumbersBeyondADoubleLikeTheJsonLibrary) {
+    const auto withExtra = [](const std::string& number) {
+        return arrayOf(presetText("\"" + validId + "\"", "\"B\"", "\"B\"", "2", "[]", "\"x\":" + number));
+    };
+    const std::vector<DocumentCase> cases = {
+        {"1e999 in an unknown key", withExtra("1e999"), false},
+        {"-4.5E+400 in an unknown key", withExtra("-4.5E+400"), false},
+        {"400 digits in an unknown key", withExtra(std::string(400, '9')), false},
+        {"0.001e312 in an unknown key", withExtra("0.001e312"), false},
+        {"1e999 in a root that a later duplicate replaces", arrayOf(withRoot("1e999,\"root\":3")), false},
+        {"the largest double", withExtra("1.7976931348623157e308"), true},
+        {"0.00001e313", withExtra("0.00001e313"), true},
+        {"1e-999", withExtra("1e-999"), true},
+        {"0.0001e-330", withExtra("0.0001e-330"), true},
+        {"0e99999999999999999999", withExtra("0e99999999999999999999"), true},
+    };
+    for (const auto& [what, document, readable] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(nlohmann::json::accept(document), readable);
+        EXPECT_EQ(decodeLibrary(document).has_value(), readable);
+        EXPECT_EQ(decodeMemories(document).has_value(), readable);
+    }
+}
+
 TEST(PresetJsonReader, ReadsEveryFieldAndNullSlots) {
     const auto library = decodeLibrary(arrayOf(valid));
     ASSERT_TRUE(library);
