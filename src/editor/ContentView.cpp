@@ -133,6 +133,7 @@ void ContentView::setValues(std::vector<int> values) {
 }
 
 void ContentView::setMemoryMessage(const std::string& text) {
+    memoryMessageKind_ = MessageKind::Other;
     memoryMessage_ = text;
     emit changed(Field::MemoryMessage);
 }

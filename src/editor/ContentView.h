@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/EditorEnvironment.h"
+#include "editor/EditorTexts.h"
 #include "midi/MIDIManager.h"
 #include "model/PresetJson.h"
 #include "model/TuningPreset.h"
@@ -208,7 +209,7 @@ class ContentView : public QObject {
     int selectedMemory_ = 0;
     bool showRenameMemory_ = false;
     std::string memoryName_;
-    std::string memoryMessage_ = "Choose a slot, then save your tuning.";
+    std::string memoryMessage_ = memoryHintText;
     bool showDeleteMemory_ = false;
     std::optional<std::vector<int>> loadedMemorySnapshot_;
     std::optional<int> loadedMemoryRoot_;
@@ -216,6 +217,20 @@ class ContentView : public QObject {
     // A file found at start that could not be taken over whole: moved aside before the first save.
     bool libraryDamagedOnDisk_ = false;
     bool memoriesDamagedOnDisk_ = false;
+
+    // What reading a file at start left behind, so the user learns why the list looks empty.
+    bool libraryUnread_ = false;
+    bool memoriesUnread_ = false;
+    void reportIgnoredFiles();
+
+    // Messages that a later successful save takes back: the failure of a library save, and
+    // the notice about files left unread (which that save has set aside). Any other message
+    // is the user's latest outcome and stays.
+    enum class MessageKind { Other, LibraryFailure, FileNotice };
+    MessageKind memoryMessageKind_ = MessageKind::Other;
+    void setLibraryFailure(const std::string& text);
+    void savedFile(bool& unread);
+
 
     // A live change the throttle held back, with everything that decided where it goes at the
     // moment it was made: whatever happens later (another slot, instrument or destination, a

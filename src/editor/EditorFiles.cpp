@@ -1,6 +1,8 @@
 // The editor's two files: the preset library and the memory slots.
 #include <exception>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "editor/ContentView.h"
 #include "editor/EditorTexts.h"
@@ -23,11 +25,18 @@ void ContentView::loadLibrary() {
     auto read = readLibraryFile(*file);
     if (read.state == FileState::Damaged) {
         libraryDamagedOnDisk_ = true;
+        libraryUnread_ = true;
+        reportIgnoredFiles();
         return;
     }
     // Entries left out for their cents count would vanish with the next save: keep the file.
     if (read.state == FileState::Read && read.droppedEntries > 0) {
         libraryDamagedOnDisk_ = true;
+        // With nothing left the factory list stands in, which looks like a lost library.
+        if (read.value.empty()) {
+            libraryUnread_ = true;
+            reportIgnoredFiles();
+        }
     }
     // An empty library (or one whose every entry was unusable) leaves the built-in list.
     if (read.state != FileState::Read || read.value.empty()) {
@@ -49,12 +58,15 @@ void ContentView::restoreMemories() {
     auto read = readMemoriesFile(memoriesFilePath(*dataFolder_));
     if (read.state == FileState::Damaged) {
         memoriesDamagedOnDisk_ = true;
+        memoriesUnread_ = true;
+        reportIgnoredFiles();
         return;
     }
     if (read.state != FileState::Read) {
         return;
     }
     bool everyEntryTaken = read.value.size() <= memorySlotCount;
+    bool anyEntryTaken = false;
     for (std::size_t i = 0; i < read.value.size() && i < memorySlotCount; ++i) {
         auto& entry = read.value[i];
         if (!entry) {
@@ -62,6 +74,7 @@ void ContentView::restoreMemories() {
         }
         if (entry->cents.size() == 12) {
             memorySlots_[i] = std::move(entry);
+            anyEntryTaken = true;
         } else {
             everyEntryTaken = false;
         }
@@ -70,17 +83,58 @@ void ContentView::restoreMemories() {
     // from, as for a damaged one.
     if (!everyEntryTaken) {
         memoriesDamagedOnDisk_ = true;
+        // Slots left empty although the file held entries look like lost memories.
+        if (!anyEntryTaken) {
+            memoriesUnread_ = true;
+            reportIgnoredFiles();
+        }
     }
     emit changed(Field::MemorySlots);
 }
 
+// A file that exists but was left unread must not look like an empty library or empty slots:
+// say so, and say that it is kept. Both files are named when both were affected.
+void ContentView::reportIgnoredFiles() {
+    if (libraryUnread_ && memoriesUnread_) {
+        setMemoryMessage(
+            "presets.json and user-memories.json could not be read; both are kept and will be set aside as "
+            ".damaged-… files at the next save");
+    } else if (libraryUnread_ || memoriesUnread_) {
+        const std::string name = libraryUnread_ ? "presets.json" : "user-memories.json";
+        setMemoryMessage(name + " could not be read; it is kept and will be set aside as " + name +
+                         ".damaged-… at the next save");
+    } else {
+        return;
+    }
+    memoryMessageKind_ = MessageKind::FileNotice;
+}
+
+// After a successful save of one file: its notice is over (the file is set aside by now), and
+// so is a library failure the message still shows.
+void ContentView::savedFile(bool& unread) {
+    unread = false;
+    if (memoryMessageKind_ == MessageKind::LibraryFailure && &unread == &libraryUnread_) {
+        setMemoryMessage(memoryHintText);
+    } else if (memoryMessageKind_ == MessageKind::FileNotice) {
+        setMemoryMessage(memoryHintText);
+        reportIgnoredFiles();  // the other file's notice, if it still stands
+    }
+}
+
 std::optional<std::string> ContentView::writeDataFile(const std::filesystem::path& file, bool& damagedOnDisk,
                                                       const std::string& bytes) {
+    // What the reader would refuse at the next start must not replace a file it can read.
+    if (bytes.size() > largestDataFile) {
+        return file.filename().string() + " would be larger than " + std::to_string(largestDataFile >> 20) +
+               " MiB, too large to be read back";
+    }
     if (damagedOnDisk) {
+        // The damaged file is the one a link points to; the link itself stays where it is.
+        const std::filesystem::path target = resolveFileLinks(file);
         std::error_code error;
         // If the user removed the damaged file meanwhile there is nothing left to protect.
-        if (std::filesystem::exists(std::filesystem::symlink_status(file, error)) &&
-            !moveDamagedFileAside(file)) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(target, error)) &&
+            !moveDamagedFileAside(target)) {
             return "could not move the damaged " + file.filename().string() + " aside";
         }
         damagedOnDisk = false;
@@ -88,21 +142,28 @@ std::optional<std::string> ContentView::writeDataFile(const std::filesystem::pat
     return writeFileAtomically(file, bytes);
 }
 
+void ContentView::setLibraryFailure(const std::string& text) {
+    setMemoryMessage(saveFailedPrefix + text);
+    memoryMessageKind_ = MessageKind::LibraryFailure;
+}
+
 void ContentView::saveLibrary() {
     const auto file = libraryURL();
     if (!file) {
-        setMemoryMessage(std::string(saveFailedPrefix) + noDataFolderText);
+        setLibraryFailure(noDataFolderText);
         return;
     }
     std::string bytes;
     try {
         bytes = encodeLibrary(presets_);
     } catch (const std::exception&) {
-        setMemoryMessage(std::string(saveFailedPrefix) + "the presets could not be encoded");
+        setLibraryFailure("the presets could not be encoded");
         return;
     }
     if (auto failure = writeDataFile(*file, libraryDamagedOnDisk_, bytes)) {
-        setMemoryMessage(saveFailedPrefix + *failure);
+        setLibraryFailure(*failure);
+    } else {
+        savedFile(libraryUnread_);
     }
 }
 
@@ -120,6 +181,8 @@ void ContentView::storeMemories() {
     }
     if (auto failure = writeDataFile(memoriesFilePath(*dataFolder_), memoriesDamagedOnDisk_, bytes)) {
         setMemoryMessage(saveFailedPrefix + *failure);
+    } else {
+        savedFile(memoriesUnread_);
     }
 }
 

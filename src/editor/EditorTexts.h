@@ -19,5 +19,7 @@ inline constexpr const char* liveMidiUnsupportedText =
 inline constexpr const char* sendRefusedText = "Select Kronos 2, Kronos 3 or Nautilus for MIDI sending";
 inline constexpr const char* saveFailedPrefix = "Save failed: ";
 inline constexpr const char* noDataFolderText = "no folder for application data";
+// The memory area's text at start, and again after a library save mends an earlier failure.
+inline constexpr const char* memoryHintText = "Choose a slot, then save your tuning.";
 
 }  // namespace velqora

@@ -47,8 +47,15 @@ FileRead<std::vector<std::optional<TuningPreset>>> readMemoriesFile(const std::f
 
 // Creates the folder (with intermediates), writes `bytes` to a temporary file in the same
 // folder, flushes it to disk and renames it over `file`. An interrupted save leaves the old
-// file intact. Returns nullopt on success, otherwise the system's description of the error.
+// file intact. When `file` is a symbolic link, the file it points to is replaced (in that
+// file's folder) and the link stays; the replaced file's permission bits are kept. Temporary
+// files of earlier saves of `file` that never finished are removed after a successful save.
+// Returns nullopt on success, otherwise the system's description of the error.
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& file, const std::string& bytes);
+
+// The file a chain of symbolic links ends at (the path itself when it is no link); the end
+// need not exist. Saves and the damaged-file rename act on this path, never on the link.
+std::filesystem::path resolveFileLinks(const std::filesystem::path& file);
 
 // Renames a damaged file to "<name>.damaged-YYYYMMDD-HHMMSS" (with a counter if that exists)
 // beside the original, so its content can be recovered. Returns the new path, or nullopt when

@@ -206,5 +206,94 @@ TEST(EditorFiles, SavesThatCannotBeWrittenSayWhyAndKeepEverythingInMemory) {
     EXPECT_EQ(none->presets(), factoryPresets());
 }
 
+// A library save that failed leaves its text until a later one succeeds; then the memory
+// area's own hint returns. A message of the memory slots is never the library's to replace.
+TEST(EditorFiles, ASuccessfulLibrarySaveTakesBackItsEarlierFailure) {
+    EditorHarness editor(EditorHarness::Midi::Offline, EditorHarness::DataFolder::BlockedByFile);
+    editor->setLiveEnabled(false);
+    editor->saveCustomPreset();
+    ASSERT_TRUE(editor->memoryMessage().starts_with("Save failed: ")) << editor->memoryMessage();
+
+    fs::remove(*editor.dataFolder());  // the folder can be made now
+    editor->saveCustomPreset();
+    EXPECT_EQ(editor->memoryMessage(), "Choose a slot, then save your tuning.");
+    EXPECT_EQ(libraryOnDisk(*editor.dataFolder()), editor->presets());
+
+    editor->saveMemory();
+    EXPECT_EQ(editor->memoryMessage(), "Saved slot 01");
+    editor->saveCustomPreset();
+    EXPECT_EQ(editor->memoryMessage(), "Saved slot 01");
+}
+
+// A file that is there but was not read says so at start: the factory list alone would make
+// the user think the presets are gone. The save that sets it aside takes the notice back.
+TEST(EditorFiles, FilesLeftUnreadAtStartAreNamed) {
+    const std::string latin1 = "[{\"id\":\"6F1C2A9E-0B7D-4C3E-9A51-2D8E4F7B1C03\",\"name\":\"Caf\xE9\"}]";
+    const std::string eleven = encodeLibrary({preset("Eleven", 0, std::vector<int>(11, 3))});
+    struct Case {
+        const char* what;
+        std::optional<std::string> library, memories;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"library with a Latin-1 byte", latin1, std::nullopt,
+         "presets.json could not be read; it is kept and will be set aside as presets.json.damaged-… at the "
+         "next save"},
+        {"library with an entry the editor cannot hold", eleven, std::nullopt,
+         "presets.json could not be read; it is kept and will be set aside as presets.json.damaged-… at the "
+         "next save"},
+        {"memories not JSON", std::nullopt, "[nul",
+         "user-memories.json could not be read; it is kept and will be set aside as "
+         "user-memories.json.damaged-… at the next save"},
+        {"both", latin1, "[nul",
+         "presets.json and user-memories.json could not be read; both are kept and will be set aside as "
+         ".damaged-… files at the next save"},
+        {"neither", encodeLibrary(factoryPresets()), "[]", "Choose a slot, then save your tuning."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorHarness editor;
+        if (c.library) {
+            writeWholeFile(libraryFilePath(*editor.dataFolder()), *c.library);
+        }
+        if (c.memories) {
+            writeWholeFile(memoriesFilePath(*editor.dataFolder()), *c.memories);
+        }
+        editor->loadLibrary();
+        editor->restoreMemories();
+        EXPECT_EQ(editor->memoryMessage(), c.message);
+        EXPECT_EQ(editor->presets(), factoryPresets());
+    }
+
+    EditorHarness editor;
+    writeWholeFile(libraryFilePath(*editor.dataFolder()), latin1);
+    writeWholeFile(memoriesFilePath(*editor.dataFolder()), "[nul");
+    editor->loadLibrary();
+    editor->restoreMemories();
+    editor->saveLibrary();
+    EXPECT_EQ(editor->memoryMessage(),
+              "user-memories.json could not be read; it is kept and will be set aside as "
+              "user-memories.json.damaged-… at the next save");
+    editor->storeMemories();
+    EXPECT_EQ(editor->memoryMessage(), "Choose a slot, then save your tuning.");
+    EXPECT_EQ(keptAside(*editor.dataFolder(), "presets.json").size(), 1u);
+    EXPECT_EQ(keptAside(*editor.dataFolder(), "user-memories.json").size(), 1u);
+}
+
+// A library too large for the reader would save and then load as the factory list next time:
+// it is refused and the file on disk stays as it was.
+TEST(EditorFiles, ALibraryTooLargeToReadBackIsNotWritten) {
+    EditorHarness editor;
+    editor->setLiveEnabled(false);
+    editor->saveLibrary();
+    const std::string before = readWholeFile(libraryFilePath(*editor.dataFolder()));
+
+    editor->setCustomName(std::string(largestDataFile, 'x'));
+    editor->saveCustomPreset();
+    EXPECT_EQ(editor->memoryMessage(),
+              "Save failed: presets.json would be larger than 256 MiB, too large to be read back");
+    EXPECT_EQ(readWholeFile(libraryFilePath(*editor.dataFolder())), before);
+}
+
 }  // namespace
 }  // namespace velqora::test

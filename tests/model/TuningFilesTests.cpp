@@ -176,6 +176,63 @@ TEST_F(TuningFiles, AtomicWriteCreatesFoldersAndReplacesTheWholeFile) {
     EXPECT_EQ(namesIn(dataFolder), std::vector<std::string>{"presets.json"}) << "no temporary file left";
 }
 
+// A library kept elsewhere (a synced folder) behind a link in the data folder: saves go to
+// the file the link names, in that file's own folder, and the link stays a link.
+TEST_F(TuningFiles, AtomicWriteGoesThroughSymbolicLinksAndKeepsTheMode) {
+    const fs::path synced = root / "synced" / "my-presets.json";
+    writeText(synced, "[]");
+    fs::permissions(synced, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directories(dataFolder);
+    fs::create_symlink(fs::path("..") / "synced" / "my-presets.json", root / "share" / "hop.json");
+    fs::create_symlink(root / "share" / "hop.json", library);  // a chain: absolute, then relative
+
+    const std::string content = "[" + presetA + "]";
+    ASSERT_EQ(writeFileAtomically(library, content), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(library)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(root / "share" / "hop.json")));
+    EXPECT_EQ(readText(synced), content);
+    EXPECT_EQ(fs::status(synced).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(namesIn(synced.parent_path()), std::vector<std::string>{"my-presets.json"});
+
+    // A link whose file is gone gets that file back, not a plain file in place of the link.
+    fs::remove(synced);
+    ASSERT_EQ(writeFileAtomically(library, content), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(library)));
+    EXPECT_EQ(readText(synced), content);
+
+    // A group-readable file stays group-readable.
+    fs::remove(library);
+    writeText(library, "[]");
+    fs::permissions(library, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(writeFileAtomically(library, content), std::nullopt);
+    EXPECT_EQ(fs::status(library).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// What killed saves left behind goes with the next save; nothing else in the folder does.
+TEST_F(TuningFiles, AtomicWriteRemovesOnlyItsOwnLeftovers) {
+    const std::vector<std::string> leftovers = {"presets.json.tmp-0123abcd", "presets.json.tmp-ffffffff"};
+    const std::vector<std::string> others = {"notes.txt",
+                                             "presets.json.tmp-0123ABCD",
+                                             "presets.json.tmp-0123abc",
+                                             "presets.json.tmp-0123abcde",
+                                             "presets.json.tmp-0123abcg",
+                                             "user-memories.json.tmp-0123abcd",
+                                             "xpresets.json.tmp-0123abcd"};
+    for (const auto& name : leftovers) {
+        writeText(dataFolder / name, "[half");
+    }
+    for (const auto& name : others) {
+        writeText(dataFolder / name, "keep");
+    }
+    ASSERT_EQ(writeFileAtomically(library, "[]"), std::nullopt);
+    std::vector<std::string> expected = others;
+    expected.push_back("presets.json");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(dataFolder), expected);
+}
+
 TEST_F(TuningFiles, FailedWriteReportsTheSystemErrorAndKeepsTheOldFile) {
     // Mode bits do not stop root, so block the write with things no permission lets through.
     writeText(root / "file", "not a folder");
