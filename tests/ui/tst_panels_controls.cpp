@@ -15,6 +15,9 @@
 #include "ui/kit/ElidedLabel.h"
 #include "ui/panels/DisclosureGroup.h"
 #include "ui/panels/MemoryCell.h"
+#include "ui/sheets/SheetCard.h"
+#include "ui/sheets/SheetLayer.h"
+#include "ui/sheets/SheetPresenter.h"
 
 using namespace velqora;
 using namespace velqora::test;
@@ -458,25 +461,29 @@ class PanelsControlsTest : public QObject {
         click(button(QStringLiteral("Save to Slot")));
         QVERIFY(editor->memorySlots()[1].has_value());
 
+        // Presented inside the host window the way the main window presents it.
+        SheetPresenter presenter(
+            *editor, SheetPresenter::deleteMemoryFlag(),
+            [this](QWidget* parent) { return deleteMemoryConfirmation(*editor, parent); }, host.get());
         click(button(QStringLiteral("Delete Slot")));
         QVERIFY(editor->showDeleteMemory());
-        std::unique_ptr<QDialog> box(deleteMemoryConfirmation(*editor, host.get()));
-        QCOMPARE(findByName<QLabel>(box.get(), QStringLiteral("confirmationTitle"))->text(),
+        QVERIFY(presenter.sheet() != nullptr);
+        QWidget* box = presenter.sheet()->card()->content();
+        QCOMPARE(findByName<QLabel>(box, QStringLiteral("confirmationTitle"))->text(),
                  QStringLiteral("Delete selected memory?"));
         QCOMPARE(
-            findByName<QLabel>(box.get(), QStringLiteral("confirmationMessage"))->text(),
+            findByName<QLabel>(box, QStringLiteral("confirmationMessage"))->text(),
             QStringLiteral("The saved name and tuning will be removed from this slot. The current keyboard "
                            "tuning will not change."));
-        box->open();
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(box->isVisible());
         if (answer == QLatin1String("Escape")) {
-            QTest::keyClick(box.get(), Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         } else if (answer == QLatin1String("Return")) {
-            QTest::keyClick(box.get(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         } else {
-            click(findByText(box.get(), answer));
+            click(findByText(box, answer));
         }
-        QVERIFY(!box->isVisible());
+        QVERIFY(presenter.sheet() == nullptr);
         QVERIFY(!editor->showDeleteMemory());
 
         QCOMPARE(editor->memorySlots()[1].has_value(), !deleted);

@@ -7,9 +7,11 @@
 #include "model/PresetJson.h"
 #include "model/TuningFiles.h"
 #include "tst_panels_harness.h"
-#include "ui/window/MainWindowView.h"
 #include "ui/panels/MemoryCell.h"
 #include "ui/panels/SupportButton.h"
+#include "ui/sheets/SheetCard.h"
+#include "ui/sheets/SheetLayer.h"
+#include "ui/window/MainWindowView.h"
 
 using namespace velqora;
 using namespace velqora::test;
@@ -22,13 +24,9 @@ class PanelsWindowTest : public QObject {
 
     std::filesystem::path dataFolder() const { return dataDir.path().toStdString(); }
 
-    QDialog* shownDialog() const {
-        for (QDialog* dialog : view->findChildren<QDialog*>()) {
-            if (dialog->isVisible()) {
-                return dialog;
-            }
-        }
-        return nullptr;
+    QWidget* shownSheet() const {
+        SheetLayer* sheet = view->shownSheet();
+        return sheet ? sheet->card()->content() : nullptr;
     }
 
     // Scrolls `widget` into view, then clicks it.
@@ -55,12 +53,12 @@ class PanelsWindowTest : public QObject {
 
     void savePresetSheetWritesTheLibrary() {
         clickInView(findByText(view.get(), QStringLiteral("Save Preset")));
-        QTRY_VERIFY(shownDialog() != nullptr);
-        auto* field = findByName<QLineEdit>(shownDialog(), QStringLiteral("presetNameField"));
+        QTRY_VERIFY(shownSheet() != nullptr);
+        auto* field = findByName<QLineEdit>(shownSheet(), QStringLiteral("presetNameField"));
         QVERIFY(field != nullptr);
         QTest::keyClicks(field, QStringLiteral("Rast on D"));
-        click(findByText(shownDialog(), QStringLiteral("Save")));
-        QTRY_VERIFY(shownDialog() == nullptr);
+        click(findByText(shownSheet(), QStringLiteral("Save")));
+        QTRY_VERIFY(shownSheet() == nullptr);
         QVERIFY(!view->editor().showSave());
 
         const auto stored = decodeLibrary(readFile(libraryFilePath(dataFolder())));
@@ -73,9 +71,9 @@ class PanelsWindowTest : public QObject {
         clickInView(findByName<MemoryCell>(view.get(), QStringLiteral("memoryCell3")));
         clickInView(findByText(view.get(), QStringLiteral("Save to Slot")));
         clickInView(findByText(view.get(), QStringLiteral("Delete Slot")));
-        QTRY_VERIFY(shownDialog() != nullptr);
-        click(findByText(shownDialog(), QStringLiteral("Delete Saved Memory")));
-        QTRY_VERIFY(shownDialog() == nullptr);
+        QTRY_VERIFY(shownSheet() != nullptr);
+        click(findByText(shownSheet(), QStringLiteral("Delete Saved Memory")));
+        QTRY_VERIFY(shownSheet() == nullptr);
         QVERIFY(!view->editor().showDeleteMemory());
 
         const auto stored = decodeMemories(readFile(memoriesFilePath(dataFolder())));
@@ -89,10 +87,10 @@ class PanelsWindowTest : public QObject {
     void supportButtonOpensTheSupportSheetAndCloseReturns() {
         auto* support = findByName<SupportButton>(view.get(), QStringLiteral("supportButton"));
         clickInView(support);
-        QTRY_VERIFY(shownDialog() != nullptr);
-        QVERIFY(findByText(shownDialog(), QStringLiteral("Donate via PayPal")) != nullptr);
-        click(findByText(shownDialog(), QStringLiteral("Close")));
-        QTRY_VERIFY(shownDialog() == nullptr);
+        QTRY_VERIFY(shownSheet() != nullptr);
+        QVERIFY(findByText(shownSheet(), QStringLiteral("Donate via PayPal")) != nullptr);
+        click(findByText(shownSheet(), QStringLiteral("Close")));
+        QTRY_VERIFY(shownSheet() == nullptr);
         QVERIFY(!view->editor().showDonate());
         QVERIFY(support->isAnimating());
     }

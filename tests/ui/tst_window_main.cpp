@@ -2,7 +2,6 @@
 // JACK server to a receiver that records the bytes that arrive.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -24,6 +23,8 @@
 #include "ui/kit/WindowAppearance.h"
 #include "ui/panels/HeaderMidiPill.h"
 #include "ui/panels/HeaderView.h"
+#include "ui/sheets/SheetCard.h"
+#include "ui/sheets/SheetLayer.h"
 #include "ui/window/MainWindowView.h"
 
 using namespace velqora;
@@ -49,14 +50,8 @@ struct PaintRecorder : QObject {
     }
 };
 
-QDialog* shownDialog() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
-            return dialog;
-        }
-    }
-    return nullptr;
-}
+// The width of a shown sheet's content: the width the sheet's column was given.
+int sheetWidth(const SheetLayer* sheet) { return sheet->card()->content()->width(); }
 
 QColor pillDot(HeaderMidiPill* pill) { return pill->grab().toImage().pixelColor(14 + 4, pill->height() / 2); }
 
@@ -257,13 +252,13 @@ class WindowMainTest : public QObject {
         for (int round = 0; round < 2; ++round) {  // after Escape, the next click opens it again
             QTest::mouseClick(about, Qt::LeftButton);
             QVERIFY(window.editor().showAbout());
-            QDialog* sheet = shownDialog();
+            SheetLayer* sheet = window.view->shownSheet();
             QVERIFY(sheet);
-            QCOMPARE(sheet->windowModality(), Qt::WindowModal);
-            QCOMPARE(sheet->width(), 430);
-            QTest::keyClick(sheet, Qt::Key_Escape);
+            QCOMPARE(sheet->geometry(), window.view->rect());  // the whole window is covered
+            QCOMPARE(sheetWidth(sheet), 430);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QVERIFY(!window.editor().showAbout());
-            QTRY_VERIFY(!shownDialog());
+            QTRY_VERIFY(!window.view->shownSheet());
         }
     }
 
@@ -294,7 +289,7 @@ class WindowMainTest : public QObject {
 
     void everySheetFollowsItsFlag_data() {
         QTest::addColumn<int>("sheet");
-        QTest::addColumn<int>("width");  // 0 = the toolkit's dialog
+        QTest::addColumn<int>("width");  // 0 = the content's own
         QTest::newRow("save") << 0 << 370;
         QTest::newRow("about") << 1 << 430;
         QTest::newRow("donate") << 2 << 420;
@@ -317,21 +312,21 @@ class WindowMainTest : public QObject {
             [&] { return editor.showDeleteMemory(); }};
 
         set[sheet](true);
-        QDialog* dialog = shownDialog();
-        QVERIFY(dialog);
-        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        SheetLayer* shown = window.view->shownSheet();
+        QVERIFY(shown);
+        QCOMPARE(shown->geometry(), window.view->rect());
         if (width) {
-            QCOMPARE(dialog->width(), width);
+            QCOMPARE(sheetWidth(shown), width);
         }
-        // Cleared from the program's side, the dialog goes away.
+        // Cleared from the program's side, the sheet goes away.
         set[sheet](false);
-        QTRY_VERIFY(!shownDialog());
+        QTRY_VERIFY(!window.view->shownSheet());
         // Escape closes it and clears the flag.
         set[sheet](true);
-        QVERIFY(shownDialog());
-        QTest::keyClick(shownDialog(), Qt::Key_Escape);
+        QVERIFY(window.view->shownSheet());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!get[sheet]());
-        QTRY_VERIFY(!shownDialog());
+        QTRY_VERIFY(!window.view->shownSheet());
     }
 };
 

@@ -11,3 +11,7 @@ add_executable(tst_window_main ${CMAKE_CURRENT_LIST_DIR}/tst_window_main.cpp
                                ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
 target_link_libraries(tst_window_main PRIVATE velqora_ui)
 velqora_qtest(tst_window_main JACK)
+
+add_executable(tst_window_sheets ${CMAKE_CURRENT_LIST_DIR}/tst_window_sheets.cpp)
+target_link_libraries(tst_window_sheets PRIVATE velqora_ui)
+velqora_qtest(tst_window_sheets)

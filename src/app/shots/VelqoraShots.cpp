@@ -3,10 +3,8 @@
 // editor, the tuning panel open, and the save sheet over the window. The editor works on a
 // temporary data folder, so no user file is read or written.
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -16,8 +14,8 @@
 #include "editor/ContentView.h"
 #include "midi/MidiService.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
-#include "ui/window/MainWindowView.h"
 #include "ui/kit/WindowAppearance.h"
+#include "ui/window/MainWindowView.h"
 
 using namespace velqora;
 
@@ -34,20 +32,6 @@ void settle() {
 bool save(QWidget& view, const QString& folder, const QString& name) {
     settle();
     return view.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
-// The window with `sheet` drawn centred near its top, the way a sheet hangs on it.
-bool saveWithSheet(QWidget& view, QWidget& sheet, const QString& folder, const QString& name) {
-    settle();
-    QImage image = view.grab().toImage();
-    QPainter painter(&image);
-    painter.fillRect(image.rect(), QColor(0, 0, 0, 110));
-    const QImage content = sheet.grab().toImage();
-    const QPoint at((image.width() - content.width()) / 2, 40);
-    painter.fillRect(QRect(at, content.size()).adjusted(-1, -1, 1, 1), QColor(255, 255, 255, 40));
-    painter.drawImage(at, content);
-    painter.end();
-    return image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 int presetIndex(const ContentView& editor, const std::string& name) {
@@ -118,13 +102,7 @@ int main(int argc, char* argv[]) {
     editor.setCustomName("Rast on D");
     editor.setShowSave(true);
     settle();
-    QDialog* sheet = nullptr;
-    for (QDialog* dialog : view.findChildren<QDialog*>()) {
-        if (dialog->isVisible()) {
-            sheet = dialog;
-        }
-    }
-    written =
-        sheet != nullptr && saveWithSheet(view, *sheet, folder, QStringLiteral("save-sheet")) && written;
+    // The sheet is drawn by the window itself, dimmed layer and all.
+    written = view.shownSheet() != nullptr && save(view, folder, QStringLiteral("save-sheet")) && written;
     return written ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/kit/SoftShadow.h"
 #include "ui/kit/Theme.h"
 
 namespace velqora {
@@ -159,14 +160,7 @@ void Popover::paintFrame(QPainter& painter, const QRectF& body, qreal tipX) cons
     arrow.closeSubpath();
     outline = outline.united(arrow);
 
-    // A soft shadow: the outline widened step by step at falling opacity.
-    painter.setBrush(Qt::NoBrush);
-    for (int step = shadowMargin; step > 0; step -= 2) {
-        const qreal strength = 1.0 - qreal(step) / shadowMargin;
-        painter.setPen(
-            QPen(theme::black(0.05 * strength), step * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(outline.translated(0, 4));
-    }
+    paintSoftShadow(painter, outline, shadowMargin, 4);
     painter.setPen(QPen(theme::white(0.14), 1.0));
     painter.setBrush(theme::rgb(0.12, 0.13, 0.15));
     painter.drawPath(outline);

@@ -10,6 +10,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PanelKit.h
   ${CMAKE_CURRENT_LIST_DIR}/Popover.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Popover.h
+  ${CMAKE_CURRENT_LIST_DIR}/SoftShadow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoftShadow.h
   ${CMAKE_CURRENT_LIST_DIR}/Theme.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowAppearance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowAppearance.h

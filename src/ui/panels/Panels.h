@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QWidget>
 
 namespace velqora {
@@ -17,13 +16,14 @@ QWidget* controlsCard(ContentView& editor, QWidget* parent);     // "STUDIO CONT
 QWidget* advancedSection(ContentView& editor, QWidget* parent);  // disclosure group with the tuning card
 QWidget* actions(ContentView& editor, QWidget* parent);          // the two action rows
 
-// Contents of the popover and the sheets (the main window wraps them).
+// Contents of the popover and the sheets (the main window wraps them). A sheet's window
+// title is its title for assistive technology.
 QWidget* noteEditor(ContentView& editor, QWidget* parent);
 QWidget* saveSheet(ContentView& editor, QWidget* parent);
 QWidget* renameMemorySheet(ContentView& editor, QWidget* parent);
 QWidget* aboutSheet(ContentView& editor, QWidget* parent);
 QWidget* donateSheet(ContentView& editor, QWidget* parent);
-// The delete confirmation dialog; its buttons run the operation and close it.
-QDialog* deleteMemoryConfirmation(ContentView& editor, QWidget* parent);
+// The delete confirmation; its buttons run the operation and close it, "Cancel" is the default.
+QWidget* deleteMemoryConfirmation(ContentView& editor, QWidget* parent);
 
 }  // namespace velqora

@@ -5,9 +5,9 @@
 #include "editor/ContentView.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/kit/Theme.h"
 #include "ui/panels/Panels.h"
 #include "ui/sheets/SupportSettings.h"
-#include "ui/kit/Theme.h"
 
 namespace velqora {
 
@@ -24,6 +24,7 @@ QWidget* aboutSheet(ContentView& editor, QWidget* parent) {
     using fonts::TextStyle;
     auto* sheet = new QWidget(parent);
     sheet->setObjectName(QStringLiteral("aboutSheet"));
+    sheet->setWindowTitle(QStringLiteral("About VELQORA"));
     QVBoxLayout* column = panel::sheetColumn(sheet, 14, 32, 430);
     const QColor primary = theme::white(0.92);
 

@@ -1,4 +1,3 @@
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -7,27 +6,26 @@
 #include "editor/ContentView.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/PanelKit.h"
-#include "ui/panels/Panels.h"
 #include "ui/kit/Theme.h"
+#include "ui/panels/Panels.h"
 
 namespace velqora {
 
-QDialog* deleteMemoryConfirmation(ContentView& editor, QWidget* parent) {
+QWidget* deleteMemoryConfirmation(ContentView& editor, QWidget* parent) {
     const QString title = QStringLiteral("Delete selected memory?");
-    auto* dialog = new QDialog(parent);
-    dialog->setObjectName(QStringLiteral("deleteMemoryConfirmation"));
-    dialog->setWindowTitle(title);
-    dialog->setAccessibleName(title);
+    auto* confirmation = new QWidget(parent);
+    confirmation->setObjectName(QStringLiteral("deleteMemoryConfirmation"));
+    confirmation->setWindowTitle(title);
 
-    auto* column = new QVBoxLayout(dialog);
+    auto* column = new QVBoxLayout(confirmation);
     column->setContentsMargins(22, 20, 22, 18);
     column->setSpacing(10);
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
-    heading->addWidget(panel::symbol(QStringLiteral("circle.fill"), theme::systemOrange(), 12, dialog), 0,
-                       Qt::AlignVCenter);
+    heading->addWidget(panel::symbol(QStringLiteral("circle.fill"), theme::systemOrange(), 12, confirmation),
+                       0, Qt::AlignVCenter);
     QFont titleFont = fonts::style(fonts::TextStyle::Headline);
-    auto* titleLabel = panel::label(title, titleFont, theme::white(0.92), dialog);
+    auto* titleLabel = panel::label(title, titleFont, theme::white(0.92), confirmation);
     titleLabel->setObjectName(QStringLiteral("confirmationTitle"));
     heading->addWidget(titleLabel, 1);
     column->addLayout(heading);
@@ -35,7 +33,7 @@ QDialog* deleteMemoryConfirmation(ContentView& editor, QWidget* parent) {
     auto* message =
         panel::label(QStringLiteral("The saved name and tuning will be removed from this slot. The "
                                     "current keyboard tuning will not change."),
-                     fonts::style(fonts::TextStyle::Body), theme::secondaryText(), dialog);
+                     fonts::style(fonts::TextStyle::Body), theme::secondaryText(), confirmation);
     message->setObjectName(QStringLiteral("confirmationMessage"));
     message->setWordWrap(true);
     message->setFixedWidth(340);
@@ -44,8 +42,9 @@ QDialog* deleteMemoryConfirmation(ContentView& editor, QWidget* parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* remove = panel::button(QStringLiteral("Delete Saved Memory"), dialog, panel::destructiveText());
-    auto* cancel = panel::button(QStringLiteral("Cancel"), dialog);
+    auto* remove =
+        panel::button(QStringLiteral("Delete Saved Memory"), confirmation, panel::destructiveText());
+    auto* cancel = panel::button(QStringLiteral("Cancel"), confirmation);
     // Deleting is never the default: Return cancels, as Escape does.
     remove->setAutoDefault(false);
     cancel->setDefault(true);
@@ -53,19 +52,14 @@ QDialog* deleteMemoryConfirmation(ContentView& editor, QWidget* parent) {
     buttons->addWidget(cancel);
     column->addLayout(buttons);
 
-    // Either button closes the dialog; the flag follows however it closes (Escape included).
-    QObject::connect(remove, &QPushButton::clicked, dialog, [&editor, dialog] {
+    // Either button closes the confirmation; Escape does too, through the flag.
+    QObject::connect(remove, &QPushButton::clicked, &editor, [&editor] {
         editor.deleteSelectedMemory();
-        dialog->accept();
+        editor.setShowDeleteMemory(false);
     });
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    QObject::connect(dialog, &QDialog::finished, &editor, [&editor] {
-        if (editor.showDeleteMemory()) {
-            editor.setShowDeleteMemory(false);
-        }
-    });
-    cancel->setFocus();
-    return dialog;
+    QObject::connect(cancel, &QPushButton::clicked, &editor,
+                     [&editor] { editor.setShowDeleteMemory(false); });
+    return confirmation;
 }
 
 }  // namespace velqora

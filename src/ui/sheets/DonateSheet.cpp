@@ -9,9 +9,9 @@
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/kit/Theme.h"
 #include "ui/panels/Panels.h"
 #include "ui/sheets/SupportSettings.h"
-#include "ui/kit/Theme.h"
 
 namespace velqora {
 
@@ -29,6 +29,7 @@ QWidget* donateSheet(ContentView& editor, QWidget* parent) {
     using fonts::TextStyle;
     auto* sheet = new QWidget(parent);
     sheet->setObjectName(QStringLiteral("donateSheet"));
+    sheet->setWindowTitle(QStringLiteral("Support VELQORA"));
     QVBoxLayout* column = panel::sheetColumn(sheet, 16, 28, 420);
     const QColor primary = theme::white(0.92);
 

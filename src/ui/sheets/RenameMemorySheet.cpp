@@ -17,9 +17,10 @@ QWidget* renameMemorySheet(ContentView& editor, QWidget* parent) {
 
     QLabel* title = panel::sheetTitle(QString(), sheet);
     title->setObjectName(QStringLiteral("renameTitle"));
-    panel::bind(editor, title, {Field::SelectedMemory}, [&editor, title] {
+    panel::bind(editor, title, {Field::SelectedMemory}, [&editor, sheet, title] {
         title->setText(
             QStringLiteral("Rename Memory %1").arg(panel::formatTwoDigits(editor.selectedMemory() + 1)));
+        sheet->setWindowTitle(title->text());
     });
     column->addWidget(title);
 

@@ -14,7 +14,9 @@ QWidget* saveSheet(ContentView& editor, QWidget* parent) {
     sheet->setObjectName(QStringLiteral("saveSheet"));
     QVBoxLayout* column = panel::sheetColumn(sheet, 18, 30, 370);
 
-    column->addWidget(panel::sheetTitle(QStringLiteral("Save Custom Preset"), sheet));
+    const QString title = QStringLiteral("Save Custom Preset");
+    sheet->setWindowTitle(title);
+    column->addWidget(panel::sheetTitle(title, sheet));
 
     // Cancel keeps what was typed, so the field always shows `customName`.
     QLineEdit* name = panel::boundNameField(

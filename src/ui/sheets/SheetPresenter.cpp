@@ -1,15 +1,18 @@
 #include "ui/sheets/SheetPresenter.h"
 
-#include <QVBoxLayout>
+#include <QWidget>
+
+#include "ui/sheets/SheetLayer.h"
 
 namespace velqora {
 
-SheetPresenter::SheetPresenter(ContentView& editor, Flag flag, Factory factory, QWidget* window)
+SheetPresenter::SheetPresenter(ContentView& editor, Flag flag, Builder builder, QWidget* window, int width)
     : QObject(window),
       editor_(editor),
       flag_(std::move(flag)),
-      factory_(std::move(factory)),
-      window_(window) {
+      builder_(std::move(builder)),
+      window_(window),
+      width_(width) {
     connect(&editor_, &ContentView::changed, this, [this](ContentView::Field field) {
         if (field == flag_.field) {
             sync();
@@ -22,56 +25,33 @@ SheetPresenter::~SheetPresenter() { discard(); }
 
 void SheetPresenter::sync() {
     const bool shown = flag_.isShown(editor_);
-    if (shown && !dialog_) {
-        QDialog* built = factory_(window_);
-        if (!built) {
+    if (shown && !sheet_) {
+        QWidget* content = builder_(window_);
+        if (!content) {
             return;
         }
-        dialog_ = built;
-        dialog_->setWindowModality(Qt::WindowModal);
-        connect(dialog_, &QDialog::finished, this, [this] {
-            // Closed by the user's means: the flag follows, which discards the dialog.
-            if (flag_.isShown(editor_)) {
-                flag_.setShown(editor_, false);
-            } else {
-                discard();
-            }
-        });
-        dialog_->open();
-    } else if (!shown && dialog_) {
+        if (width_ > 0) {
+            content->setFixedWidth(width_);
+        }
+        sheet_ = new SheetLayer(content, window_);
+        // Escape: the flag follows, which discards the sheet.
+        connect(sheet_, &SheetLayer::cancelled, this, [this] { flag_.setShown(editor_, false); });
+        sheet_->present();
+    } else if (!shown && sheet_) {
         discard();
     }
 }
 
 void SheetPresenter::discard() {
-    if (!dialog_) {
+    if (!sheet_) {
         return;
     }
-    QDialog* closing = dialog_;
-    dialog_ = nullptr;
+    SheetLayer* closing = sheet_;
+    sheet_ = nullptr;
     disconnect(closing, nullptr, this, nullptr);
-    closing->hide();
-    // Later: the flag may have been cleared from inside one of the dialog's own buttons.
+    closing->withdraw();
+    // Later: the flag may have been cleared from inside one of the sheet's own buttons.
     closing->deleteLater();
-}
-
-SheetPresenter::Factory SheetPresenter::sheet(ContentView& editor,
-                                              std::function<QWidget*(ContentView&, QWidget*)> builder,
-                                              int width) {
-    return [&editor, builder = std::move(builder), width](QWidget* window) -> QDialog* {
-        auto* dialog = new QDialog(window);
-        QWidget* content = builder(editor, dialog);
-        if (!content) {
-            delete dialog;
-            return nullptr;
-        }
-        auto* layout = new QVBoxLayout(dialog);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-        content->setFixedWidth(width);
-        layout->addWidget(content);
-        return dialog;
-    };
 }
 
 SheetPresenter::Flag SheetPresenter::saveFlag() {

@@ -1,22 +1,26 @@
 #pragma once
 
-#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
 #include "editor/ContentView.h"
 
+class QWidget;
+
 namespace velqora {
 
-// Shows a window-modal dialog exactly while one presentation flag of the editor is true.
-// The dialog is built when the flag turns true and destroyed when it turns false; any way
-// the user closes it (Escape, a button that accepts or rejects) sets the flag false, so the
-// next request opens it again.
+class SheetLayer;
+
+// Shows a sheet inside the window exactly while one presentation flag of the editor is
+// true. The sheet is built when the flag turns true and destroyed when it turns false;
+// Escape sets the flag false, as the sheet's own buttons do, so the next request opens it
+// again.
 class SheetPresenter : public QObject {
     Q_OBJECT
   public:
-    using Factory = std::function<QDialog*(QWidget* window)>;
+    // Builds the sheet's content; nullptr (nothing to show yet) leaves the flag as it is.
+    using Builder = std::function<QWidget*(QWidget* parent)>;
 
     struct Flag {
         ContentView::Field field;
@@ -24,17 +28,12 @@ class SheetPresenter : public QObject {
         std::function<void(ContentView&, bool)> setShown;
     };
 
-    // A factory returning nullptr (nothing to show yet) leaves the flag as it is.
-    SheetPresenter(ContentView& editor, Flag flag, Factory factory, QWidget* window);
+    // `width` > 0 fixes the content's width; 0 leaves the content its own.
+    SheetPresenter(ContentView& editor, Flag flag, Builder builder, QWidget* window, int width = 0);
     ~SheetPresenter() override;
 
-    // The dialog while it is shown, else nullptr.
-    QDialog* dialog() const { return dialog_; }
-
-    // A sheet: the builder's content in a window-modal dialog `width` wide whose height
-    // follows the content. nullptr when the builder returns nullptr.
-    static Factory sheet(ContentView& editor, std::function<QWidget*(ContentView&, QWidget*)> builder,
-                         int width);
+    // The sheet while it is shown, else nullptr.
+    SheetLayer* sheet() const { return sheet_; }
 
     // The presentation flags of the main window.
     static Flag saveFlag();
@@ -49,9 +48,10 @@ class SheetPresenter : public QObject {
 
     ContentView& editor_;
     Flag flag_;
-    Factory factory_;
+    Builder builder_;
     QWidget* window_;
-    QPointer<QDialog> dialog_;
+    int width_;
+    QPointer<SheetLayer> sheet_;
 };
 
 }  // namespace velqora

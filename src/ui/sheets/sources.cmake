@@ -5,6 +5,10 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DonateSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenameMemorySheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SheetCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SheetCard.h
+  ${CMAKE_CURRENT_LIST_DIR}/SheetLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SheetLayer.h
   ${CMAKE_CURRENT_LIST_DIR}/SheetPresenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SheetPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/SupportSettings.cpp

@@ -7,11 +7,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "ui/kit/Popover.h"
+#include "ui/kit/Theme.h"
 #include "ui/panels/HeaderView.h"
 #include "ui/panels/Panels.h"
-#include "ui/kit/Popover.h"
+#include "ui/sheets/SheetLayer.h"
 #include "ui/sheets/SheetPresenter.h"
-#include "ui/kit/Theme.h"
+#include "ui/window/WindowAccessible.h"
 
 namespace velqora {
 
@@ -36,6 +38,7 @@ class Divider : public QWidget {
 MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
     : QWidget(parent), editor_(std::make_unique<ContentView>(std::move(environment))) {
     setObjectName(QStringLiteral("mainWindowView"));
+    installWindowAccessibility();
     setMinimumSize(minimumContentSize);
     // The background gradient covers every pixel, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -104,17 +107,26 @@ QWidget* MainWindowView::buildColumn() {
 
 void MainWindowView::presentSheets() {
     ContentView& editor = *editor_;
-    new SheetPresenter(editor, SheetPresenter::saveFlag(), SheetPresenter::sheet(editor, &saveSheet, 370),
-                       this);
-    new SheetPresenter(editor, SheetPresenter::aboutFlag(), SheetPresenter::sheet(editor, &aboutSheet, 430),
-                       this);
-    new SheetPresenter(editor, SheetPresenter::donateFlag(), SheetPresenter::sheet(editor, &donateSheet, 420),
-                       this);
-    new SheetPresenter(editor, SheetPresenter::renameMemoryFlag(),
-                       SheetPresenter::sheet(editor, &renameMemorySheet, 360), this);
-    new SheetPresenter(
-        editor, SheetPresenter::deleteMemoryFlag(),
-        [&editor](QWidget* window) { return deleteMemoryConfirmation(editor, window); }, this);
+    const auto present = [this, &editor](SheetPresenter::Flag flag, QWidget* (*build)(ContentView&, QWidget*),
+                                         int width) {
+        sheets_.push_back(new SheetPresenter(
+            editor, std::move(flag), [&editor, build](QWidget* parent) { return build(editor, parent); },
+            this, width));
+    };
+    present(SheetPresenter::saveFlag(), &saveSheet, 370);
+    present(SheetPresenter::aboutFlag(), &aboutSheet, 430);
+    present(SheetPresenter::donateFlag(), &donateSheet, 420);
+    present(SheetPresenter::renameMemoryFlag(), &renameMemorySheet, 360);
+    present(SheetPresenter::deleteMemoryFlag(), &deleteMemoryConfirmation, 0);
+}
+
+SheetLayer* MainWindowView::shownSheet() const {
+    for (const SheetPresenter* presenter : sheets_) {
+        if (SheetLayer* sheet = presenter->sheet(); sheet && sheet->isVisible()) {
+            return sheet;
+        }
+    }
+    return nullptr;
 }
 
 QPoint MainWindowView::popoverAnchor() const {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "editor/ContentView.h"
 #include "editor/EditorEnvironment.h"
@@ -12,6 +13,8 @@ namespace velqora {
 
 class HeaderView;
 class Popover;
+class SheetLayer;
+class SheetPresenter;
 
 // The main window's content: it owns the editor state (and through it the MIDI manager),
 // draws the background, stacks the header, a divider and the scrolling column of panels,
@@ -28,6 +31,8 @@ class MainWindowView : public QWidget {
     QScrollArea* scrollArea() const { return scrollArea_; }
     // The popover holding the note editor (hidden while no note is edited).
     Popover* notePopover() const { return notePopover_; }
+    // The sheet shown over the content, else nullptr.
+    SheetLayer* shownSheet() const;
 
     static constexpr QSize minimumContentSize{1040, 485};
 
@@ -46,6 +51,7 @@ class MainWindowView : public QWidget {
     HeaderView* header_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     Popover* notePopover_ = nullptr;
+    std::vector<SheetPresenter*> sheets_;
     bool filesLoaded_ = false;
 };
 

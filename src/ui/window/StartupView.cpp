@@ -5,8 +5,9 @@
 #include <QVBoxLayout>
 
 #include "ui/kit/Fonts.h"
-#include "ui/window/MainWindowView.h"
 #include "ui/kit/Theme.h"
+#include "ui/window/MainWindowView.h"
+#include "ui/window/WindowAccessible.h"
 
 namespace velqora {
 
@@ -48,6 +49,7 @@ class SplashView : public QWidget {
 VelqoraStartupView::VelqoraStartupView(StartupOptions options, QWidget* parent)
     : QWidget(parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("startupView"));
+    installWindowAccessibility();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     splash_ = new SplashView(options_.splashImage, this);

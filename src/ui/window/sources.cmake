@@ -4,4 +4,6 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainWindowView.h
   ${CMAKE_CURRENT_LIST_DIR}/StartupView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupView.h
+  ${CMAKE_CURRENT_LIST_DIR}/WindowAccessible.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowAccessible.h
 )

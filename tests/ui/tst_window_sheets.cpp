@@ -1,0 +1,306 @@
+// The sheets inside the main window: each opens over the window's own content (no window
+// of its own), dims and blocks what lies beneath, keeps keyboard focus to itself, answers
+// Escape and Return, and is a modal dialog named by its title to assistive technology,
+// whose window is a frame named "VELQORA".
+// Mouse events go through the window system's path, so they land where a real click would.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "editor/ContentView.h"
+#include "support/OfflineMidiService.h"
+#include "ui/kit/WindowAppearance.h"
+#include "ui/panels/HeaderView.h"
+#include "ui/panels/MemoryCell.h"
+#include "ui/panels/SupportButton.h"
+#include "ui/sheets/SheetCard.h"
+#include "ui/sheets/SheetLayer.h"
+#include "ui/window/MainWindowView.h"
+#include "ui/window/StartupView.h"
+
+using namespace velqora;
+
+namespace {
+
+enum Sheet { Save, About, Donate, Rename, Delete };
+
+EditorEnvironment offlineEnvironment(const QTemporaryDir& data) {
+    EditorEnvironment environment = EditorEnvironment::platformDefault();
+    environment.dataFolder = data.path().toStdString();
+    environment.makeMidiService = &test::makeOfflineMidiService;
+    return environment;
+}
+
+template <typename Widget = QAbstractButton>
+Widget* byText(QWidget* root, const QString& text) {
+    for (Widget* widget : root->findChildren<Widget*>()) {
+        if (widget->text() == text) return widget;
+    }
+    return nullptr;
+}
+
+QSet<QWidget*> topLevels() {
+    const QWidgetList list = QApplication::topLevelWidgets();
+    return QSet<QWidget*>(list.begin(), list.end());
+}
+
+}  // namespace
+
+class WindowSheetsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir data;
+    std::unique_ptr<MainWindowView> view;
+
+    ContentView& editor() { return view->editor(); }
+
+    // A real click on a control of the window, scrolled into view first.
+    void clickControl(QWidget* control) {
+        QVERIFY(control != nullptr);
+        view->scrollArea()->ensureWidgetVisible(control);
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+    }
+
+    // Opens a sheet the way the user does: with the control that opens it.
+    void open(Sheet sheet) {
+        switch (sheet) {
+            case Save:
+                clickControl(byText(view.get(), QStringLiteral("Save Preset")));
+                break;
+            case About:
+                clickControl(view->header()->aboutButton());
+                break;
+            case Donate:
+                clickControl(view->findChild<SupportButton*>(QStringLiteral("supportButton")));
+                break;
+            case Rename:
+                clickControl(byText(view.get(), QStringLiteral("Rename Slot")));
+                break;
+            case Delete:
+                clickControl(byText(view.get(), QStringLiteral("Save to Slot")));
+                clickControl(byText(view.get(), QStringLiteral("Delete Slot")));
+                break;
+        }
+    }
+
+    QWidget* focused() const { return QApplication::focusWidget(); }
+
+  private slots:
+    void initTestCase() { applyWindowAppearance(); }
+
+    void init() {
+        view = std::make_unique<MainWindowView>(offlineEnvironment(data));
+        view->resize(1090, 755);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    }
+    void cleanup() { view.reset(); }
+
+    void sheetIsAModalDialogInsideTheWindow_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("width");      // 0 = the content's own
+        QTest::addColumn<QString>("field");  // the name field that takes focus, if any
+        QTest::newRow("save") << int(Save) << QStringLiteral("Save Custom Preset") << 370
+                              << QStringLiteral("presetNameField");
+        QTest::newRow("about") << int(About) << QStringLiteral("About VELQORA") << 430 << QString();
+        QTest::newRow("support") << int(Donate) << QStringLiteral("Support VELQORA") << 420 << QString();
+        QTest::newRow("rename") << int(Rename) << QStringLiteral("Rename Memory 01") << 360
+                                << QStringLiteral("memoryNameField");
+        QTest::newRow("delete") << int(Delete) << QStringLiteral("Delete selected memory?") << 0 << QString();
+    }
+    void sheetIsAModalDialogInsideTheWindow() {
+        QFETCH(int, sheet);
+        QFETCH(QString, title);
+        QFETCH(int, width);
+        QFETCH(QString, field);
+        const QSet<QWidget*> windowsBefore = topLevels();
+        open(Sheet(sheet));
+
+        SheetLayer* layer = view->shownSheet();
+        QVERIFY(layer != nullptr);
+        SheetCard* card = layer->card();
+        QVERIFY(card->isVisible());
+        // Drawn by the window itself: no window of its own, the whole content dimmed.
+        QCOMPARE(card->window(), view.get());
+        QCOMPARE(card->content()->window(), view.get());
+        QCOMPARE(topLevels(), windowsBefore);
+        QCOMPARE(layer->geometry(), view->rect());
+        const QRect body = card->bodyRect().translated(card->mapTo(view.get(), QPoint(0, 0)));
+        QVERIFY(qAbs(body.center().x() - view->width() / 2) <= 1);
+        QCOMPARE(body.top(), SheetLayer::edgeGap);
+        QVERIFY(body.bottom() < view->height());
+        if (width) {
+            QCOMPARE(card->content()->width(), width);
+        }
+        QWidget* hit = view->childAt(body.center());
+        QVERIFY(hit == card || card->isAncestorOf(hit));
+
+        // To assistive technology: a modal dialog named by the sheet's title.
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(card);
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QCOMPARE(dialog->text(QAccessible::Name), title);
+        QVERIFY(dialog->state().modal);
+
+        // Focus: the name field where there is one, some control of the sheet otherwise.
+        QVERIFY(focused() != nullptr && card->isAncestorOf(focused()));
+        if (!field.isEmpty()) {
+            QCOMPARE(focused()->objectName(), field);
+        }
+
+        // Tab and Shift+Tab go round the sheet's controls and never leave it.
+        QWidget* first = focused();
+        QSet<QWidget*> reached{first};
+        for (int step = 0; step < 12; ++step) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QVERIFY(focused() != nullptr && card->isAncestorOf(focused()));
+            reached.insert(focused());
+        }
+        QVERIFY(reached.size() >= 2);
+        for (int step = 0; step < 12; ++step) {
+            QTest::keyClick(focused(), Qt::Key_Backtab);
+            QVERIFY(focused() != nullptr && card->isAncestorOf(focused()));
+        }
+        QCOMPARE(focused(), first);
+
+        // Clicks on the dimmed layer reach nothing beneath.
+        QToolButton* aboutButton = view->header()->aboutButton();
+        auto* liveSwitch = view->findChild<QAbstractButton*>(QStringLiteral("liveMidiSwitch"));
+        QVERIFY(liveSwitch != nullptr);
+        const bool liveBefore = editor().liveEnabled();
+        QSignalSpy aboutClicks(aboutButton, &QAbstractButton::clicked);
+        for (QWidget* beneath : {static_cast<QWidget*>(aboutButton), static_cast<QWidget*>(liveSwitch)}) {
+            const QPoint at = beneath->mapTo(view.get(), beneath->rect().center());
+            QVERIFY(!body.contains(at));
+            QCOMPARE(view->childAt(at), layer);
+            QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(view.get(), Qt::LeftButton, Qt::NoModifier, at);
+        }
+        QCOMPARE(aboutClicks.count(), 0);
+        QCOMPARE(editor().liveEnabled(), liveBefore);
+        QVERIFY(view->shownSheet() == layer);
+        QVERIFY(card->isAncestorOf(focused()));
+
+        // Escape cancels: the flag falls and the sheet goes; the next request opens it again.
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QVERIFY(view->shownSheet() == nullptr);
+        QVERIFY(!editor().showSave() && !editor().showAbout() && !editor().showDonate() &&
+                !editor().showRenameMemory() && !editor().showDeleteMemory());
+        if (sheet != Delete) {
+            open(Sheet(sheet));
+            QVERIFY(view->shownSheet() != nullptr);
+        }
+    }
+
+    void returnPressesOnlyTheDefaultButton_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("focusOn");  // the control Return is pressed on
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("save: Return in the field saves nothing")
+            << int(Save) << QStringLiteral("presetNameField") << false;
+        QTest::newRow("rename: Return in the field renames nothing")
+            << int(Rename) << QStringLiteral("memoryNameField") << false;
+        QTest::newRow("about: no default button") << int(About) << QStringLiteral("aboutClose") << false;
+        QTest::newRow("delete: Return on Delete cancels")
+            << int(Delete) << QStringLiteral("Delete Saved Memory") << true;
+        QTest::newRow("delete: Return on Cancel cancels") << int(Delete) << QStringLiteral("Cancel") << true;
+    }
+    void returnPressesOnlyTheDefaultButton() {
+        QFETCH(int, sheet);
+        QFETCH(QString, focusOn);
+        QFETCH(bool, closes);
+        open(Sheet(sheet));
+        SheetLayer* layer = view->shownSheet();
+        QVERIFY(layer != nullptr);
+        const std::size_t presets = editor().presets().size();
+        const auto memories = editor().memorySlots();
+
+        // Reach the control with Tab, as a keyboard user does.
+        for (int step = 0; step < 12; ++step) {
+            auto* button = qobject_cast<QAbstractButton*>(focused());
+            if (focused()->objectName() == focusOn || (button && button->text() == focusOn)) break;
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        }
+        auto* button = qobject_cast<QAbstractButton*>(focused());
+        QVERIFY2(focused()->objectName() == focusOn || (button && button->text() == focusOn),
+                 qPrintable(focusOn));
+        if (auto* line = qobject_cast<QLineEdit*>(focused())) {
+            QTest::keyClicks(line, QStringLiteral("Hijaz"));
+        }
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view.get(), Qt::Key_Enter,
+                        Qt::KeypadModifier);
+
+        QCOMPARE(view->shownSheet() == nullptr, closes);
+        QCOMPARE(editor().presets().size(), presets);
+        QVERIFY(editor().memorySlots() == memories);  // nothing saved, renamed or deleted
+        QVERIFY(!editor().showDonate());
+    }
+
+    void aSheetTallerThanTheWindowScrollsInsideIt() {
+        view->resize(MainWindowView::minimumContentSize);
+        QTRY_COMPARE(view->size(), MainWindowView::minimumContentSize);
+        open(About);
+        SheetLayer* layer = view->shownSheet();
+        QVERIFY(layer != nullptr);
+        SheetCard* card = layer->card();
+        const QRect body = card->bodyRect().translated(card->mapTo(view.get(), QPoint(0, 0)));
+        QVERIFY(body.top() >= 0 && body.bottom() < view->height());
+        // The last control is reachable and scrolled into sight when focused.
+        QWidget* close = card->findChild<QWidget*>(QStringLiteral("aboutClose"));
+        QVERIFY(close != nullptr);
+        for (int step = 0; step < 6 && focused() != close; ++step) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        }
+        QCOMPARE(focused(), close);
+        const QRect shown = QRect(close->mapTo(view.get(), QPoint(0, 0)), close->size());
+        QVERIFY2(body.contains(shown), "the focused Close button lies outside the sheet's panel");
+        // Growing the window back gives the whole sheet room again.
+        view->resize(1090, 900);
+        QTRY_COMPARE(view->height(), 900);
+        QCOMPARE(card->content()->height(), card->bodyRect().height());
+    }
+
+    void windowIsAFrameNamedVelqora() {
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(view.get());
+        QVERIFY(frame != nullptr);
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("VELQORA"));
+
+        // A sheet's dialog hangs in the frame's tree.
+        editor().setShowSave(true);
+        QVERIFY(view->shownSheet() != nullptr);
+        QAccessibleInterface* up = QAccessible::queryAccessibleInterface(view->shownSheet()->card());
+        while (up && up->role() != QAccessible::Window) up = up->parent();
+        QVERIFY(up != nullptr);
+        QCOMPARE(up->object(), view.get());
+
+        // The program's own window: the startup view, and the main content in it is no frame.
+        StartupOptions options;
+        options.splashDuration = std::chrono::milliseconds(0);
+        options.environment = [this] { return offlineEnvironment(data); };
+        VelqoraStartupView startup(options);
+        startup.resize(VelqoraStartupView::defaultWindowSize);
+        startup.show();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&startup);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("VELQORA"));
+        QTRY_VERIFY(startup.showMain());
+        QVERIFY(QAccessible::queryAccessibleInterface(startup.mainView())->role() != QAccessible::Window);
+    }
+};
+
+QTEST_MAIN(WindowSheetsTest)
+#include "tst_window_sheets.moc"
