@@ -258,7 +258,13 @@ void LivePianoKeyboard::paintEvent(QPaintEvent* event) {
     if (markerShown_ && hasFocus()) {
         scene.markedKey = markedNote_;
     }
-    painter_->paint(painter, scene, event->region());
+    // One rectangle at a time: under a clip of several rectangles (two keys easing at once)
+    // the raster engine cannot copy images directly and hands the fills to its worker
+    // threads, which costs far more than the copies themselves.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter_->paint(painter, scene, QRegion(rect));
+    }
 }
 
 void LivePianoKeyboard::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #include "ui/keyboard/LivePianoKeyboardShadow.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -44,7 +45,7 @@ void KeyboardShadow::follow() {
     setVisible(!keyboard_->isHidden());
 }
 
-void KeyboardShadow::paintEvent(QPaintEvent* /*event*/) {
+void KeyboardShadow::paintEvent(QPaintEvent* event) {
     if (!keyboard_) {
         return;
     }
@@ -58,7 +59,11 @@ void KeyboardShadow::paintEvent(QPaintEvent* /*event*/) {
     }
     QPainter painter(this);
     const QMargins margins = reach();
-    painter.drawImage(cache_.origin + QPointF(margins.left(), margins.top() + offsetY), cache_.image);
+    // A rectangle at a time, so each is a plain copy (see LivePianoKeyboard::paintEvent).
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(cache_.origin + QPointF(margins.left(), margins.top() + offsetY), cache_.image);
+    }
 }
 
 }  // namespace velqora::keyboard

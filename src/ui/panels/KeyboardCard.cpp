@@ -1,19 +1,21 @@
 // The keyboard card: the first panel of the main window, with the live keyboard, its title
 // and the LIVE MIDI switch.
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
 #include "editor/ContentView.h"
-#include "ui/kit/Fonts.h"
-#include "ui/panels/LiveMidiSwitch.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
-#include "ui/panels/Panels.h"
+#include "ui/kit/Fonts.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowLabels.h"
+#include "ui/panels/LiveMidiSwitch.h"
+#include "ui/panels/Panels.h"
 
 namespace velqora {
 
@@ -24,17 +26,35 @@ class KeyboardCard : public QWidget {
     explicit KeyboardCard(QWidget* parent) : QWidget(parent) {}
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    // The card is drawn once per size into an image; a paint copies the part it needs, a
+    // rectangle at a time, so that a key easing on the keyboard above costs a plain copy
+    // here instead of an anti-aliased gradient fill (which the raster engine hands to its
+    // worker threads).
+    void paintEvent(QPaintEvent* event) override {
+        const qreal ratio = devicePixelRatioF();
+        if (background_.size() != size() * ratio || background_.devicePixelRatio() != ratio) {
+            background_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            background_.setDevicePixelRatio(ratio);
+            background_.fill(Qt::transparent);
+            QPainter painter(&background_);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+            QLinearGradient fill(frame.topLeft(), frame.bottomLeft());
+            fill.setColorAt(0, theme::rgb(0.15, 0.19, 0.24));
+            fill.setColorAt(1, theme::rgb(0.07, 0.095, 0.13));
+            painter.setPen(QPen(theme::gold(0.26), 1.0));
+            painter.setBrush(fill);
+            painter.drawRoundedRect(frame, 18, 18);
+        }
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QLinearGradient fill(frame.topLeft(), frame.bottomLeft());
-        fill.setColorAt(0, theme::rgb(0.15, 0.19, 0.24));
-        fill.setColorAt(1, theme::rgb(0.07, 0.095, 0.13));
-        painter.setPen(QPen(theme::gold(0.26), 1.0));
-        painter.setBrush(fill);
-        painter.drawRoundedRect(frame, 18, 18);
+        for (const QRect& rect : event->region()) {
+            painter.setClipRect(rect);
+            painter.drawImage(QPointF(0, 0), background_);
+        }
     }
+
+  private:
+    QImage background_;
 };
 
 QWidget* headerRow(ContentView& editor, QWidget* card) {
