@@ -9,7 +9,8 @@
 #
 # As root it installs the Debian packages that are missing; otherwise it prints the apt-get
 # command to run and stops. VELQORA_BUILD_DIR (default build) and VELQORA_JOBS override the
-# build directory and the number of parallel compile jobs.
+# build directory and the number of parallel compile jobs; VELQORA_TEST_JACK_SERVER names the
+# test JACK server instead of the checkout's own name.
 set -uo pipefail
 cd "$(dirname "$0")" || exit 1
 root=$PWD
@@ -31,7 +32,10 @@ fail() {
 }
 
 # The real-MIDI tests get a JACK server of their own; nothing may start or join another one.
-export JACK_DEFAULT_SERVER=velqora-test-$$-$RANDOM
+# Its name is this checkout's, the same at every run, so that a run that was killed leaves no
+# JACK server slot taken for good: the next run's server frees it.
+JACK_DEFAULT_SERVER=${VELQORA_TEST_JACK_SERVER:-$(tests/support/jack-server.sh name)}
+export JACK_DEFAULT_SERVER
 export JACK_NO_START_SERVER=1
 
 # On any exit, stop the JACK server this run started (if the fixture left it running), and
@@ -112,7 +116,7 @@ if [ -n "$deb" ]; then
     # would start it, JACK autostart allowed, so that a JACK server it started would show up
     # under the server name given here.
     mkdir -p "$scratch/data"
-    smoke_server=velqora-smoke-$$-$RANDOM
+    smoke_server=$JACK_DEFAULT_SERVER-smoke
     env -u JACK_NO_START_SERVER JACK_DEFAULT_SERVER="$smoke_server" XDG_DATA_HOME="$scratch/data" \
         QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/velqora" >"$scratch/velqora.out" 2>&1
     rc=$?

@@ -37,7 +37,7 @@ bool eventually(Condition done) {
 }
 
 TEST(MidiJackServerLoss, KilledServerFailsQuietlyAndARestartedOneIsFoundAgain) {
-    test::PrivateJackServer server("velqora-midi-kill-" + std::to_string(::getpid()));
+    test::PrivateJackServer server(test::PrivateJackServer::besideTestServer("kill"));
     ASSERT_TRUE(server.start()) << "jackd did not start";
     ::setenv("JACK_DEFAULT_SERVER", server.name().c_str(), 1);
 
@@ -91,7 +91,7 @@ TEST(MidiJackServerLoss, KilledServerFailsQuietlyAndARestartedOneIsFoundAgain) {
 }
 
 TEST(MidiJackServerLoss, NoServerAtStartThenOneStartsAndRefreshFindsIt) {
-    test::PrivateJackServer server("velqora-midi-late-" + std::to_string(::getpid()));
+    test::PrivateJackServer server(test::PrivateJackServer::besideTestServer("late"));
     ::setenv("JACK_DEFAULT_SERVER", server.name().c_str(), 1);
 
     test::StderrCapture capture;

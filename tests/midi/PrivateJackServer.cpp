@@ -16,6 +16,15 @@ PrivateJackServer::PrivateJackServer(std::string name) : name_(std::move(name)) 
 
 PrivateJackServer::~PrivateJackServer() { stop(); }
 
+std::string PrivateJackServer::besideTestServer(const std::string& purpose) {
+    // Read once: the tests point JACK_DEFAULT_SERVER at their private servers afterwards.
+    static const std::string testServer = [] {
+        const char* name = std::getenv("JACK_DEFAULT_SERVER");
+        return std::string(name != nullptr && *name != '\0' ? name : "velqora-test");
+    }();
+    return testServer + "-" + purpose;
+}
+
 bool PrivateJackServer::start() {
     stop();
     pid_ = ::fork();

@@ -10,8 +10,11 @@ namespace velqora::test {
 // with the test process, and is killed when this object goes, also when a test fails.
 class PrivateJackServer {
   public:
-    // `name` must be unique on the machine (put the process id in it).
+    // `name` must not be in use on the machine; besideTestServer() gives one.
     explicit PrivateJackServer(std::string name);
+    // "<test server's name>-<purpose>": unique to this checkout's test runs yet the same at every
+    // run, so that a server killed with its test process frees its JACK slot at the next run.
+    static std::string besideTestServer(const std::string& purpose);
     ~PrivateJackServer();
     PrivateJackServer(const PrivateJackServer&) = delete;
     PrivateJackServer& operator=(const PrivateJackServer&) = delete;

@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
 # Starts or stops the private JACK server (dummy driver, no sound card needed) that the
-# real-MIDI tests deliver their messages through.
-#   jack-server.sh start <state-dir>   |   jack-server.sh stop <state-dir>
-# The server name is $JACK_DEFAULT_SERVER when set, otherwise a fresh one per run; it is
-# written to <state-dir>/jack-server-name so that the tests find it.
+# real-MIDI tests deliver their messages through, or tells its name.
+#   jack-server.sh start <state-dir>   |   jack-server.sh stop <state-dir>   |   jack-server.sh name
+# The server name is $JACK_DEFAULT_SERVER when set, otherwise the name of this checkout's test
+# server; it is written to <state-dir>/jack-server-name so that the tests find it.
+#
+# The name stays the same from run to run: JACK has eight server slots per machine, and the
+# slot of a server that was killed (a test run stopped with SIGKILL) is freed only when a
+# server of the same name starts again, which the next run of this checkout does.
 set -u
-action=$1
-state=$2
-mkdir -p "$state"
+action=${1:-}
+state=${2:-}
 export JACK_NO_START_SERVER=1
+
+checkout_server_name() {
+    local checkout
+    checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd -P)
+    echo "velqora-test-$(printf '%s' "$checkout" | sha1sum | cut -c1-10)"
+}
+
+if [ "$action" = name ]; then
+    checkout_server_name
+    exit 0
+fi
+[ -n "$state" ] || { echo "usage: $0 start|stop <state-dir> | name" >&2; exit 2; }
+mkdir -p "$state"
 
 stop_server() {
     if [ -f "$state/jackd.pid" ]; then
@@ -23,8 +39,13 @@ stop_server() {
 case "$action" in
 start)
     stop_server
-    name=${JACK_DEFAULT_SERVER:-velqora-test-$$-$RANDOM}
+    name=${JACK_DEFAULT_SERVER:-$(checkout_server_name)}
     echo "$name" > "$state/jack-server-name"
+    # The tests never join a server they did not start, not even one of their own name.
+    if JACK_DEFAULT_SERVER=$name jack_lsp > /dev/null 2>&1; then
+        echo "A JACK server named '$name' is already running (another test run of this checkout?)." >&2
+        exit 1
+    fi
     # -S (synchronous): on a loaded machine a client that misses a cycle delays it; in the
     # default asynchronous mode the MIDI that client carried in that cycle is silently lost.
     jackd -S -n "$name" -d dummy -r 48000 -p 128 > "$state/jackd.log" 2>&1 &
@@ -44,5 +65,5 @@ stop)
     exit 0
     ;;
 esac
-echo "usage: $0 start|stop <state-dir>" >&2
+echo "usage: $0 start|stop <state-dir> | name" >&2
 exit 2
