@@ -66,8 +66,13 @@ cmake --build "$build" -j "$jobs" -- -k 0 || fail "build"
 
 step "Test suite"
 ctest_log=$build/ctest.log
+# What the ALSA sequencer tests in the virtual machine ended with (or why they were skipped).
+vm_summary=$build/tests/vm/vm-alsa/summary
+rm -f "$vm_summary"
 ctest --test-dir "$build" --output-on-failure -j 4 --timeout 120 2>&1 | tee "$ctest_log"
 [ "${PIPESTATUS[0]}" -eq 0 ] || fail "ctest"
+vm_line() { echo "ALSA sequencer tests, $(cat "$vm_summary" 2>/dev/null || echo "in the VM: did not run")"; }
+vm_line
 
 step "Fuzzing"
 if [ -x tests/fuzz/run-fuzz.sh ] && command -v clang++ >/dev/null; then
@@ -141,6 +146,7 @@ step "Summary"
 if [ ${#failures[@]} -ne 0 ]; then
     printf 'failed step: %s\n' "${failures[@]}"
 fi
+vm_line
 # ctest's own summary, repeated so that it is the last thing this run prints.
 sed -n '/tests passed, /,$p' "$ctest_log"
 [ ${#failures[@]} -eq 0 ]

@@ -7,7 +7,7 @@ VELQORA_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins
     librtmidi-dev nlohmann-json3-dev
-    libgtest-dev libbenchmark-dev libjack-jackd2-dev
+    libgtest-dev libbenchmark-dev libjack-jackd2-dev libasound2-dev
     fonts-material-design-icons-iconfont
 )
 
@@ -18,6 +18,10 @@ VELQORA_TEST_PACKAGES=(
     clang libclang-rt-14-dev
     dpkg-dev file procps lintian appstream desktop-file-utils
 )
+# The ALSA sequencer tests run in a virtual machine with Debian's own kernel (tests/vm).
+if [ "$(uname -m)" = x86_64 ]; then
+    VELQORA_TEST_PACKAGES+=(qemu-system-x86 linux-image-amd64 busybox-static kmod)
+fi
 
 velqora_missing_packages() {
     local pkg
