@@ -15,3 +15,8 @@ velqora_qtest(tst_window_main JACK)
 add_executable(tst_window_sheets ${CMAKE_CURRENT_LIST_DIR}/tst_window_sheets.cpp)
 target_link_libraries(tst_window_sheets PRIVATE velqora_ui)
 velqora_qtest(tst_window_sheets)
+
+add_executable(tst_window_input ${CMAKE_CURRENT_LIST_DIR}/tst_window_input.cpp
+                                ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
+target_link_libraries(tst_window_input PRIVATE velqora_ui)
+velqora_qtest(tst_window_input JACK)

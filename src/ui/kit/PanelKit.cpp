@@ -15,6 +15,7 @@
 
 #include "ui/kit/Icons.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/WheelGuard.h"
 
 namespace velqora::panel {
 
@@ -229,6 +230,7 @@ QWidget* labelledPicker(const QString& labelText, QComboBox* combo, int width, Q
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(minimumCharacters);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    kit::guardWheel(combo);
     row->addWidget(caption);
     row->addWidget(combo, 1);
     box->setFixedWidth(

@@ -78,7 +78,7 @@ QWidget* divider(Qt::Orientation orientation, double opacity, QWidget* parent);
 
 // A pop-up picker with its label in front, the two together `width` wide, or wider when
 // the label and `minimumCharacters` of an entry would not fit. The combo box carries the
-// label as its accessible name.
+// label as its accessible name and takes the wheel only once chosen (kit::guardWheel).
 QWidget* labelledPicker(const QString& labelText, QComboBox* combo, int width, QWidget* parent,
                         int minimumCharacters = 1);
 

@@ -48,8 +48,9 @@ void Popover::present(QPoint anchor) {
     if (!wasVisible) {
         qApp->installEventFilter(this);
         focusBefore_ = QApplication::focusWidget();
-        // Keyboard users land on the first control inside.
-        focusNextPrevChild(true);
+        // Keyboard users land on the first control inside. The program put it there, not the
+        // user's Tab, so a slider there does not take the wheel until it is chosen.
+        moveFocus(true, Qt::OtherFocusReason);
     }
 }
 
@@ -106,6 +107,10 @@ bool Popover::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Popover::focusNextPrevChild(bool next) {
+    return moveFocus(next, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool Popover::moveFocus(bool next, Qt::FocusReason reason) {
     QList<QWidget*> chain;
     for (QWidget* widget : content_->findChildren<QWidget*>()) {
         if (widget->isVisibleTo(this) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
@@ -125,7 +130,7 @@ bool Popover::focusNextPrevChild(bool next) {
     const qsizetype count = chain.size();
     const qsizetype target =
         current < 0 ? (next ? 0 : count - 1) : (current + (next ? 1 : count - 1)) % count;
-    chain[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    chain[target]->setFocus(reason);
     return true;
 }
 

@@ -43,6 +43,7 @@ class Popover : public QWidget {
 
   private:
     void place();
+    bool moveFocus(bool next, Qt::FocusReason reason);
     void dismiss();
     QRect bodyRect() const;
     void paintFrame(QPainter& painter, const QRectF& body, qreal tipX) const;

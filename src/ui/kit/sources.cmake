@@ -13,6 +13,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SoftShadow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoftShadow.h
   ${CMAKE_CURRENT_LIST_DIR}/Theme.h
+  ${CMAKE_CURRENT_LIST_DIR}/WheelGuard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WheelGuard.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowAppearance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowAppearance.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowLabels.cpp

@@ -12,8 +12,9 @@
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/PanelKit.h"
-#include "ui/panels/PanelParts.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/WheelGuard.h"
+#include "ui/panels/PanelParts.h"
 
 namespace velqora {
 
@@ -115,6 +116,7 @@ QWidget* userScaleGroup(ContentView& editor, QWidget* parent) {
         QObject::connect(action, &QAction::triggered, &editor, [&editor, slot] { editor.setSlot(slot); });
     }
     chevron->setMenu(menu);
+    kit::guardWheel(chevron);
     row->addWidget(chevron);
 
     panel::bind(editor, number, {Field::Slot}, [&editor, number] {

@@ -11,12 +11,13 @@
 #include <cmath>
 
 #include "editor/ContentView.h"
-#include "ui/kit/Fonts.h"
 #include "ui/keyboard/LivePianoKeyboardAppearance.h"
+#include "ui/kit/Fonts.h"
 #include "ui/kit/PanelKit.h"
-#include "ui/panels/Panels.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/WheelGuard.h"
 #include "ui/kit/WindowLabels.h"
+#include "ui/panels/Panels.h"
 
 namespace velqora {
 
@@ -59,6 +60,7 @@ QSlider* centsSlider(ContentView& editor, QWidget* parent) {
     slider->setPageStep(10);
     slider->setFixedWidth(290);
     slider->setFocusPolicy(Qt::StrongFocus);
+    kit::guardWheel(slider);
     slider->setValue(wholeCents(editor.editCents()));
     slider->setStyleSheet(QStringLiteral(
         "QSlider::groove:horizontal { height: 4px; border-radius: 2px; background: rgba(255, 255, 255, "

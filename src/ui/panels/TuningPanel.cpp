@@ -12,12 +12,13 @@
 
 #include "editor/ContentView.h"
 #include "model/NoteNames.h"
-#include "ui/panels/DisclosureGroup.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/kit/Theme.h"
+#include "ui/kit/WheelGuard.h"
+#include "ui/panels/DisclosureGroup.h"
 #include "ui/panels/PanelParts.h"
 #include "ui/panels/Panels.h"
-#include "ui/kit/Theme.h"
 
 namespace velqora {
 
@@ -50,6 +51,8 @@ class TuningCell : public QWidget {
         slider->setPageStep(10);
         slider->setMinimumWidth(10);
         slider->setAccessibleName(QStringLiteral("%1 cents").arg(name));
+        // Scrolling the page over the grid must not retune (and send) the notes under it.
+        kit::guardWheel(slider);
         row->addWidget(slider, 1);
 
         value = new QLabel(this);

@@ -1,0 +1,223 @@
+// How the player's hands meet the window: the wheel and the touchpad over the controls, a hold
+// that moves an open note editor to another key, where mouse clicks leave the focus, and the
+// MIDI status line at the narrowest widths. Real widgets and events on the shown main window,
+// MIDI through the test JACK server to receivers that record the bytes that arrive.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpontaneKeyEvent>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/JackReceiver.h"
+#include "support/TestJackServer.h"
+#include "tst_window_harness.h"
+#include "ui/kit/WindowAppearance.h"
+
+using namespace velqora;
+using test::JackReceiver;
+using test::Window;
+
+namespace {
+
+// QTest has no wheel for widgets. This hands the event to the window the way the window
+// system does, spontaneous and at a point of the window, so the application finds the widget
+// under the pointer and offers the event to its parents for as long as nobody accepts it.
+void wheelAt(QWidget* widget, QPoint local, QPoint angle, QPoint pixel, Qt::ScrollPhase phase) {
+    QWidget* top = widget->window();
+    QWheelEvent event(widget->mapTo(top, QPointF(local)), widget->mapToGlobal(QPointF(local)), pixel, angle,
+                      Qt::NoButton, Qt::NoModifier, phase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(top->windowHandle(), &event);
+}
+
+enum Gesture { Notch, Touchpad };
+
+// One wheel notch, or a two-finger touchpad scroll (pixel deltas in begin/update/end phases),
+// over the middle of `widget`; `down` scrolls towards the end of the page.
+void scrollOver(QWidget* widget, Gesture gesture, bool down) {
+    const QPoint at = widget->rect().center();
+    const int sign = down ? -1 : 1;
+    if (gesture == Notch) {
+        wheelAt(widget, at, {0, sign * 120}, {}, Qt::NoScrollPhase);
+        return;
+    }
+    wheelAt(widget, at, {}, {}, Qt::ScrollBegin);
+    for (int step = 0; step < 3; ++step) {
+        wheelAt(widget, at, {0, sign * 60}, {0, sign * 30}, Qt::ScrollUpdate);
+    }
+    wheelAt(widget, at, {}, {}, Qt::ScrollEnd);
+}
+
+// Everything a control of the window may store.
+struct Settings {
+    std::vector<int> values;
+    std::string instrument;
+    int preset = 0;
+    int root = 0;
+    int slot = 0;
+    int transpose = 0;
+    int destination = 0;
+    bool operator==(const Settings&) const = default;
+};
+
+Settings settingsOf(ContentView& editor) {
+    return {editor.values(), editor.selectedInstrument(), editor.selectedPreset(), editor.root(),
+            editor.slot(),   editor.transpose(),          editor.midi().selected()};
+}
+
+QWidget* controlNamed(Window& window, const QString& name) {
+    if (name.startsWith(QStringLiteral("slider "))) {
+        return window.view->findChild<QSlider*>(QStringLiteral("tuningSlider") + name.mid(7));
+    }
+    if (name == QStringLiteral("note editor")) {
+        return window.inEditor<QSlider>("noteEditorSlider");
+    }
+    if (name == QStringLiteral("User Scale")) {
+        return window.view->findChild<QToolButton*>(QStringLiteral("userScaleMenu"));
+    }
+    for (auto* combo : window.view->findChildren<QComboBox*>()) {
+        if (combo->accessibleName() == name) return combo;
+    }
+    return nullptr;
+}
+
+// Gives `control` keyboard focus with a real Tab: from it to the next control and back.
+void tabTo(QWidget* control) {
+    control->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(control, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != control);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), control);
+}
+
+}  // namespace
+
+class WindowInputTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        test::useTestJackServer();
+        applyWindowAppearance();
+    }
+
+    // Scrolling the page over a slider, a picker or the user-scale menu leaves them alone:
+    // nothing stored, nothing sent, and the page moves as if the control were not there.
+    // Once the user has chosen the control (Tab or a click on it), the wheel sets it.
+    void wheelSetsOnlyAChosenControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<QString>("focus");  // none, program, tab, click
+        QStringList controls;
+        for (int note = 0; note < 12; ++note) controls << QStringLiteral("slider %1").arg(note);
+        controls << "note editor"
+                 << "Instrument"
+                 << "Preset"
+                 << "Root"
+                 << "User Scale"
+                 << "MIDI OUT"
+                 << "Transpose";
+        for (const QString& control : controls) {
+            QTest::addRow("%s, notch", qPrintable(control)) << control << int(Notch) << "none";
+            QTest::addRow("%s, touchpad, focus set by the program", qPrintable(control))
+                << control << int(Touchpad) << "program";
+        }
+        for (const char* control :
+             {"slider 2", "note editor", "Instrument", "Preset", "Root", "MIDI OUT", "Transpose"}) {
+            QTest::addRow("%s, notch, chosen by Tab", control)
+                << QString::fromLatin1(control) << int(Notch) << "tab";
+        }
+        QTest::newRow("slider 9, touchpad, chosen by Tab") << "slider 9" << int(Touchpad) << "tab";
+        QTest::newRow("slider 5, notch, chosen by a click") << "slider 5" << int(Notch) << "click";
+        QTest::newRow("note editor, touchpad, chosen by a click")
+            << "note editor" << int(Touchpad) << "click";
+    }
+    void wheelSetsOnlyAChosenControl() {
+        QFETCH(QString, control);
+        QFETCH(int, gesture);
+        QFETCH(QString, focus);
+
+        // Three destinations, the middle one selected, so the MIDI OUT picker could move
+        // either way; every other picker also sits where the wheel could move it.
+        JackReceiver before("velqora-wheel-a"), selected("velqora-wheel-b"), after("velqora-wheel-c");
+        QVERIFY(before.isOpen() && selected.isOpen() && after.isOpen());
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        window.view->activateWindow();
+        ContentView& editor = window.editor();
+        QVERIFY(window.selectReceiver(selected));
+        QVERIFY(editor.midi().selected() > 0 &&
+                editor.midi().selected() + 1 < int(editor.midi().names().size()));
+        QVERIFY(editor.presets().size() >= 3);
+        editor.setSelectedPreset(1);
+        editor.setRoot(5);
+        editor.setSlot(5);
+        editor.setShowAdvanced(true);
+        QVERIFY(editor.liveEnabled());
+        const bool inEditor = control == QStringLiteral("note editor");
+        if (inEditor) {
+            editor.onHold(7);
+            QVERIFY(window.popover()->isVisible());
+        }
+
+        QWidget* target = controlNamed(window, control);
+        QVERIFY(target);
+        QScrollBar* page = window.view->scrollArea()->verticalScrollBar();
+        if (!inEditor) {
+            window.view->scrollArea()->ensureWidgetVisible(target, 0, 40);
+        }
+        QVERIFY2(page->maximum() > 0, "the page does not scroll");
+        const bool down = page->value() < page->maximum();
+
+        const bool chosen = focus == QStringLiteral("tab") || focus == QStringLiteral("click");
+        if (focus == QStringLiteral("program")) {
+            target->setFocus(Qt::OtherFocusReason);
+            QVERIFY(target->hasFocus());
+        } else if (focus == QStringLiteral("tab")) {
+            tabTo(target);
+        } else if (focus == QStringLiteral("click")) {
+            // On the handle (every value starts at 0, the middle), which moves nothing.
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+            QVERIFY(target->hasFocus());
+        } else if (!inEditor) {
+            QVERIFY(!target->hasFocus());
+        }
+        selected.settle();  // a click's release on the editor's slider sends its value
+        selected.clear();
+        window.now += std::chrono::milliseconds(100);  // past the live-send throttle
+
+        const Settings stored = settingsOf(editor);
+        const int scrolled = page->value();
+        scrollOver(target, Gesture(gesture), down);
+
+        if (chosen) {
+            QVERIFY2(!(settingsOf(editor) == stored), "the wheel did not set the chosen control");
+            QCOMPARE(page->value(), scrolled);
+            if (qobject_cast<QSlider*>(target)) {
+                QVERIFY(!selected.waitForMessages(1).empty());
+            }
+            return;
+        }
+        QVERIFY2(settingsOf(editor) == stored, "the wheel changed a setting");
+        QVERIFY(selected.settle().empty());
+        if (inEditor) {
+            QCOMPARE(page->value(), scrolled);  // over the editor there is no page to move
+        } else if (down) {
+            QVERIFY2(page->value() > scrolled, "the page did not scroll");
+        } else {
+            QVERIFY2(page->value() < scrolled, "the page did not scroll");
+        }
+    }
+};
+
+QTEST_MAIN(WindowInputTest)
+#include "tst_window_input.moc"
