@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
 #include "ui/window/StartupView.h"
 
 class QApplication;
 
 namespace velqora {
+
+class SingleInstance;
 
 // Receives the application's platform questions. It answers exactly one: the program
 // ends when its last window has closed.
@@ -18,6 +24,16 @@ class VelqoraApplicationDelegate {
 class VelqoraApp {
   public:
     explicit VelqoraApp(QApplication& application, StartupOptions windowOptions = {});
+    ~VelqoraApp();
+
+    enum class Claim {
+        Run,          // this process has the data folder (or there is none to guard)
+        Forwarded,    // the window already open on it was asked to come forward: end now
+        Unreachable,  // another process holds the folder but did not take the message: end now
+    };
+    // Takes the windows' data folder for this process. When another process holds it, that
+    // one is asked to come to the front and open `files`, and this one must not open a window.
+    Claim claimDataFolder(const QStringList& files = {});
 
     // Opens one window of the default size; it is destroyed (with its editor state and
     // MIDI manager) when it closes.
@@ -26,9 +42,13 @@ class VelqoraApp {
     int run();
 
   private:
+    void bringWindowForward();
+
     QApplication& application_;
     StartupOptions windowOptions_;
     VelqoraApplicationDelegate appDelegate_;
+    std::unique_ptr<SingleInstance> instance_;
+    QPointer<VelqoraStartupView> window_;
 };
 
 }  // namespace velqora

@@ -83,13 +83,16 @@ void MIDIManager::sendNote(int note, int cents, int slot, const std::string& ins
 void MIDIManager::sendNoteTo(std::uint32_t destination, int note, int cents, int slot,
                              const std::string& instrument) {
     if (!isSupportedInstrument(instrument)) {
+        ++failedSends_;
         setStatus("Unsupported instrument");
         return;
     }
     if (note < 0 || note > 11 || slot < 0 || slot > 15) {
+        ++failedSends_;
         return;
     }
     if (destination == 0) {
+        ++failedSends_;
         setStatus("Select a MIDI destination first.");
         return;
     }
@@ -97,8 +100,10 @@ void MIDIManager::sendNoteTo(std::uint32_t destination, int note, int cents, int
     const TuningMessage message = buildTuningMessage(instrument, slot, note, cents);
     const std::int32_t result = service_->send(destination, message.view());
     if (result == 0) {
+        ++messagesSent_;
         setStatus(sentText(note, cents, slot));
     } else {
+        ++failedSends_;
         setStatus("MIDI send failed (" + std::to_string(result) + ")");
     }
 }

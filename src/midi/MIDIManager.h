@@ -46,6 +46,13 @@ class MIDIManager : public QObject {
     void sendNoteTo(std::uint32_t destination, int note, int cents, int slot, const std::string& instrument);
     void send(const std::vector<int>& scale, int slot, const std::string& instrument);
 
+    // Since the manager was made: messages the service took, and messages that did not go
+    // out (refused by the service, or not sent for want of an instrument, a destination or a
+    // valid note or slot). Compared before and after a send, they tell whether every message
+    // went out without reading the status text.
+    std::uint64_t messagesSent() const { return messagesSent_; }
+    std::uint64_t failedSends() const { return failedSends_; }
+
   signals:
     void changed(velqora::MIDIManager::Field field);
 
@@ -57,6 +64,8 @@ class MIDIManager : public QObject {
     std::string status_ = "Ready";
     std::uint32_t client_ = 0;
     std::uint32_t port_ = 0;
+    std::uint64_t messagesSent_ = 0;
+    std::uint64_t failedSends_ = 0;
 };
 
 }  // namespace velqora

@@ -122,6 +122,9 @@ TEST(MIDIManager, SendNoteChecksInOrder) {
         m.midi->sendNote(c.note, 5, c.slot, c.instrument);
         EXPECT_EQ(m.midi->status(), c.status);
         EXPECT_TRUE(m.script->sent.empty());
+        // Silent or not, a message that did not go out is counted as such.
+        EXPECT_EQ(m.midi->failedSends(), 1u);
+        EXPECT_EQ(m.midi->messagesSent(), 0u);
     }
 }
 
@@ -192,6 +195,12 @@ TEST(MIDIManager, WholeScale) {
         m.midi->send(scale, 2, "Kronos 2");
         EXPECT_EQ(m.script->sent.size(), 12u);
         EXPECT_EQ(m.midi->status(), "MIDI send failed (-5)");
+        EXPECT_EQ(m.midi->failedSends(), 12u);
+        EXPECT_EQ(m.midi->messagesSent(), 0u);
+        m.script->sendResult = 0;
+        m.midi->send(scale, 2, "Kronos 2");
+        EXPECT_EQ(m.midi->failedSends(), 12u);
+        EXPECT_EQ(m.midi->messagesSent(), 12u);
     }
     {
         SCOPED_TRACE("status of the last note");

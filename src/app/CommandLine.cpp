@@ -1,0 +1,254 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "editor/ContentView.h"
+#include "midi/MIDIManager.h"
+#include "midi/TuningMessage.h"
+
+namespace velqora {
+
+namespace {
+
+constexpr char defaultInstrument[] = "Kronos 3";
+constexpr int largestSlot = 15;
+
+// Every option of the program, for the window's start and the terminal's alike, so that
+// --help lists them all and both starts refuse the same mistakes.
+struct Options {
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption listDestinations{
+        QStringLiteral("list-destinations"),
+        QStringLiteral("Print the names of the MIDI destinations, one a line.")};
+    QCommandLineOption send{QStringLiteral("send"),
+                            QStringLiteral("Send a tuning without opening a window: SOURCE is a .scl file "
+                                           "or the name of a preset in the library."),
+                            QStringLiteral("SOURCE")};
+    QCommandLineOption kbm{
+        QStringLiteral("kbm"),
+        QStringLiteral("With a .scl SOURCE: the keyboard mapping whose middle note is the tonic."),
+        QStringLiteral("FILE")};
+    QCommandLineOption to{
+        QStringLiteral("to"),
+        QStringLiteral("The MIDI destination to send to, as --list-destinations prints it."),
+        QStringLiteral("NAME")};
+    QCommandLineOption instrument{QStringLiteral("instrument"), QString(), QStringLiteral("NAME"),
+                                  QString::fromLatin1(defaultInstrument)};
+    QCommandLineOption slot{QStringLiteral("slot"),
+                            QStringLiteral("The user scale to write, 0 to %1 (default 0).").arg(largestSlot),
+                            QStringLiteral("N"), QStringLiteral("0")};
+    QString supportedInstruments;  // "Kronos 2, Kronos 3, ..."
+
+    Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+        QStringList supported;
+        for (const char* name : instrumentNames) {
+            if (isSupportedInstrument(name)) {
+                supported << QString::fromUtf8(name);
+            }
+        }
+        supportedInstruments = supported.join(QStringLiteral(", "));
+        instrument.setDescription(QStringLiteral("The instrument the messages are made for: %1 (default %2).")
+                                      .arg(supportedInstruments, QString::fromLatin1(defaultInstrument)));
+        parser.setApplicationDescription(
+            QStringLiteral("Edits a 12-note microtonal tuning and sends it to the instrument.\n"
+                           "Without options it opens the window; FILE.scl [FILE.kbm] imports a scale "
+                           "into it once it shows."));
+        parser.addOptions({listDestinations, send, kbm, to, instrument, slot});
+        parser.addPositionalArgument(QStringLiteral("FILE.scl"),
+                                     QStringLiteral("A scale to import into the window."),
+                                     QStringLiteral("[FILE.scl [FILE.kbm]]"));
+    }
+
+    // Options that only make sense with --send.
+    std::vector<const QCommandLineOption*> sendDetails() const { return {&kbm, &to, &instrument, &slot}; }
+};
+
+// One line on stderr, prefixed with the program's name as the terminal shows errors.
+int fail(int code, const QString& reason) {
+    const QByteArray line =
+        (QCoreApplication::applicationName() + QStringLiteral(": ") + reason + u'\n').toUtf8();
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    std::fflush(stderr);
+    return code;
+}
+
+void printLine(const std::string& text) {
+    std::string line = text;
+    // One destination a line, whatever its name holds.
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::replace(line.begin(), line.end(), '\r', ' ');
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+bool parsed(QCommandLineParser& parser, const QStringList& arguments) {
+    if (parser.parse(arguments)) {
+        return true;
+    }
+    fail(exit_code::badArguments, parser.errorText());
+    return false;
+}
+
+int listDestinations(const EditorEnvironment& environment) {
+    MIDIManager midi(environment.makeMidiService());
+    for (const std::string& name : midi.names()) {
+        printLine(name);
+    }
+    std::fflush(stdout);
+    return exit_code::done;
+}
+
+// The twelve cents SOURCE names, or the reason it names none.
+struct Tuning {
+    std::vector<int> cents;
+    QString failure;
+};
+
+Tuning presetTuning(ContentView& editor, const QString& source) {
+    const std::string name = source.toStdString();
+    const auto& presets = editor.presets();
+    const auto found = std::find_if(presets.begin(), presets.end(),
+                                    [&name](const TuningPreset& preset) { return preset.name == name; });
+    if (found == presets.end()) {
+        return {{}, QStringLiteral("no preset named \"%1\" in the library").arg(source)};
+    }
+    if (found->cents.size() != 12) {
+        return {{}, QStringLiteral("the preset \"%1\" does not hold twelve notes").arg(source)};
+    }
+    return {found->cents, {}};
+}
+
+int send(const QCommandLineParser& parser, const Options& options, const EditorEnvironment& environment) {
+    if (!parser.isSet(options.to)) {
+        return fail(exit_code::badArguments,
+                    QStringLiteral("--send needs --to NAME (see --list-destinations)"));
+    }
+    const QString instrument = parser.value(options.instrument);
+    if (!isSupportedInstrument(instrument.toStdString())) {
+        return fail(exit_code::failed, QStringLiteral("unsupported instrument \"%1\" (choose one of %2)")
+                                           .arg(instrument, options.supportedInstruments));
+    }
+    bool isNumber = false;
+    const int slot = parser.value(options.slot).toInt(&isNumber);
+    if (!isNumber) {
+        return fail(
+            exit_code::badArguments,
+            QStringLiteral("--slot takes a whole number, not \"%1\"").arg(parser.value(options.slot)));
+    }
+    if (slot < 0 || slot > largestSlot) {
+        return fail(exit_code::failed,
+                    QStringLiteral("slot %1 is out of range (0 to %2)").arg(slot).arg(largestSlot));
+    }
+
+    const QString source = parser.value(options.send);
+    if (parser.isSet(options.kbm)) {
+        return fail(exit_code::badArguments, QStringLiteral("--kbm goes with a .scl SOURCE"));
+    }
+    // The editor reads the library as the window does, with its fallback to the built-in
+    // list; only reading is asked of it here.
+    ContentView editor(environment);
+    editor.loadLibrary();
+    const Tuning tuning = presetTuning(editor, source);
+    if (!tuning.failure.isEmpty()) {
+        return fail(exit_code::failed, tuning.failure);
+    }
+
+    MIDIManager& midi = editor.midi();
+    const std::string destination = parser.value(options.to).toStdString();
+    const auto& names = midi.names();
+    const auto found = std::find(names.begin(), names.end(), destination);
+    if (found == names.end()) {
+        return fail(exit_code::failed,
+                    QStringLiteral("no MIDI destination named \"%1\" (see --list-destinations)")
+                        .arg(parser.value(options.to)));
+    }
+    midi.setSelected(int(found - names.begin()));
+
+    const std::uint64_t sentBefore = midi.messagesSent();
+    const std::uint64_t failedBefore = midi.failedSends();
+    midi.send(tuning.cents, slot, instrument.toStdString());
+    if (midi.failedSends() != failedBefore || midi.messagesSent() == sentBefore) {
+        return fail(exit_code::failed, QString::fromStdString(midi.status()));
+    }
+    return exit_code::done;
+}
+
+}  // namespace
+
+bool wantsTerminal(int argc, char* argv[]) {
+    static const std::vector<std::string> terminalOptions = {
+        "-h",     "-?",   "--help",       "--help-all", "-v",   "--version", "--list-destinations",
+        "--send", "--to", "--instrument", "--slot",     "--kbm"};
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--") {
+            break;
+        }
+        if (const auto equals = argument.find('='); equals != std::string::npos) {
+            argument.resize(equals);
+        }
+        if (std::find(terminalOptions.begin(), terminalOptions.end(), argument) != terminalOptions.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int runTerminalRequest(const QStringList& arguments, const EditorEnvironment& environment) {
+    QCommandLineParser parser;
+    const Options options(parser);
+    if (!parsed(parser, arguments)) {
+        return exit_code::badArguments;
+    }
+    if (parser.isSet(options.help)) {
+        parser.showHelp(exit_code::done);  // exits
+    }
+    if (parser.isSet(options.version)) {
+        parser.showVersion();  // exits
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return fail(
+            exit_code::badArguments,
+            QStringLiteral(
+                "files to import open the window; they do not go with --send or --list-destinations"));
+    }
+    if (parser.isSet(options.listDestinations)) {
+        if (parser.isSet(options.send)) {
+            return fail(exit_code::badArguments,
+                        QStringLiteral("--list-destinations and --send are separate requests"));
+        }
+        return listDestinations(environment);
+    }
+    if (parser.isSet(options.send)) {
+        return send(parser, options, environment);
+    }
+    for (const QCommandLineOption* detail : options.sendDetails()) {
+        if (parser.isSet(*detail)) {
+            return fail(exit_code::badArguments,
+                        QStringLiteral("--%1 goes with --send").arg(detail->names().first()));
+        }
+    }
+    return exit_code::done;
+}
+
+std::optional<QStringList> filesToOpen(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options(parser);
+    if (!parsed(parser, arguments)) {
+        return std::nullopt;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 2) {
+        fail(exit_code::badArguments, QStringLiteral("at most two files: FILE.scl [FILE.kbm]"));
+        return std::nullopt;
+    }
+    return files;
+}
+
+}  // namespace velqora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+#include "editor/EditorEnvironment.h"
+
+namespace velqora {
+
+// Whether the arguments (argv as given) ask for an answer on the terminal — help, the
+// version, the list of MIDI destinations or a send — rather than for the window. Decided
+// before any application object exists: the window needs a display, these do not.
+bool wantsTerminal(int argc, char* argv[]);
+
+// Exit codes of the terminal requests.
+namespace exit_code {
+inline constexpr int done = 0;
+inline constexpr int failed = 1;        // understood but not carried out; one line on stderr says why
+inline constexpr int badArguments = 2;  // the command line itself was not understood
+}  // namespace exit_code
+
+// Carries out the terminal request in `arguments` (the application's, program name first):
+// prints help, the version or the destinations, or sends a tuning. The library is read from
+// `environment.dataFolder` and nothing is ever written. Returns one of exit_code.
+int runTerminalRequest(const QStringList& arguments, const EditorEnvironment& environment);
+
+// The files a window start names (FILE.scl [FILE.kbm]), empty when none; nullopt after one
+// line on stderr when the arguments are not understood.
+std::optional<QStringList> filesToOpen(const QStringList& arguments);
+
+}  // namespace velqora

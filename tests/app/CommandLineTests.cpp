@@ -1,0 +1,236 @@
+// The command line of the real program: help and version, the list of destinations, and
+// sends whose bytes are compared as they arrive at a receiver on the private JACK server.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "ProgramRun.h"
+#include "midi/TuningMessage.h"
+#include "model/PresetJson.h"
+#include "model/TuningFiles.h"
+#include "support/JackReceiver.h"
+
+namespace velqora::test {
+namespace {
+
+using Messages = std::vector<JackReceiver::Message>;
+
+// Every file under `folder` with its bytes: equal before and after = nothing was written.
+std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        contents[entry.path().string()] = bytes.str();
+    }
+    return contents;
+}
+
+JackReceiver::Message message(const std::string& instrument, int slot, int note, int cents) {
+    const auto built = buildTuningMessage(instrument, slot, note, cents);
+    return {built.bytes, built.bytes + built.size};
+}
+
+Messages scaleMessages(const std::string& instrument, int slot, const std::vector<int>& cents) {
+    Messages messages;
+    for (int note = 0; note < 12; ++note) {
+        messages.push_back(message(instrument, slot, note, cents[std::size_t(note)]));
+    }
+    return messages;
+}
+
+class CommandLine : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "command_line_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) {
+            new QCoreApplication(argc, argv);  // for QProcess; lives as long as the tests
+        }
+    }
+
+    void SetUp() override { ASSERT_TRUE(home.isValid()); }
+
+    // The program picks the ALSA sequencer when it opens; only without one does it reach
+    // the test JACK server the receivers are on.
+    static bool alsaSequencerPresent() { return std::filesystem::exists("/dev/snd/seq"); }
+
+    std::filesystem::path dataFolder() const {
+        return std::filesystem::path(home.path().toStdString()) / "Quillarme";
+    }
+    ProgramRun run(const QStringList& arguments) const {
+        return runProgram(arguments, environmentWithDataHome(home.path()));
+    }
+    void writeLibrary(const std::vector<TuningPreset>& presets) const {
+        std::filesystem::create_directories(dataFolder());
+        std::ofstream(libraryFilePath(dataFolder()), std::ios::binary) << encodeLibrary(presets);
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
+    struct Case {
+        QStringList arguments;
+        std::vector<std::string> printed;  // each appears in the output
+    };
+    const Case cases[] = {
+        {{"--help"},
+         {"--list-destinations", "--send <SOURCE>", "--to <NAME>", "--instrument <NAME>", "--slot <N>",
+          "--kbm <FILE>", "[FILE.scl [FILE.kbm]]", "Kronos 2,", "Nautilus", "(default Kronos 3)"}},
+        {{"-h"}, {"--send <SOURCE>"}},
+        {{"--version"}, {"velqora " VELQORA_VERSION "\n"}},
+        {{"-v"}, {"velqora " VELQORA_VERSION "\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProgramRun result = run(c.arguments);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.err.toStdString(), "");
+        for (const std::string& text : c.printed) {
+            EXPECT_NE(result.out.toStdString().find(text), std::string::npos) << text << " in\n"
+                                                                              << result.out.toStdString();
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataFolder()));
+}
+
+TEST_F(CommandLine, ListsEveryDestinationOnALineOfItsOwn) {
+    if (alsaSequencerPresent()) {
+        GTEST_SKIP()
+            << "skipped: an ALSA sequencer is present; the program lists it, not the test JACK server";
+    }
+    JackReceiver first("cli-first");
+    JackReceiver second("cli-second");
+    ASSERT_TRUE(first.isOpen() && second.isOpen()) << "no JACK test server";
+    const ProgramRun result = run({"--list-destinations"});
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err.toStdString(), "");
+    const QStringList lines = QString::fromUtf8(result.out).split(u'\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QString()) << "the last line ends with a line break";
+    EXPECT_TRUE(lines.contains(QString::fromStdString(first.portName()))) << result.out.toStdString();
+    EXPECT_TRUE(lines.contains(QString::fromStdString(second.portName()))) << result.out.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(dataFolder()));
+}
+
+TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
+    if (alsaSequencerPresent()) {
+        GTEST_SKIP()
+            << "skipped: an ALSA sequencer is present; the program sends there, not to the test JACK server";
+    }
+    JackReceiver receiver("cli-receiver");
+    ASSERT_TRUE(receiver.isOpen()) << "no JACK test server";
+    const std::vector<int> studio = {0, -14, -30, 7, -50, 0, 12, -99, 99, -1, 3, -45};
+    const std::vector<int> bayati = {0, -50, -50, 0, -25, 0, -50, 0, -50, -50, -50, -25};
+    struct Case {
+        const char* what;
+        bool userLibrary;  // false: no presets.json, the built-in list stands in
+        QStringList options;
+        std::string instrument;
+        int slot;
+        std::vector<int> cents;
+    };
+    const Case cases[] = {
+        {"a user preset, the window's defaults", true, {"--send", "Studio Ⅱ"}, "Kronos 3", 0, studio},
+        {"a user preset to a Nautilus, last slot",
+         true,
+         {"--send", "Studio Ⅱ", "--instrument", "Nautilus", "--slot", "15"},
+         "Nautilus",
+         15,
+         studio},
+        {"a built-in preset without a library",
+         false,
+         {"--send", "Bayati", "--instrument=Kronos 2", "--slot=7"},
+         "Kronos 2",
+         7,
+         bayati},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dataFolder());
+        if (c.userLibrary) {
+            writeLibrary({TuningPreset{newPresetId(), "Studio Ⅱ", "Custom", 4, studio}});
+        }
+        const auto before = contentsOf(dataFolder());
+        receiver.clear();
+        const ProgramRun result =
+            run(c.options + QStringList{"--to", QString::fromStdString(receiver.portName())});
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out.toStdString(), "");
+        EXPECT_EQ(result.err.toStdString(), "");
+        EXPECT_EQ(receiver.waitForMessages(12), scaleMessages(c.instrument, c.slot, c.cents));
+        EXPECT_EQ(receiver.settle().size(), 12u);
+        EXPECT_EQ(contentsOf(dataFolder()), before);
+        EXPECT_EQ(std::filesystem::exists(dataFolder()), c.userLibrary);
+    }
+    // The first message written out, for a reader of this test: Kronos 3, slot 0, C♯ −14¢.
+    const JackReceiver::Message kronosCSharpMinus14 = {0xF0, 0x42, 0x30, 0x68, 0x43, 0x0F, 0x00,
+                                                       0x00, 0x26, 0x01, 0x7F, 0x7F, 0x72, 0xF7};
+    EXPECT_EQ(scaleMessages("Kronos 3", 0, studio)[1], kronosCSharpMinus14);
+}
+
+TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
+    JackReceiver receiver("cli-refusals");
+    ASSERT_TRUE(receiver.isOpen()) << "no JACK test server";
+    const QString to = QString::fromStdString(receiver.portName());
+    writeLibrary({TuningPreset{newPresetId(), "Mine", "Custom", 0, std::vector<int>(12, 5)}});
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        std::string lineStart;  // the one line on stderr starts so
+    };
+    const Case cases[] = {
+        {{"--send", "Mine", "--to", "nowhere:in"}, 1, "velqora: no MIDI destination named \"nowhere:in\""},
+        {{"--send", "Yours", "--to", to}, 1, "velqora: no preset named \"Yours\" in the library"},
+        {{"--send", "Mine", "--to", to, "--instrument", "Kronos"},
+         1,
+         "velqora: unsupported instrument \"Kronos\""},
+        {{"--send", "Mine", "--to", to, "--instrument", "kronos 3"},
+         1,
+         "velqora: unsupported instrument \"kronos 3\""},
+        {{"--send", "Mine", "--to", to, "--slot", "16"}, 1, "velqora: slot 16 is out of range (0 to 15)"},
+        {{"--send", "Mine", "--to", to, "--slot", "-1"}, 1, "velqora: slot -1 is out of range (0 to 15)"},
+        {{"--send", "Mine", "--to", to, "--slot", "two"},
+         2,
+         "velqora: --slot takes a whole number, not \"two\""},
+        {{"--send", "Mine", "--to", to, "--kbm", "a.kbm"}, 2, "velqora: --kbm goes with a .scl SOURCE"},
+        {{"--send", "Mine"}, 2, "velqora: --send needs --to NAME"},
+        {{"--to", to}, 2, "velqora: --to goes with --send"},
+        {{"--slot", "3"}, 2, "velqora: --slot goes with --send"},
+        {{"--send"}, 2, "velqora: Missing value after '--send'."},
+        {{"--send", "Mine", "--to", to, "--loud"}, 2, "velqora: Unknown option 'loud'."},
+        {{"--list-destinations", "--send", "Mine"},
+         2,
+         "velqora: --list-destinations and --send are separate"},
+        {{"--list-destinations", "scale.scl"}, 2, "velqora: files to import open the window"},
+    };
+    const auto before = contentsOf(dataFolder());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProgramRun result = run(c.arguments);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_EQ(result.out.toStdString(), "");
+        const std::string err = result.err.toStdString();
+        EXPECT_EQ(err.rfind(c.lineStart, 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.back(), '\n');
+    }
+    EXPECT_TRUE(receiver.settle().empty());
+    EXPECT_EQ(contentsOf(dataFolder()), before);
+}
+
+}  // namespace
+}  // namespace velqora::test

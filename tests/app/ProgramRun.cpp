@@ -1,0 +1,35 @@
+#include "ProgramRun.h"
+
+#include <QProcess>
+
+namespace velqora::test {
+
+ProgramRun runProgram(const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProgram(QStringLiteral(VELQORA_PROGRAM));
+    process.setArguments(arguments);
+    process.start();
+    ProgramRun run;
+    if (!process.waitForStarted(10000)) {
+        return run;
+    }
+    process.closeWriteChannel();
+    run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    if (!run.finished && process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QProcessEnvironment environmentWithDataHome(const QString& dataHome) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    return environment;
+}
+
+}  // namespace velqora::test
