@@ -148,6 +148,14 @@ class ContentView : public QObject {
     void deleteSelectedMemory();
     bool memoryIsModified() const;
 
+    // ---- Scala files ----
+    // Takes a 12-note scale (and its keyboard mapping) as the current tuning, like a loaded
+    // preset: nothing is sent, `customName` gets the description, `memoryMessage` the outcome.
+    void importScala(const std::filesystem::path& scl, const std::optional<std::filesystem::path>& kbm);
+    // Writes the tuning as `scl` (".scl" added when missing) and the .kbm of the same name
+    // beside it; `memoryMessage` tells the outcome.
+    void exportScala(const std::filesystem::path& scl);
+
     // ---- tuning panel ----
     void setTuningSlider(int pitchClass, double value);
 
@@ -181,6 +189,9 @@ class ContentView : public QObject {
     // never overwritten. Returns the failure text for memoryMessage, or nullopt on success.
     std::optional<std::string> writeDataFile(const std::filesystem::path& file, bool& damagedOnDisk,
                                              const std::string& bytes);
+    // The description an export writes: the selected preset's name while the tuning is that
+    // preset, otherwise the custom name (or, without one, still the preset's name).
+    std::string exportDescription() const;
     void setValues(std::vector<int> values);
     void setMemoryMessage(const std::string& text);
     void setMemorySlot(int index, std::optional<TuningPreset> preset);

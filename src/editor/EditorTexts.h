@@ -18,6 +18,8 @@ inline constexpr const char* liveMidiUnsupportedText =
     "Live MIDI supported for Kronos 2, Kronos 3 and Nautilus";
 inline constexpr const char* sendRefusedText = "Select Kronos 2, Kronos 3 or Nautilus for MIDI sending";
 inline constexpr const char* saveFailedPrefix = "Save failed: ";
+inline constexpr const char* importFailedPrefix = "Import failed: ";
+inline constexpr const char* exportFailedPrefix = "Export failed: ";
 inline constexpr const char* noDataFolderText = "no folder for application data";
 // The memory area's text at start, and again after a library save mends an earlier failure.
 inline constexpr const char* memoryHintText = "Choose a slot, then save your tuning.";

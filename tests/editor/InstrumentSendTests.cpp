@@ -63,6 +63,10 @@ TEST_F(InstrumentSend, NothingArrivesWithoutLiveMidiOrForAnUnsupportedInstrument
     editor->setLiveEnabled(false);
     editor->setTuningSlider(6, 20);
     editor->saveMemory();
+    QTemporaryDir scalaFolder;
+    const std::filesystem::path scale = scalaFolder.filePath(QStringLiteral("fifths.scl")).toStdString();
+    writeWholeFile(scale,
+                   "Fifths\n12\n90.\n204.\n294.\n408.\n498.\n588.\n702.\n792.\n906.\n996.\n1110.\n2/1\n");
     struct Case {
         const char* what;
         bool live;
@@ -83,6 +87,11 @@ TEST_F(InstrumentSend, NothingArrivesWithoutLiveMidiOrForAnUnsupportedInstrument
              e.noteEditorDone();
          }},
         {"loading a preset never sends", true, "Kronos 3", [](ContentView& e) { e.loadPreset(1); }},
+        {"importing a scale never sends", true, "Kronos 3",
+         [&scale](ContentView& e) {
+             e.importScala(scale, std::nullopt);
+             EXPECT_EQ(e.memoryMessage(), "Imported fifths.scl");
+         }},
         {"Live MIDI turned on sends nothing by itself", true, "Kronos 3", [](ContentView&) {}},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "editor/ContentView.h"
+#include "editor/PresetName.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/panels/Panels.h"
 
@@ -24,6 +25,8 @@ QWidget* saveSheet(ContentView& editor, QWidget* parent) {
         [&editor](const std::string& text) { editor.setCustomName(text); }, QStringLiteral("Preset name"),
         sheet);
     name->setObjectName(QStringLiteral("presetNameField"));
+    // An imported scale's description is cut to this too, so the field shows it whole.
+    name->setMaxLength(maxPresetNameLength);
     column->addWidget(name);
 
     column->addLayout(panel::cancelAndConfirmRow(

@@ -1,0 +1,82 @@
+// Tunings in and out as Scala files (.scl with its .kbm keyboard mapping).
+#include <cctype>
+#include <cmath>
+
+#include "editor/ContentView.h"
+#include "editor/EditorTexts.h"
+#include "editor/PresetName.h"
+#include "model/ScalaExport.h"
+#include "model/ScalaImport.h"
+#include "model/TuningFiles.h"
+
+namespace velqora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool hasSclExtension(const fs::path& file) {
+    std::string extension = file.extension().string();
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension == ".scl";
+}
+
+}  // namespace
+
+void ContentView::importScala(const fs::path& scl, const std::optional<fs::path>& kbm) {
+    ScalaImportResult result = importScalaFiles(scl, kbm, root_);
+    if (!result.tuning) {
+        setMemoryMessage(std::string(importFailedPrefix) + result.error);
+        return;
+    }
+    // Taken like a loaded preset: nothing is sent, and the name waits in the save sheet.
+    ScalaTuning& tuning = *result.tuning;
+    setValues(std::move(tuning.values));
+    setRoot(tuning.root);
+    setTranspose(0);
+    setCustomName(presetNameFitting(tuning.description));
+    setMemoryMessage("Imported " + scl.filename().string());
+}
+
+std::string ContentView::exportDescription() const {
+    const bool presetInRange =
+        selectedPreset_ >= 0 && static_cast<std::size_t>(selectedPreset_) < presets_.size();
+    const std::string presetName =
+        presetInRange ? presets_[static_cast<std::size_t>(selectedPreset_)].name : "";
+    // A tuning that is the selected preset carries its name; any other is what the user
+    // named it (an import's description, or what the save sheet holds).
+    if (presetInRange && !presetIsModified()) {
+        return presetName;
+    }
+    return customName_.empty() ? presetName : customName_;
+}
+
+void ContentView::exportScala(const fs::path& scl) {
+    fs::path sclFile = scl;
+    if (!hasSclExtension(sclFile)) {
+        sclFile += ".scl";
+    }
+    fs::path kbmFile = sclFile;
+    kbmFile.replace_extension(".kbm");
+    const std::string sclName = sclFile.filename().string();
+    const std::string kbmName = kbmFile.filename().string();
+
+    if (values_.size() != 12 || !std::isfinite(tonicFrequency(values_, root_))) {
+        setMemoryMessage(std::string(exportFailedPrefix) + "the tuning does not hold twelve usable offsets");
+        return;
+    }
+    if (auto failure =
+            writeFileAtomically(sclFile, sclFileText(sclName, exportDescription(), values_, root_))) {
+        setMemoryMessage(exportFailedPrefix + sclName + ": " + *failure);
+        return;
+    }
+    if (auto failure = writeFileAtomically(kbmFile, kbmFileText(kbmName, values_, root_))) {
+        setMemoryMessage(exportFailedPrefix + kbmName + ": " + *failure);
+        return;
+    }
+    setMemoryMessage("Exported " + sclName + " and " + kbmName);
+}
+
+}  // namespace velqora

@@ -1,0 +1,324 @@
+// From Scala files to a twelve-note tuning, and the files an export writes.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "model/FactoryPresets.h"
+#include "model/ScalaExport.h"
+#include "model/ScalaImport.h"
+
+namespace velqora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Quarter-comma meantone: its offsets from equal temperament, rounded, from C.
+constexpr const char* meantone =
+    "! meanquar.scl\n"
+    "1/4-comma meantone scale. Pietro Aaron's temperament (1523)\n"
+    " 12\n"
+    " 76.04900\n 193.15686\n 310.26471\n 5/4\n 503.42157\n 579.46569\n"
+    " 696.57843\n 25/16\n 889.73529\n 1006.84314\n 1082.89214\n 2/1\n";
+const std::vector<int> meantoneOffsets = {0, -24, -7, 10, -14, 3, -21, -3, -27, -10, 7, -17};
+
+std::string kbm(int middle, int reference, const std::string& frequency, int size = 12, int octave = 12,
+                const std::string& mapping = "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n") {
+    return std::to_string(size) + "\n0\n127\n" + std::to_string(middle) + "\n" + std::to_string(reference) +
+           "\n" + frequency + "\n" + std::to_string(octave) + "\n" + mapping;
+}
+
+// A scale of these degrees, each line as written.
+std::string scale(const std::vector<std::string>& degrees) {
+    std::string text = "test\n" + std::to_string(degrees.size()) + "\n";
+    for (const auto& degree : degrees) {
+        text += degree + "\n";
+    }
+    return text;
+}
+
+std::vector<int> rotated(const std::vector<int>& fromC, int root) {
+    std::vector<int> values(12);
+    for (int i = 0; i < 12; ++i) {
+        values[static_cast<std::size_t>((root + i) % 12)] = fromC[static_cast<std::size_t>(i)];
+    }
+    return values;
+}
+
+struct ImportCase {
+    const char* what;
+    std::string scl;
+    std::optional<std::string> kbm;
+    int currentRoot;
+    std::vector<int> values;  // when taken
+    int root;
+    std::string error;  // when refused
+};
+
+ScalaImportResult convert(const ImportCase& c) {
+    const auto scale = parseScl(c.scl);
+    EXPECT_TRUE(scale.value.has_value()) << c.what << ": " << scale.error;
+    std::optional<KbmMapping> mapping;
+    if (c.kbm) {
+        auto read = parseKbm(*c.kbm);
+        EXPECT_TRUE(read.value.has_value()) << c.what << ": " << read.error;
+        mapping = read.value;
+    }
+    return scale.value ? tuningFromScala(*scale.value, mapping, c.currentRoot) : ScalaImportResult{};
+}
+
+// Nineteen-tone equal temperament.
+std::string nineteen() {
+    std::vector<std::string> degrees;
+    for (int degree = 1; degree < 19; ++degree) {
+        degrees.push_back(std::to_string(degree * 1200.0 / 19));
+    }
+    degrees.emplace_back("2/1");
+    return scale(degrees);
+}
+
+TEST(ScalaImport, TwelveNoteOctaveScalesBecomeTuningsAndAllElseIsRefusedWithAReason) {
+    const std::string allowed = "; the instrument allows \u221299\u2026+99 cents";
+    const std::vector<ImportCase> cases = {
+        {"tonic from the current root", meantone, std::nullopt, 0, meantoneOffsets, 0, {}},
+        {"tonic D from the current root", meantone, std::nullopt, 2, rotated(meantoneOffsets, 2), 2, {}},
+        {"a current root outside 0...11 is taken modulo 12",
+         meantone,
+         std::nullopt,
+         -10,
+         rotated(meantoneOffsets, 2),
+         2,
+         {}},
+        {"tonic from the mapping's middle note, tuned where equal temperament puts it",
+         meantone,
+         kbm(62, 62, "293.664768"),
+         0,
+         rotated(meantoneOffsets, 2),
+         2,
+         {}},
+        {"the reference frequency moves the tonic: A = 440 Hz with C as middle note",
+         meantone,
+         kbm(60, 69, "440.0"),
+         5,
+         // degree 9 lies 10.26 cents flat, so everything rises by that much
+         {10, -14, 3, 21, -3, 14, -10, 7, -17, 0, 17, -7},
+         0,
+         {}},
+        {"a reference an octave below the tonic",
+         meantone,
+         kbm(60, 48, "130.812783"),
+         0,
+         meantoneOffsets,
+         0,
+         {}},
+        {"a flat reference a fourth below the tonic",
+         scale({"100.", "200.", "300.", "400.", "500.", "600.", "700.", "800.", "900.", "1000.", "1100.",
+                "2/1"}),
+         kbm(64, 59, "242.699341"),
+         0,
+         std::vector<int>(12, -30),
+         4,
+         {}},
+        {"rounding half away from zero",
+         scale({"150.5", "149.5", "300.", "400.", "500.", "600.", "700.", "800.", "900.", "1000.",
+                "1100.49999", "1200."}),
+         std::nullopt,
+         0,
+         {0, 51, -51, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         0,
+         {}},
+        {"99 cents either way is allowed",
+         scale({"199.4", "100.6", "300.", "400.", "500.", "600.", "700.", "800.", "900.", "1000.", "1100.",
+                "2/1"}),
+         std::nullopt,
+         0,
+         {0, 99, -99, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         0,
+         {}},
+        {"an octave within 0.001 cent",
+         scale({"100.", "200.", "300.", "400.", "500.", "600.", "700.", "800.", "900.", "1000.", "1100.",
+                "1200.0009"}),
+         std::nullopt,
+         0,
+         std::vector<int>(12, 0),
+         0,
+         {}},
+        {"an octave just beyond 0.001 cent",
+         scale({"100.", "200.", "300.", "400.", "500.", "600.", "700.", "800.", "900.", "1000.", "1100.",
+                "1199.9989"}),
+         std::nullopt,
+         0,
+         {},
+         0,
+         "the scale does not repeat at the octave: its last degree is 1199.999 cents, not 1200"},
+        {"a tritave scale",
+         scale({"100.", "200.", "300.", "400.", "500.", "600.", "700.", "800.", "900.", "1000.", "1100.",
+                "3/1"}),
+         std::nullopt,
+         0,
+         {},
+         0,
+         "the scale does not repeat at the octave: its last degree is 1901.955 cents, not 1200"},
+        {"a degree out of range",
+         scale({"100.", "200.", "300.", "400.", "630.", "600.", "700.", "800.", "900.", "1000.", "1100.",
+                "2/1"}),
+         std::nullopt,
+         0,
+         {},
+         0,
+         "Degree 5 is 130 cents from its equal-tempered note" + allowed},
+        {"a degree rounding to 100 below",
+         scale({"100.", "200.", "300.", "400.", "500.", "600.", "700.", "800.", "900.", "1000.", "1000.5",
+                "2/1"}),
+         std::nullopt,
+         0,
+         {},
+         0,
+         "Degree 11 is 100 cents from its equal-tempered note" + allowed},
+        {"the reference pushing the tonic out of range",
+         meantone,
+         kbm(60, 60, "300.0"),
+         0,
+         {},
+         0,
+         "Degree 0 is 237 cents from its equal-tempered note" + allowed},
+        {"seven notes",
+         "Seven\n7\n200.\n400.\n500.\n700.\n900.\n1100.\n2/1\n",
+         std::nullopt,
+         0,
+         {},
+         0,
+         "the scale has 7 notes; only scales of 12 notes can be imported"},
+        {"nineteen notes",
+         nineteen(),
+         std::nullopt,
+         0,
+         {},
+         0,
+         "the scale has 19 notes; only scales of 12 notes can be imported"},
+        {"a mapping of 7 keys",
+         meantone,
+         kbm(60, 69, "440", 7, 12, "0\n1\n2\n3\n4\n5\n6\n"),
+         0,
+         {},
+         0,
+         "the keyboard mapping has 7 keys; only 12 keys mapped to degrees 0\u202611 can be used"},
+        {"a mapping with another octave degree",
+         meantone,
+         kbm(60, 69, "440", 12, 7),
+         0,
+         {},
+         0,
+         "the keyboard mapping's octave degree is 7, not 12"},
+        {"a mapping with an unmapped key",
+         meantone,
+         kbm(60, 69, "440", 12, 12, "0\n1\n2\n3\nx\n5\n6\n7\n8\n9\n10\n11\n"),
+         0,
+         {},
+         0,
+         "the keyboard mapping sends key 4 nowhere; only keys mapped to degrees 0\u202611 in order can be "
+         "used"},
+        {"a mapping out of order",
+         meantone,
+         kbm(60, 69, "440", 12, 12, "0\n2\n1\n3\n4\n5\n6\n7\n8\n9\n10\n11\n"),
+         0,
+         {},
+         0,
+         "the keyboard mapping sends key 1 to degree 2; only keys mapped to degrees 0\u202611 in order can "
+         "be used"},
+        {"a mapping with missing lines",
+         meantone,
+         kbm(60, 69, "440", 12, 12, "0\n1\n"),
+         0,
+         {},
+         0,
+         "the keyboard mapping sends key 2 nowhere; only keys mapped to degrees 0\u202611 in order can be "
+         "used"},
+    };
+    for (const auto& c : cases) {
+        const ScalaImportResult result = convert(c);
+        if (c.error.empty()) {
+            ASSERT_TRUE(result.tuning.has_value()) << c.what << ": " << result.error;
+            EXPECT_EQ(result.tuning->values, c.values) << c.what;
+            EXPECT_EQ(result.tuning->root, c.root) << c.what;
+        } else {
+            EXPECT_FALSE(result.tuning.has_value()) << c.what;
+            EXPECT_EQ(result.error, c.error) << c.what;
+        }
+    }
+}
+
+void writeFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(ScalaImport, FilesAreReadAndTheirFaultsNamed) {
+    QTemporaryDir temp;
+    const fs::path folder = temp.path().toStdString();
+    writeFile(folder / "meanquar.scl", meantone);
+    writeFile(folder / "broken.scl", "Broken\n12\n100.0\n-3/2\n");
+    writeFile(folder / "empty.scl", "! nothing here\n");
+    writeFile(folder / "d.kbm", kbm(62, 62, "293.664768"));
+    writeFile(folder / "broken.kbm", "12\n0\n200\n");
+    writeFile(folder / "big.scl", std::string(largestScalaFile + 1, '!'));
+
+    const auto taken = importScalaFiles(folder / "meanquar.scl", folder / "d.kbm", 7);
+    ASSERT_TRUE(taken.tuning.has_value()) << taken.error;
+    EXPECT_EQ(taken.tuning->values, rotated(meantoneOffsets, 2));
+    EXPECT_EQ(taken.tuning->root, 2);
+    EXPECT_EQ(taken.tuning->description, "1/4-comma meantone scale. Pietro Aaron's temperament (1523)");
+
+    const std::vector<std::pair<std::pair<fs::path, std::optional<fs::path>>, std::string>> refusals = {
+        {{folder / "broken.scl", std::nullopt}, "broken.scl, line 4: the ratio \u201C-3/2\u201D is negative"},
+        {{folder / "empty.scl", std::nullopt}, "empty.scl: the file has no description line"},
+        {{folder / "meanquar.scl", folder / "broken.kbm"},
+         "broken.kbm, line 3: \u201C200\u201D is not a valid last MIDI note (0\u2026127)"},
+        {{folder / "missing.scl", std::nullopt}, "could not read missing.scl: no such file"},
+        {{folder / "meanquar.scl", folder / "missing.kbm"}, "could not read missing.kbm: no such file"},
+        {{folder, std::nullopt}, "could not read " + folder.filename().string() + ": not a file"},
+        {{folder / "big.scl", std::nullopt}, "could not read big.scl: larger than 1 MB"},
+    };
+    for (const auto& [files, reason] : refusals) {
+        const auto result = importScalaFiles(files.first, files.second, 0);
+        EXPECT_FALSE(result.tuning.has_value()) << reason;
+        EXPECT_EQ(result.error, reason);
+    }
+}
+
+TEST(ScalaExport, WritesDegreesFromTheTonicAndTunesTheTonicByTheMapping) {
+    // Bayati on D: the tonic itself sits 50 cents low.
+    const std::vector<int> bayati = {0, -50, -50, 0, -25, 0, -50, 0, -50, -50, -50, -25};
+    EXPECT_EQ(sclFileText("bayati.scl", "Bayati", bayati, 2),
+              "! bayati.scl\nBayati\n12\n"
+              "150.00000\n225.00000\n350.00000\n400.00000\n550.00000\n600.00000\n"
+              "700.00000\n800.00000\n925.00000\n1050.00000\n1100.00000\n2/1\n");
+    EXPECT_EQ(kbmFileText("bayati.kbm", bayati, 2),
+              "! bayati.kbm\n! Map size:\n12\n! First and last MIDI note to retune:\n0\n127\n"
+              "! Middle note, where degree 0 lies:\n62\n! Reference note and its frequency in Hz:\n62\n"
+              "285.304702\n! Scale degree of the octave:\n12\n! Mapping:\n"
+              "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n");
+    // A description that would read as a comment, or end early, stays one description line.
+    EXPECT_EQ(sclFileText("x.scl", "!loud\nname", std::vector<int>(12, 0), 0).substr(0, 23),
+              "! x.scl\n !loud name\n12\n");
+    const auto back = parseScl(sclFileText("x.scl", "!loud\nname", std::vector<int>(12, 0), 0));
+    ASSERT_TRUE(back.value.has_value());
+    EXPECT_EQ(back.value->description, "!loud name");
+}
+
+TEST(ScalaExport, EveryFactoryPresetComesBackFromItsFiles) {
+    for (const TuningPreset& preset : factoryPresets()) {
+        for (int root : {preset.root, 11}) {
+            const auto scale = parseScl(sclFileText("p.scl", preset.name, preset.cents, root));
+            const auto mapping = parseKbm(kbmFileText("p.kbm", preset.cents, root));
+            ASSERT_TRUE(scale.value && mapping.value) << preset.name;
+            const auto back = tuningFromScala(*scale.value, mapping.value, 0);
+            ASSERT_TRUE(back.tuning.has_value()) << preset.name << ": " << back.error;
+            EXPECT_EQ(back.tuning->values, preset.cents) << preset.name << " on " << root;
+            EXPECT_EQ(back.tuning->root, root) << preset.name;
+            EXPECT_EQ(back.tuning->description, preset.name);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velqora
