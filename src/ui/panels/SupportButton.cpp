@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -64,7 +65,7 @@ SupportButton::SupportButton(QWidget* parent) : QAbstractButton(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     frameTimer_.setTimerType(Qt::PreciseTimer);
     frameTimer_.setInterval(frameIntervalMs);
-    connect(&frameTimer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&frameTimer_, &QTimer::timeout, this, &SupportButton::nextFrame);
     clock_.start();
 }
 
@@ -143,7 +144,32 @@ void SupportButton::prepareLayers() {
     layers_.frame = blank(size());
 }
 
+// A frame is drawn only while some of the button is on screen. Scrolling it out of view or
+// covering its window sends the button no event, so each tick looks first; the repaint that
+// scrolling it back or uncovering it brings starts the drift again.
+bool SupportButton::onScreen() const {
+    const QWidget* top = window();
+    if (!isVisible() || top == nullptr || top->isMinimized()) {
+        return false;
+    }
+    if (const QWindow* handle = top->windowHandle(); handle != nullptr && !handle->isExposed()) {
+        return false;
+    }
+    return !visibleRegion().isEmpty();
+}
+
+void SupportButton::nextFrame() {
+    if (onScreen()) {
+        update();
+    } else {
+        frameTimer_.stop();
+    }
+}
+
 void SupportButton::paintEvent(QPaintEvent*) {
+    if (!frameTimer_.isActive() && onScreen()) {
+        frameTimer_.start();
+    }
     prepareLayers();
     const qreal w = width();
     const qreal h = height();

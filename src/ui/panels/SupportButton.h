@@ -10,7 +10,8 @@ namespace velqora {
 
 // "SUPPORT / DONATE": a green button with two soft highlights drifting slowly across it.
 // The drift is redrawn at most 30 times a second, and only while the button can be seen:
-// the timer stops while the button is hidden or its window is minimised.
+// the timer stops while the button is hidden, scrolled out of view or covered, or its
+// window is minimised.
 class SupportButton : public QAbstractButton {
     Q_OBJECT
   public:
@@ -31,6 +32,8 @@ class SupportButton : public QAbstractButton {
   private:
     void prepareLayers();
     void updateAnimation();
+    bool onScreen() const;
+    void nextFrame();
     void watchWindow();
 
     QTimer frameTimer_;
