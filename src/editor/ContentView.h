@@ -19,8 +19,9 @@
 
 namespace velqora {
 
-inline constexpr std::array<const char*, 4> instrumentNames = {"Kronos", "Kronos 2", "Kronos 3", "Nautilus"};
-// Of these, "Kronos 2", "Kronos 3" and "Nautilus" can be sent to (isSupportedInstrument).
+inline constexpr std::array<const char*, 5> instrumentNames = {"Kronos", "Kronos 2", "Kronos 3", "Nautilus",
+                                                               "MIDI Tuning Standard"};
+// Of these, all but "Kronos" can be sent to (isSupportedInstrument).
 
 // The editor state of the main window and every operation on it. No widgets: views bind
 // to the getters, call the setters and operations, and redraw on `changed`.
@@ -172,7 +173,8 @@ class ContentView : public QObject {
 
     // Every live or whole-scale send goes through these two, so a held-back change is
     // forgotten as soon as a later send has written its note into the same slot of the same
-    // instrument at the same destination.
+    // instrument at the same destination (or, for an instrument tuned all at once, has sent
+    // that instrument at that destination a whole tuning).
     void sendNoteToInstrument(int note);
     void sendScaleToInstrument();
 
@@ -253,9 +255,10 @@ class ContentView : public QObject {
         std::string instrument;
         std::uint32_t destination;  // 0 when no destination was selected
 
-        bool writesInto(std::uint32_t toDestination, const std::string& ofInstrument, int intoSlot) const {
-            return destination == toDestination && instrument == ofInstrument && slot == intoSlot;
-        }
+        // True when a send of `ofNote` (every note when nullopt) with these settings writes
+        // what this change would: it makes the change redundant.
+        bool isCarriedBy(std::uint32_t toDestination, const std::string& ofInstrument, int intoSlot,
+                         std::optional<int> ofNote) const;
     };
     // Oldest first, at most one per note and target.
     std::vector<HeldBackChange> heldBack_;

@@ -5,6 +5,7 @@
 #include "editor/ContentView.h"
 #include "editor/EditorTexts.h"
 #include "editor/SliderCents.h"
+#include "midi/TuningMessage.h"
 
 namespace velqora {
 
@@ -25,18 +26,27 @@ void ContentView::setLastLiveSend(TimePoint when) {
     emit changed(Field::LastLiveSend);
 }
 
+bool ContentView::HeldBackChange::isCarriedBy(std::uint32_t toDestination, const std::string& ofInstrument,
+                                              int intoSlot, std::optional<int> ofNote) const {
+    if (destination != toDestination || instrument != ofInstrument) {
+        return false;
+    }
+    // A message that sets all twelve notes carries every earlier change, whatever its note.
+    return tunesAllNotesAtOnce(instrument) || (slot == intoSlot && (!ofNote || *ofNote == note));
+}
+
 void ContentView::sendNoteToInstrument(int note) {
     const std::uint32_t destination = midi_->selectedDestination();
     std::erase_if(heldBack_, [&](const HeldBackChange& held) {
-        return held.note == note && held.writesInto(destination, selectedInstrument_, slot_);
+        return held.isCarriedBy(destination, selectedInstrument_, slot_, note);
     });
-    midi_->sendNoteTo(destination, note, values_[static_cast<std::size_t>(note)], slot_, selectedInstrument_);
+    midi_->sendNoteTo(destination, values_, note, slot_, selectedInstrument_);
 }
 
 void ContentView::sendScaleToInstrument() {
     const std::uint32_t destination = midi_->selectedDestination();
     std::erase_if(heldBack_, [&](const HeldBackChange& held) {
-        return held.writesInto(destination, selectedInstrument_, slot_);
+        return held.isCarriedBy(destination, selectedInstrument_, slot_, std::nullopt);
     });
     midi_->send(values_, slot_, selectedInstrument_);
 }
@@ -60,11 +70,10 @@ void ContentView::holdBack(int note) {
         .destination = midi_->selectedDestination(),
     };
     auto same = std::find_if(heldBack_.begin(), heldBack_.end(), [&change](const HeldBackChange& held) {
-        return held.note == change.note &&
-               held.writesInto(change.destination, change.instrument, change.slot);
+        return held.isCarriedBy(change.destination, change.instrument, change.slot, change.note);
     });
     if (same != heldBack_.end()) {
-        *same = std::move(change);  // the newer value replaces the older one in its place
+        *same = std::move(change);  // the newer change replaces the older one in its place
     } else {
         heldBack_.push_back(std::move(change));
     }
@@ -104,8 +113,7 @@ void ContentView::runTrailingSend() {
     const HeldBackChange change = std::move(heldBack_.front());
     heldBack_.erase(heldBack_.begin());
     setLastLiveSend(now);
-    midi_->sendNoteTo(change.destination, change.note, change.values[static_cast<std::size_t>(change.note)],
-                      change.slot, change.instrument);
+    midi_->sendNoteTo(change.destination, change.values, change.note, change.slot, change.instrument);
     armTrailingSend();  // one change at a time if several were held back
 }
 

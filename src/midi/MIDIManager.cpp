@@ -10,10 +10,20 @@ namespace velqora {
 
 namespace {
 
-std::string sentText(int note, int cents, int slot) {
+constexpr const char* unsupportedText = "Unsupported instrument";
+constexpr const char* invalidScaleText = "Invalid scale";
+constexpr const char* noDestinationText = "Select a MIDI destination first.";
+
+std::string noteSentText(int note, int cents, const char* where) {
     char numbers[64];
-    std::snprintf(numbers, sizeof numbers, " %+d\u00A2 sent \u2022 Scale %02d", cents, slot);
+    std::snprintf(numbers, sizeof numbers, " %+d\u00A2 sent \u2022 %s", cents, where);
     return std::string(noteNames[static_cast<std::size_t>(note)]) + numbers;
+}
+
+std::string sentText(int note, int cents, int slot) {
+    char scale[16];
+    std::snprintf(scale, sizeof scale, "Scale %02d", slot);
+    return noteSentText(note, cents, scale);
 }
 
 }  // namespace
@@ -77,14 +87,59 @@ void MIDIManager::refresh() {
 }
 
 void MIDIManager::sendNote(int note, int cents, int slot, const std::string& instrument) {
-    sendNoteTo(selectedDestination(), note, cents, slot, instrument);
+    if (tunesAllNotesAtOnce(instrument)) {
+        ++failedSends_;
+        setStatus(unsupportedText);
+        return;
+    }
+    sendUserScaleNote(selectedDestination(), note, cents, slot, instrument);
 }
 
-void MIDIManager::sendNoteTo(std::uint32_t destination, int note, int cents, int slot,
+void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& scale, int note, int slot,
                              const std::string& instrument) {
     if (!isSupportedInstrument(instrument)) {
         ++failedSends_;
-        setStatus("Unsupported instrument");
+        setStatus(unsupportedText);
+        return;
+    }
+    if (scale.size() != 12) {
+        ++failedSends_;
+        setStatus(invalidScaleText);
+        return;
+    }
+    if (note < 0 || note > 11) {
+        ++failedSends_;
+        return;
+    }
+    const int cents = scale[static_cast<std::size_t>(note)];
+    if (tunesAllNotesAtOnce(instrument)) {
+        sendAllNotes(destination, scale, noteSentText(note, cents, "MTS"));
+    } else {
+        sendUserScaleNote(destination, note, cents, slot, instrument);
+    }
+}
+
+void MIDIManager::send(const std::vector<int>& scale, int slot, const std::string& instrument) {
+    if (scale.size() != 12) {
+        setStatus(invalidScaleText);
+        return;
+    }
+    if (tunesAllNotesAtOnce(instrument)) {
+        sendAllNotes(selectedDestination(), scale, "12 notes sent \u2022 MTS");
+        return;
+    }
+    // Back to back and without stopping on a failure: each note reports its own outcome.
+    const std::uint32_t destination = selectedDestination();
+    for (int i = 0; i < 12; ++i) {
+        sendUserScaleNote(destination, i, scale[static_cast<std::size_t>(i)], slot, instrument);
+    }
+}
+
+void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cents, int slot,
+                                    const std::string& instrument) {
+    if (!isSupportedInstrument(instrument)) {
+        ++failedSends_;
+        setStatus(unsupportedText);
         return;
     }
     if (note < 0 || note > 11 || slot < 0 || slot > 15) {
@@ -93,29 +148,31 @@ void MIDIManager::sendNoteTo(std::uint32_t destination, int note, int cents, int
     }
     if (destination == 0) {
         ++failedSends_;
-        setStatus("Select a MIDI destination first.");
+        setStatus(noDestinationText);
         return;
     }
-
     const TuningMessage message = buildTuningMessage(instrument, slot, note, cents);
-    const std::int32_t result = service_->send(destination, message.view());
+    report(service_->send(destination, message.view()), sentText(note, cents, slot));
+}
+
+void MIDIManager::sendAllNotes(std::uint32_t destination, const std::vector<int>& scale,
+                               const std::string& doneText) {
+    if (destination == 0) {
+        ++failedSends_;
+        setStatus(noDestinationText);
+        return;
+    }
+    const TuningMessage message = buildOctaveTuningMessage(std::span<const int, 12>(scale.data(), 12));
+    report(service_->send(destination, message.view()), doneText);
+}
+
+void MIDIManager::report(std::int32_t result, const std::string& doneText) {
     if (result == 0) {
         ++messagesSent_;
-        setStatus(sentText(note, cents, slot));
+        setStatus(doneText);
     } else {
         ++failedSends_;
         setStatus("MIDI send failed (" + std::to_string(result) + ")");
-    }
-}
-
-void MIDIManager::send(const std::vector<int>& scale, int slot, const std::string& instrument) {
-    if (scale.size() != 12) {
-        setStatus("Invalid scale");
-        return;
-    }
-    // Back to back and without stopping on a failure: each note reports its own outcome.
-    for (int i = 0; i < 12; ++i) {
-        sendNote(i, scale[static_cast<std::size_t>(i)], slot, instrument);
     }
 }
 

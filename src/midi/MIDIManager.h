@@ -40,10 +40,17 @@ class MIDIManager : public QObject {
     std::uint32_t selectedDestination() const;
 
     void refresh();
+    // One pitch class of a KORG user scale, to the selected destination. The MIDI Tuning
+    // Standard has no message for one pitch class alone and is refused here: see sendNoteTo.
     void sendNote(int note, int cents, int slot, const std::string& instrument);
-    // As sendNote, but to `destination` (a reference from `endpoints`, 0 = none) whatever is
-    // selected now: a change made for one destination still reaches it after the selection moved.
-    void sendNoteTo(std::uint32_t destination, int note, int cents, int slot, const std::string& instrument);
+    // A live change of `note` in `scale`, to `destination` (a reference from `endpoints`, 0 =
+    // none) whatever is selected now, so a change made for one destination still reaches it
+    // after the selection moved. KORG instruments get scale[note] written into `slot`; the MIDI
+    // Tuning Standard gets all twelve values in one message and the slot does not apply.
+    void sendNoteTo(std::uint32_t destination, const std::vector<int>& scale, int note, int slot,
+                    const std::string& instrument);
+    // The whole scale to the selected destination: twelve messages into `slot`, back to back,
+    // or one message for the MIDI Tuning Standard.
     void send(const std::vector<int>& scale, int slot, const std::string& instrument);
 
     // Since the manager was made: messages the service took, and messages that did not go
@@ -57,6 +64,11 @@ class MIDIManager : public QObject {
     void changed(velqora::MIDIManager::Field field);
 
   private:
+    void sendUserScaleNote(std::uint32_t destination, int note, int cents, int slot,
+                           const std::string& instrument);
+    void sendAllNotes(std::uint32_t destination, const std::vector<int>& scale, const std::string& doneText);
+    void report(std::int32_t result, const std::string& doneText);
+
     std::unique_ptr<MidiService> service_;
     std::vector<std::string> names_;
     std::vector<std::uint32_t> endpoints_;

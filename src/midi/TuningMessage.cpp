@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace velqora {
 
@@ -17,11 +18,20 @@ constexpr std::array<std::uint8_t, 9> nautilusHeader = {0xF0, 0x42, 0x30, 0x00, 
 constexpr std::uint8_t nautilusParameter = 0x2E;
 constexpr std::uint8_t endOfExclusive = 0xF7;
 
+// Universal real-time, any device (7F), MIDI Tuning (08), scale/octave tuning 2-byte form (09),
+// then the channel mask: 16-15, 14-8, 7-1, all set.
+constexpr std::array<std::uint8_t, 8> octaveTuningHeader = {0xF0, 0x7F, 0x7F, 0x08, 0x09, 0x03, 0x7F, 0x7F};
+constexpr int octaveTuningCentre = 8192;
+constexpr int octaveTuningMaximum = 16383;
+
 }  // namespace
 
 bool isSupportedInstrument(std::string_view instrument) {
-    return instrument == "Kronos 2" || instrument == "Kronos 3" || instrument == "Nautilus";
+    return instrument == "Kronos 2" || instrument == "Kronos 3" || instrument == "Nautilus" ||
+           instrument == midiTuningStandard;
 }
+
+bool tunesAllNotesAtOnce(std::string_view instrument) { return instrument == midiTuningStandard; }
 
 TuningMessage buildTuningMessage(std::string_view instrument, int slot, int note, int cents) {
     const std::int32_t clamped = std::clamp(cents, -99, 99);
@@ -47,6 +57,25 @@ TuningMessage buildTuningMessage(std::string_view instrument, int slot, int note
     put(static_cast<std::uint8_t>((value >> 14) & 0x7F));
     put(static_cast<std::uint8_t>((value >> 7) & 0x7F));
     put(static_cast<std::uint8_t>(value & 0x7F));
+    put(endOfExclusive);
+    return message;
+}
+
+TuningMessage buildOctaveTuningMessage(std::span<const int, 12> cents) {
+    TuningMessage message;
+    auto put = [&message](std::uint8_t byte) { message.bytes[message.size++] = byte; };
+    for (const std::uint8_t byte : octaveTuningHeader) {
+        put(byte);
+    }
+    for (const int offset : cents) {
+        // Whole cents never fall halfway between two steps (8192/100 = 81.92), so plain
+        // rounding is exact; the clamp first keeps any int clear of overflow.
+        const double steps =
+            octaveTuningCentre + std::clamp(offset, -200, 200) * (octaveTuningCentre / 100.0);
+        const int value = std::clamp(static_cast<int>(std::lround(steps)), 0, octaveTuningMaximum);
+        put(static_cast<std::uint8_t>(value >> 7));
+        put(static_cast<std::uint8_t>(value & 0x7F));
+    }
     put(endOfExclusive);
     return message;
 }

@@ -7,13 +7,20 @@
 
 namespace velqora {
 
+// Any synthesizer that takes the real-time octave tuning message of the MIDI Tuning Standard.
+inline constexpr std::string_view midiTuningStandard = "MIDI Tuning Standard";
+
 // Instruments that can receive tunings (whole, case-sensitive names).
 bool isSupportedInstrument(std::string_view instrument);
+// True for an instrument that takes all twelve pitch classes in one message and has no user
+// scales: a change of one note is sent as the whole tuning, and the slot does not apply.
+bool tunesAllNotesAtOnce(std::string_view instrument);
 
-// One SysEx message writing the cents of one pitch class into one user scale:
-// 14 bytes for "Kronos 2"/"Kronos 3", 16 bytes for "Nautilus".
+// One SysEx message: 14 bytes for "Kronos 2"/"Kronos 3" and 16 for "Nautilus" (one pitch
+// class of one user scale), 33 for the MIDI Tuning Standard (all twelve).
 struct TuningMessage {
-    std::uint8_t bytes[16] = {};
+    static constexpr std::size_t capacity = 33;
+    std::uint8_t bytes[capacity] = {};
     std::size_t size = 0;
     std::span<const std::uint8_t> view() const { return {bytes, size}; }
 };
@@ -21,5 +28,10 @@ struct TuningMessage {
 // Cents are clamped to -99..+99 and written as a 21-bit two's-complement value.
 // `note` 0..11 and `slot` 0..15 are the caller's to check.
 TuningMessage buildTuningMessage(std::string_view instrument, int slot, int note, int cents);
+
+// The real-time scale/octave tuning, 2-byte form, to every device and all sixteen channels:
+// C ... B each as the 14-bit value round(8192 + cents * 8192 / 100), clamped to 0 ... 16383
+// (8192 is the equal-tempered pitch, 0 and 16383 are -100 and almost +100 cents).
+TuningMessage buildOctaveTuningMessage(std::span<const int, 12> cents);
 
 }  // namespace velqora

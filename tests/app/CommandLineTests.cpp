@@ -85,7 +85,8 @@ TEST_F(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
     const Case cases[] = {
         {{"--help"},
          {"--list-destinations", "--send <SOURCE>", "--to <NAME>", "--instrument <NAME>", "--slot <N>",
-          "--kbm <FILE>", "[FILE.scl [FILE.kbm]]", "Kronos 2,", "Nautilus", "(default Kronos 3)"}},
+          "--kbm <FILE>", "[FILE.scl [FILE.kbm]]", "Kronos 2,", "Nautilus", "MIDI Tuning Standard",
+          "(default Kronos 3)"}},
         {{"-h"}, {"--send <SOURCE>"}},
         {{"--version"}, {"velqora " VELQORA_VERSION "\n"}},
         {{"-v"}, {"velqora " VELQORA_VERSION "\n"}},
@@ -96,9 +97,13 @@ TEST_F(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
         ASSERT_TRUE(result.finished);
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.err.toStdString(), "");
+        // The help wraps its descriptions at the terminal width: a text may run over a line end.
+        const std::string out = result.out.toStdString();
+        const std::string unwrapped = result.out.simplified().toStdString();
         for (const std::string& text : c.printed) {
-            EXPECT_NE(result.out.toStdString().find(text), std::string::npos) << text << " in\n"
-                                                                              << result.out.toStdString();
+            EXPECT_TRUE(out.find(text) != std::string::npos || unwrapped.find(text) != std::string::npos)
+                << text << " in\n"
+                << out;
         }
     }
     EXPECT_FALSE(std::filesystem::exists(dataFolder()));

@@ -102,5 +102,57 @@ TEST_F(InstrumentSend, NothingArrivesWithoutLiveMidiOrForAnUnsupportedInstrument
     }
 }
 
+TEST_F(InstrumentSend, TuningStandardGetsTheCurrentTwelveValuesInOneMessageForEverySend) {
+    const std::vector<int> maqam = {0, -50, 0, 0, -25, 0, 14, 0, -14, 0, -99, 99};
+    editor->setLiveEnabled(false);
+    for (int note = 0; note < 12; ++note) {
+        editor->setTuningSlider(note, maqam[static_cast<std::size_t>(note)]);
+    }
+    editor->saveMemory();
+    struct Case {
+        const char* what;
+        std::function<void(ContentView&)> action;
+        const char* status;
+    };
+    const std::vector<Case> cases = {
+        {"the tuning panel moves F\u266F", [](ContentView& e) { e.setTuningSlider(6, 20); },
+         "F\u266F +20\u00A2 sent \u2022 MTS"},
+        {"a tap on F\u266F", [](ContentView& e) { e.onTap(6); }, "F\u266F +14\u00A2 sent \u2022 MTS"},
+        {"the note editor sets C\u266F",
+         [](ContentView& e) {
+             e.onHold(1);
+             e.noteEditorQuickValue(-40);
+             e.noteEditorClosed();
+         },
+         "C\u266F -40\u00A2 sent \u2022 MTS"},
+        {"reset", [](ContentView& e) { e.resetScale(); }, "12 notes sent \u2022 MTS"},
+        {"SEND FULL TUNING", [](ContentView& e) { e.sendFullTuning(); }, "12 notes sent \u2022 MTS"},
+        {"a memory loaded",
+         [](ContentView& e) {
+             e.setLiveEnabled(false);
+             e.resetScale();
+             e.setLiveEnabled(true);
+             e.loadMemory(0);
+         },
+         "12 notes sent \u2022 MTS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor->setLiveEnabled(false);
+        for (int note = 0; note < 12; ++note) {
+            editor->setTuningSlider(note, maqam[static_cast<std::size_t>(note)]);
+        }
+        editor->setLiveEnabled(true);
+        editor->setSelectedInstrument("MIDI Tuning Standard");
+        editor->setSlot(9);  // no user scales: the slot changes nothing
+        editor.advance(std::chrono::seconds(1));
+        receiver.clear();
+        c.action(editor.editor());
+        EXPECT_EQ(receiver.waitForMessages(1), Messages{octaveTuning(editor->values())});
+        EXPECT_EQ(receiver.settle().size(), 1u);
+        EXPECT_EQ(editor->midi().status(), c.status);
+    }
+}
+
 }  // namespace
 }  // namespace velqora::test

@@ -27,6 +27,10 @@ class JackEditor : public ::testing::Test {
         const auto built = buildTuningMessage(instrument, slot, note, cents);
         return {built.bytes, built.bytes + built.size};
     }
+    static JackReceiver::Message octaveTuning(const std::vector<int>& cents) {
+        const auto built = buildOctaveTuningMessage(std::span<const int, 12>(cents.data(), 12));
+        return {built.bytes, built.bytes + built.size};
+    }
     // The message the editor's current instrument and slot give for this note and value.
     JackReceiver::Message sent(int note, int cents) {
         return message(editor->selectedInstrument(), editor->slot(), note, cents);

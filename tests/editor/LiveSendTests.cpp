@@ -218,5 +218,57 @@ TEST_F(LiveSend, HeldBackChangeWithNoDestinationSelectedIsRefusedLater) {
     EXPECT_EQ(editor->midi().status(), "Select a MIDI destination first.");
 }
 
+TEST_F(LiveSend, TuningStandardTrailingSendCarriesTheTwelveValuesOfItsEdit) {
+    const auto asEdited = [](JackEditor& t) {
+        std::vector<int> values(12, 0);
+        values[2] = -30;
+        values[4] = 20;
+        return Messages{t.octaveTuning(values)};
+    };
+    const auto current = [](JackEditor& t) { return Messages{t.octaveTuning(t.editor->values())}; };
+    struct Case {
+        const char* what;
+        std::function<void(ContentView&)> meanwhile;
+        std::function<Messages(JackEditor&)> expected;  // after the first send, evaluated after `meanwhile`
+    };
+    const std::vector<Case> cases = {
+        {"nothing else happens", [](ContentView&) {}, asEdited},
+        {"a preset loaded, which sends nothing", [](ContentView& e) { e.loadPreset(1); }, asEdited},
+        {"another user scale chosen", [](ContentView& e) { e.setSlot(7); }, asEdited},
+        {"another instrument chosen", [](ContentView& e) { e.setSelectedInstrument("Nautilus"); }, asEdited},
+        // Every tuning message sets all twelve notes: a later one carries what was held back.
+        {"a preset loaded, then G tapped",
+         [](ContentView& e) {
+             e.loadPreset(1);
+             e.onTap(7);
+         },
+         current},
+        {"a reset", [](ContentView& e) { e.resetScale(); }, current},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor->setSelectedInstrument("MIDI Tuning Standard");
+        editor->loadPreset(0);
+        editor.advance(1s);
+        receiver.clear();
+        editor->setTuningSlider(2, -10);
+        editor.advance(10ms);
+        editor->setTuningSlider(2, -30);
+        editor.advance(10ms);
+        editor->setTuningSlider(4, 20);
+        std::vector<int> first(12, 0);
+        first[2] = -10;
+        ASSERT_EQ(receiver.waitForMessages(1), Messages{octaveTuning(first)});
+        c.meanwhile(editor.editor());
+        const Messages expected = c.expected(*this);
+        editor.advance(200ms);
+        Messages arrived = receiver.settle();
+        ASSERT_FALSE(arrived.empty());
+        arrived.erase(arrived.begin());
+        EXPECT_EQ(arrived, expected);
+    }
+    EXPECT_EQ(editor->midi().status(), "12 notes sent \u2022 MTS");
+}
+
 }  // namespace
 }  // namespace velqora::test

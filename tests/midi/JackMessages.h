@@ -21,4 +21,16 @@ inline Bytes tuningMessage(const std::string& instrument, int slot, int note, By
     return message;
 }
 
+// The MIDI Tuning Standard's real-time octave tuning in its 2-byte form, to every device and
+// channel, from twelve 14-bit values (8192 = equal temperament) written as high, low 7 bits.
+inline Bytes octaveTuningMessage(const std::vector<int>& values) {
+    Bytes message = {0xF0, 0x7F, 0x7F, 0x08, 0x09, 0x03, 0x7F, 0x7F};
+    for (const int value : values) {
+        message.push_back(static_cast<std::uint8_t>(value / 128));
+        message.push_back(static_cast<std::uint8_t>(value % 128));
+    }
+    message.push_back(0xF7);
+    return message;
+}
+
 }  // namespace velqora::test

@@ -3,8 +3,11 @@
 // instrument are checked through a real JACK server in MidiJackTests.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ScriptedMidiService.h"
 #include "midi/MIDIManager.h"
+#include "midi/TuningMessage.h"
 
 namespace velqora {
 namespace {
@@ -154,19 +157,77 @@ TEST(MIDIManager, SendToAGivenReferenceLeavesTheSelectionAlone) {
     m.midi->setSelected(1);
     EXPECT_EQ(m.midi->selectedDestination(), 9u);
     m.notified.clear();
-    m.midi->sendNoteTo(4, 2, -30, 0, "Kronos 2");
+    const std::vector<int> scale = {0, 0, -30, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    m.midi->sendNoteTo(4, scale, 2, 0, "Kronos 2");
     ASSERT_EQ(m.script->sent.size(), 1u);
     EXPECT_EQ(m.script->sent[0].ref, 4u);
     EXPECT_EQ(m.midi->selected(), 1);
     EXPECT_EQ(m.notified, std::vector<Field>{Field::Status});
     EXPECT_EQ(m.midi->status(), "D -30\u00A2 sent \u2022 Scale 00");
 
-    m.midi->sendNoteTo(0, 2, -30, 0, "Kronos 2");  // 0: no destination was chosen
+    m.midi->sendNoteTo(0, scale, 2, 0, "Kronos 2");  // 0: no destination was chosen
     EXPECT_EQ(m.midi->status(), "Select a MIDI destination first.");
     EXPECT_EQ(m.script->sent.size(), 1u);
 
     m.midi->setSelected(2);
     EXPECT_EQ(m.midi->selectedDestination(), 0u);
+}
+
+TEST(MIDIManager, TuningStandardRefusals) {
+    struct Case {
+        const char* what;
+        std::function<void(MIDIManager&)> send;
+        std::string status;
+    };
+    const std::string mts(midiTuningStandard);
+    const std::vector<int> scale(12, 0);
+    const Case cases[] = {
+        {"one value alone cannot be sent", [&](MIDIManager& m) { m.sendNote(0, 5, 0, mts); },
+         "Unsupported instrument"},
+        {"a live note needs the whole scale",
+         [&](MIDIManager& m) { m.sendNoteTo(m.selectedDestination(), std::vector<int>(11, 0), 0, 0, mts); },
+         "Invalid scale"},
+        {"no note 12", [&](MIDIManager& m) { m.sendNoteTo(m.selectedDestination(), scale, 12, 0, mts); },
+         "Earlier"},
+        {"no destination", [&](MIDIManager& m) { m.sendNoteTo(0, scale, 0, 0, mts); },
+         "Select a MIDI destination first."},
+        {"no destination, whole scale",
+         [&](MIDIManager& m) {
+             m.setSelected(-1);
+             m.send(scale, 0, mts);
+         },
+         "Select a MIDI destination first."},
+        {"a whole scale of eleven", [&](MIDIManager& m) { m.send(std::vector<int>(11, 0), 0, mts); },
+         "Invalid scale"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Manager m;
+        m.midi->setStatus("Earlier");
+        c.send(*m.midi);
+        EXPECT_EQ(m.midi->status(), c.status);
+        EXPECT_TRUE(m.script->sent.empty());
+    }
+}
+
+TEST(MIDIManager, TuningStandardIsOneMessageWhateverTheSlotAndReportsTheServiceCode) {
+    Manager m;
+    const std::string mts(midiTuningStandard);
+    const std::vector<int> scale = {0, 0, 0, 0, 0, 0, 14, 0, 0, 0, 0, 0};
+    m.midi->send(scale, 99, mts);  // the slot does not apply
+    EXPECT_EQ(m.midi->status(), "12 notes sent \u2022 MTS");
+    m.midi->sendNoteTo(m.midi->selectedDestination(), scale, 6, -4, mts);
+    EXPECT_EQ(m.midi->status(), "F\u266F +14\u00A2 sent \u2022 MTS");
+    ASSERT_EQ(m.script->sent.size(), 2u);
+    EXPECT_EQ(m.script->sent[0].bytes.size(), 33u);
+    EXPECT_EQ(m.script->sent[1].bytes, m.script->sent[0].bytes);
+
+    m.script->sendResult = midi_error::serviceStopped;
+    m.midi->send(scale, 0, mts);
+    EXPECT_EQ(m.midi->status(), "MIDI send failed (-6)");
+    m.midi->sendNoteTo(m.midi->selectedDestination(), scale, 6, 0, mts);
+    EXPECT_EQ(m.midi->status(), "MIDI send failed (-6)");
+    EXPECT_EQ(m.script->sent.size(), 4u);
 }
 
 TEST(MIDIManager, WholeScale) {

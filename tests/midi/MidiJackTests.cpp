@@ -135,6 +135,24 @@ TEST_F(MidiOverJack, WholeScalesArriveInOrderForEveryInstrument) {
     EXPECT_EQ(receiver.settle(), expected);
 }
 
+TEST_F(MidiOverJack, TuningStandardGetsTheWholeScaleInOneMessageForAScaleAndForANote) {
+    const std::vector<int> scale = {0, -50, 99, 14, -99, 1, -1, 150, -150, 50, -14, 7};
+    const Bytes expected =
+        test::octaveTuningMessage({8192, 4096, 16302, 9339, 82, 8274, 8110, 16383, 0, 12288, 7045, 8765});
+    JackReceiver& receiver = openReceiver("velqora-receiver");
+    makeManager();
+    select(receiver);
+
+    midi->send(scale, 0, "MIDI Tuning Standard");
+    EXPECT_EQ(receiver.waitForMessages(1), std::vector<Bytes>{expected});
+    EXPECT_EQ(midi->status(), "12 notes sent \u2022 MTS");
+
+    midi->sendNoteTo(midi->selectedDestination(), scale, 3, 12, "MIDI Tuning Standard");
+    EXPECT_EQ(receiver.waitForMessages(2), (std::vector<Bytes>{expected, expected}));
+    EXPECT_EQ(midi->status(), "D\u266F +14\u00A2 sent \u2022 MTS");
+    EXPECT_EQ(receiver.settle().size(), 2u);
+}
+
 TEST_F(MidiOverJack, NoDestinationRefusesToSend) {
     makeManager();
     EXPECT_TRUE(midi->names().empty());

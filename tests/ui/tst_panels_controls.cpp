@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleOptionComboBox>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -126,7 +127,7 @@ class PanelsControlsTest : public QObject {
 
     void pickersListTheirEntries() {
         QCOMPARE(itemsOf(picker(QStringLiteral("Instrument"))),
-                 (QStringList{"Kronos", "Kronos 2", "Kronos 3", "Nautilus"}));
+                 (QStringList{"Kronos", "Kronos 2", "Kronos 3", "Nautilus", "MIDI Tuning Standard"}));
         QCOMPARE(picker(QStringLiteral("Instrument"))->currentText(), QStringLiteral("Kronos 3"));
         QCOMPARE(itemsOf(picker(QStringLiteral("Root"))),
                  (QStringList{"C", "C♯", "D", "D♯", "E", "F", "F♯", "G", "G♯", "A", "A♯", "B"}));
@@ -166,6 +167,7 @@ class PanelsControlsTest : public QObject {
         QTest::newRow("Kronos 2") << 1 << true;
         QTest::newRow("Kronos 3") << 2 << true;
         QTest::newRow("Nautilus") << 3 << true;
+        QTest::newRow("MIDI Tuning Standard") << 4 << true;
     }
     void sendFullTuningFollowsTheInstrument() {
         QFETCH(int, instrument);
@@ -181,6 +183,22 @@ class PanelsControlsTest : public QObject {
                          shownEnabled = menu->actions().first()->isEnabled();
                      });
         QCOMPARE(shownEnabled, enabled);
+    }
+
+    // The longest instrument name is shown whole in the picker, not cut.
+    void instrumentPickerShowsTheWholeName() {
+        QComboBox* combo = picker(QStringLiteral("Instrument"));
+        choose(combo, 4);
+        QCOMPARE(combo->currentText(), QStringLiteral("MIDI Tuning Standard"));
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->currentText()) <= field.width(),
+                 qPrintable(QStringLiteral("%1 px of text in a %2 px field")
+                                .arg(combo->fontMetrics().horizontalAdvance(combo->currentText()))
+                                .arg(field.width())));
     }
 
     void presetStateFollowsThePickerAndTheTuning() {

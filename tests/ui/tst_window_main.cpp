@@ -2,10 +2,13 @@
 // JACK server to a receiver that records the bytes that arrive.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -63,6 +66,43 @@ class WindowMainTest : public QObject {
     void initTestCase() {
         test::useTestJackServer();
         applyWindowAppearance();
+    }
+
+    // At the narrowest window the first row of the studio controls still fits, with the
+    // longest instrument name shown whole.
+    void studioControlsFitTheNarrowestWindowWithTheLongestInstrument() {
+        Window window;
+        window.view->resize(1040, 755);
+        window.editor().setSelectedInstrument("MIDI Tuning Standard");
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        QCOMPARE(window.view->width(), 1040);
+        QComboBox* instrument = nullptr;
+        for (auto* combo : window.view->findChildren<QComboBox*>()) {
+            if (combo->accessibleName() == QStringLiteral("Instrument")) {
+                instrument = combo;
+            }
+        }
+        QVERIFY(instrument != nullptr);
+        QCOMPARE(instrument->currentText(), QStringLiteral("MIDI Tuning Standard"));
+        QStyleOptionComboBox option;
+        option.initFrom(instrument);
+        const QRect field = instrument->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                QStyle::SC_ComboBoxEditField, instrument);
+        QVERIFY(instrument->fontMetrics().horizontalAdvance(instrument->currentText()) <= field.width());
+        QAbstractButton* reset = nullptr;
+        for (auto* button : window.view->findChildren<QAbstractButton*>()) {
+            if (button->text() == QStringLiteral("RESET SCALE")) {
+                reset = button;
+            }
+        }
+        QVERIFY(reset != nullptr);
+        const QRect shown = window.view->scrollArea()->viewport()->rect();
+        const QRect resetArea(reset->mapTo(window.view->scrollArea()->viewport(), QPoint(0, 0)),
+                              reset->size());
+        QVERIFY2(
+            resetArea.right() < shown.right(),
+            qPrintable(
+                QStringLiteral("RESET SCALE ends at %1 of %2").arg(resetArea.right()).arg(shown.right())));
     }
 
     void midiPillFollowsTheDestinationList() {

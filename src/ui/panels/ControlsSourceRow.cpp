@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "editor/ContentView.h"
 #include "model/NoteNames.h"
@@ -32,6 +34,11 @@ QWidget* instrumentPicker(ContentView& editor, QWidget* parent) {
     }
     combo->addItems(names);
     auto* picker = panel::labelledPicker(QStringLiteral("Instrument"), combo, 190, parent);
+    // Wider where needed for the longest name to show whole ("MIDI Tuning Standard").
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int caption = picker->layout()->itemAt(0)->sizeHint().width();
+    picker->setFixedWidth(
+        std::max(picker->minimumWidth(), caption + picker->layout()->spacing() + combo->sizeHint().width()));
     panel::bind(editor, combo, {Field::SelectedInstrument}, [&editor, combo, names] {
         // A name outside the list (set from elsewhere) shows no entry rather than a wrong one.
         panel::syncItems(combo, names,
