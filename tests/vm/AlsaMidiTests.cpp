@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <regex>
 
 #include "AlsaReceiver.h"
 #include "midi/JackMessages.h"
@@ -41,6 +40,16 @@ int listedIndex(const MIDIManager& midi, const std::string& client, const std::s
         }
     }
     return -1;
+}
+
+// "MIDI send failed (<negative code>)"
+bool isSendFailure(const std::string& status) {
+    const std::string prefix = "MIDI send failed (-";
+    if (!status.starts_with(prefix) || !status.ends_with(")") || status.size() < prefix.size() + 2) {
+        return false;
+    }
+    const std::string code = status.substr(prefix.size(), status.size() - prefix.size() - 1);
+    return std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A port that only sends (a keyboard's output): nothing to tune, so never a destination.
@@ -282,11 +291,10 @@ TEST_P(DepartingDestination, SendsToItFailAndSayWhy) {
     EXPECT_EQ(receiver.waitForMessages(1).size(), 1u);
 
     leave(receiver);
-    const std::regex failed(R"(MIDI send failed \(-[0-9]+\))");
     midi->sendNote(1, 2, 0, "Kronos 3");
-    EXPECT_TRUE(std::regex_match(midi->status(), failed)) << midi->status();
+    EXPECT_TRUE(isSendFailure(midi->status())) << midi->status();
     midi->send(std::vector<int>(12, 0), 0, "Nautilus");
-    EXPECT_TRUE(std::regex_match(midi->status(), failed)) << midi->status();
+    EXPECT_TRUE(isSendFailure(midi->status())) << midi->status();
     EXPECT_TRUE(stays.settle().empty()) << "nothing goes to another destination instead";
 
     midi->refresh();
