@@ -18,6 +18,7 @@
 
 #include "editor/ContentView.h"
 #include "support/OfflineMidiService.h"
+#include "tst_panels_harness.h"
 #include "ui/kit/WindowAppearance.h"
 #include "ui/panels/HeaderView.h"
 #include "ui/panels/MemoryCell.h"
@@ -38,14 +39,6 @@ EditorEnvironment offlineEnvironment(const QTemporaryDir& data) {
     environment.dataFolder = data.path().toStdString();
     environment.makeMidiService = &test::makeOfflineMidiService;
     return environment;
-}
-
-template <typename Widget = QAbstractButton>
-Widget* byText(QWidget* root, const QString& text) {
-    for (Widget* widget : root->findChildren<Widget*>()) {
-        if (widget->text() == text) return widget;
-    }
-    return nullptr;
 }
 
 QSet<QWidget*> topLevels() {
@@ -74,7 +67,7 @@ class WindowSheetsTest : public QObject {
     void open(Sheet sheet) {
         switch (sheet) {
             case Save:
-                clickControl(byText(view.get(), QStringLiteral("Save Preset")));
+                clickControl(test::findByText(view.get(), QStringLiteral("Save Preset")));
                 break;
             case About:
                 clickControl(view->header()->aboutButton());
@@ -83,11 +76,11 @@ class WindowSheetsTest : public QObject {
                 clickControl(view->findChild<SupportButton*>(QStringLiteral("supportButton")));
                 break;
             case Rename:
-                clickControl(byText(view.get(), QStringLiteral("Rename Slot")));
+                clickControl(test::findByText(view.get(), QStringLiteral("Rename Slot")));
                 break;
             case Delete:
-                clickControl(byText(view.get(), QStringLiteral("Save to Slot")));
-                clickControl(byText(view.get(), QStringLiteral("Delete Slot")));
+                clickControl(test::findByText(view.get(), QStringLiteral("Save to Slot")));
+                clickControl(test::findByText(view.get(), QStringLiteral("Delete Slot")));
                 break;
         }
     }
@@ -230,7 +223,9 @@ class WindowSheetsTest : public QObject {
         // Reach the control with Tab, as a keyboard user does.
         for (int step = 0; step < 12; ++step) {
             auto* button = qobject_cast<QAbstractButton*>(focused());
-            if (focused()->objectName() == focusOn || (button && button->text() == focusOn)) break;
+            if (focused()->objectName() == focusOn || (button && button->text() == focusOn)) {
+                break;
+            }
             QTest::keyClick(focused(), Qt::Key_Tab);
         }
         auto* button = qobject_cast<QAbstractButton*>(focused());
@@ -283,7 +278,9 @@ class WindowSheetsTest : public QObject {
         editor().setShowSave(true);
         QVERIFY(view->shownSheet() != nullptr);
         QAccessibleInterface* up = QAccessible::queryAccessibleInterface(view->shownSheet()->card());
-        while (up && up->role() != QAccessible::Window) up = up->parent();
+        while (up && up->role() != QAccessible::Window) {
+            up = up->parent();
+        }
         QVERIFY(up != nullptr);
         QCOMPARE(up->object(), view.get());
 

@@ -1,7 +1,9 @@
-# Tests of the window: icons and fonts, the shell, the main window and the note editor.
-add_executable(tst_window_icons ${CMAKE_CURRENT_LIST_DIR}/tst_window_icons.cpp)
-target_link_libraries(tst_window_icons PRIVATE velqora_ui)
-velqora_qtest(tst_window_icons)
+# Tests of the window: icons and fonts, the sheets, the shell, the main window and the note editor.
+foreach(name icons sheets)
+  add_executable(tst_window_${name} ${CMAKE_CURRENT_LIST_DIR}/tst_window_${name}.cpp)
+  target_link_libraries(tst_window_${name} PRIVATE velqora_ui)
+  velqora_qtest(tst_window_${name})
+endforeach()
 
 add_executable(tst_shell ${CMAKE_CURRENT_LIST_DIR}/tst_shell.cpp)
 target_link_libraries(tst_shell PRIVATE velqora_app)
@@ -11,10 +13,6 @@ add_executable(tst_window_main ${CMAKE_CURRENT_LIST_DIR}/tst_window_main.cpp
                                ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
 target_link_libraries(tst_window_main PRIVATE velqora_ui)
 velqora_qtest(tst_window_main JACK)
-
-add_executable(tst_window_sheets ${CMAKE_CURRENT_LIST_DIR}/tst_window_sheets.cpp)
-target_link_libraries(tst_window_sheets PRIVATE velqora_ui)
-velqora_qtest(tst_window_sheets)
 
 add_executable(tst_window_input ${CMAKE_CURRENT_LIST_DIR}/tst_window_input.cpp
                                 ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
