@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "model/NoteNames.h"
 #include "support/JackReceiver.h"
 #include "support/TestJackServer.h"
 #include "tst_window_harness.h"
@@ -216,6 +217,83 @@ class WindowInputTest : public QObject {
         } else {
             QVERIFY2(page->value() < scrolled, "the page did not scroll");
         }
+    }
+
+    // With the note editor open, a hold on a key moves the editor to that key (its value
+    // loaded, nothing sent, the key marked as held); a click on a key still only closes it.
+    void aHoldMovesTheOpenEditorAClickClosesIt_data() {
+        QTest::addColumn<int>("next");
+        QTest::newRow("G, then D") << 2;
+        QTest::newRow("G, then the black key C sharp") << 1;
+        QTest::newRow("G, then G again") << 7;
+    }
+    void aHoldMovesTheOpenEditorAClickClosesIt() {
+        QFETCH(int, next);
+        JackReceiver receiver("velqora-hold-moves");
+        QVERIFY(receiver.isOpen());
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        ContentView& editor = window.editor();
+        QVERIFY(window.selectReceiver(receiver));
+        editor.setLiveEnabled(false);  // tuned without sending
+        editor.setTuningSlider(1, 41);
+        editor.setTuningSlider(2, -23);
+        editor.setTuningSlider(7, 12);
+        editor.setLiveEnabled(true);
+        LivePianoKeyboard* keys = window.keyboard();
+        auto* slider = window.inEditor<QSlider>("noteEditorSlider");
+        auto* title = window.inEditor<QLabel>("noteEditorTitle");
+
+        QTest::mousePress(keys, Qt::LeftButton, {}, window.keyCentre(7));
+        QTRY_VERIFY_WITH_TIMEOUT(window.popover()->isVisible(), 2000);
+        QTest::mouseRelease(keys, Qt::LeftButton, {}, window.keyCentre(7));
+        QCOMPARE(title->text(), QStringLiteral("TUNE G"));
+        QCOMPARE(slider->value(), 12);
+
+        // A point of the next key that the editor does not cover.
+        const QRectF key = keys->keyRect(next);
+        QPoint at;
+        for (qreal y = key.bottom() - 6; y > key.top(); y -= 8) {
+            const QPoint candidate(qRound(key.center().x()), qRound(y));
+            if (!window.popover()->geometry().contains(keys->mapTo(window.view.get(), candidate))) {
+                at = candidate;
+                break;
+            }
+        }
+        QVERIFY2(!at.isNull(), "the editor covers the whole key");
+
+        // The same editor follows the hold while the button is still down.
+        editor.setEditCents(0);  // a hold on the same key must reload its value too
+        QTest::mousePress(keys, Qt::LeftButton, {}, at);
+        QTRY_COMPARE_WITH_TIMEOUT(editor.editCents(), double(editor.values()[next]), 2000);
+        QCOMPARE(editor.editingNote(), std::optional<int>(next));
+        QVERIFY(window.popover()->isVisible());
+        const std::string_view name = noteNames[std::size_t(next)];
+        QCOMPARE(title->text(),
+                 QStringLiteral("TUNE ") + QString::fromUtf8(name.data(), qsizetype(name.size())));
+        QCOMPARE(slider->value(), editor.values()[next]);
+        QCOMPARE(keys->focusedNote(), std::optional<int>(next));
+        QTest::mouseRelease(keys, Qt::LeftButton, {}, at);
+        QVERIFY(window.popover()->isVisible());
+        QCOMPARE(editor.editingNote(), std::optional<int>(next));
+        QVERIFY(receiver.settle().empty());
+
+        // A click on a key closes the editor and is nothing else: nothing sent, the held key
+        // keeps its mark, and no hold comes later from the press.
+        QTest::mouseClick(keys, Qt::LeftButton, {}, window.keyCentre(0));
+        QVERIFY(!window.popover()->isVisible());
+        QVERIFY(!editor.editingNote());
+        QCOMPARE(keys->focusedNote(), std::optional<int>(next));
+        QTest::qWait(2 * LivePianoKeyboard::holdDelay);
+        QVERIFY(!editor.editingNote());
+        QVERIFY(receiver.settle().empty());
+        QCOMPARE(editor.values()[next], next == 7 ? 12 : next == 2 ? -23 : 41);
+
+        // The keyboard plays on: a click now sends its key.
+        QTest::mouseClick(keys, Qt::LeftButton, {}, window.keyCentre(4));
+        const auto arrived = receiver.waitForMessages(1);
+        QCOMPARE(arrived.size(), std::size_t(1));
+        QCOMPARE(arrived[0], test::expected(4, 0));
     }
 };
 

@@ -129,6 +129,15 @@ void LivePianoKeyboard::holdKey(int note) {
     }
 }
 
+bool LivePianoKeyboard::pressIsHold() const {
+    return press_ == Press::Held || (press_ == Press::Pressing && pressClock_.elapsed() >= holdDelay);
+}
+
+void LivePianoKeyboard::dropPress() {
+    press_ = Press::None;
+    holdTimer_.stop();
+}
+
 void LivePianoKeyboard::setFocusedNote(int note) {
     if (focusedNote_ == note) {
         return;
@@ -380,8 +389,7 @@ void LivePianoKeyboard::focusOutEvent(QFocusEvent* event) {
 
 void LivePianoKeyboard::hideEvent(QHideEvent* event) {
     // A press the widget can no longer see the end of is dropped.
-    press_ = Press::None;
-    holdTimer_.stop();
+    dropPress();
     QWidget::hideEvent(event);
 }
 

@@ -74,6 +74,13 @@ class LivePianoKeyboard : public QWidget {
     void tapKey(int note);
     void holdKey(int note);
 
+    // For something in front of the keyboard that lets a press through only to see whether
+    // it becomes a hold (an open note editor): whether the press now down on a key is a hold,
+    // or will be reported as one at its release; and a way to forget a press whose release
+    // the keyboard is not going to see.
+    bool pressIsHold() const;
+    void dropPress();
+
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

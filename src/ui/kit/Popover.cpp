@@ -70,9 +70,28 @@ void Popover::place() {
     move(x, anchor_.y() - shadowMargin);
 }
 
+void Popover::letHoldsThrough(QWidget* surface, std::function<bool()> isHold,
+                              std::function<void()> dropPress) {
+    holdSurface_ = surface;
+    isHold_ = std::move(isHold);
+    dropPress_ = std::move(dropPress);
+}
+
+bool Popover::isOnHoldSurface(const QObject* watched) const {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return holdSurface_ && widget && (widget == holdSurface_ || holdSurface_->isAncestorOf(widget));
+}
+
 void Popover::withdraw() {
     if (!isVisible()) {
         return;
+    }
+    if (pressThrough_ != Qt::NoButton) {
+        // Closed (by Escape, say) while a press let through is still down: it ends here.
+        pressThrough_ = Qt::NoButton;
+        if (dropPress_) {
+            dropPress_();
+        }
     }
     qApp->removeEventFilter(this);
     hide();
@@ -94,11 +113,28 @@ bool Popover::eventFilter(QObject* watched, QEvent* event) {
     if (isPress(event) && watched->isWidgetType()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint inside = mapFromGlobal(mouse->globalPosition().toPoint());
-        // Outside the body (the shadow margin counts as outside), the click only dismisses.
+        // Outside the body (the shadow margin counts as outside), the click only dismisses,
+        // unless it lands where a hold may follow; that is decided at its release.
         if (!bodyRect().adjusted(0, -arrowHeight, 0, 0).contains(inside)) {
+            if (isOnHoldSurface(watched) &&
+                (pressThrough_ == Qt::NoButton || pressThrough_ == mouse->button())) {
+                pressThrough_ = mouse->button();
+                return false;
+            }
             dismiss();
             return true;
         }
+    } else if (event->type() == QEvent::MouseButtonRelease && pressThrough_ != Qt::NoButton &&
+               static_cast<QMouseEvent*>(event)->button() == pressThrough_ && isOnHoldSurface(watched)) {
+        pressThrough_ = Qt::NoButton;
+        if (isHold_ && isHold_()) {
+            return false;
+        }
+        if (dropPress_) {
+            dropPress_();
+        }
+        dismiss();
+        return true;
     } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         dismiss();
         return true;

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "ui/keyboard/LivePianoKeyboard.h"
 #include "ui/kit/Popover.h"
 #include "ui/kit/Theme.h"
 #include "ui/panels/HeaderView.h"
@@ -76,6 +77,12 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
 
     notePopover_ = new Popover(noteEditor(*editor_, nullptr), this);
     connect(notePopover_, &Popover::dismissed, editor_.get(), [this] { editor_->noteEditorClosed(); });
+    // While a note is edited, holding another key moves the editor to it; a click there
+    // still only closes the editor.
+    if (auto* keys = findChild<LivePianoKeyboard*>()) {
+        notePopover_->letHoldsThrough(
+            keys, [keys] { return keys->pressIsHold(); }, [keys] { keys->dropPress(); });
+    }
     connect(editor_.get(), &ContentView::changed, this, [this](ContentView::Field field) {
         if (field == ContentView::Field::EditingNote) {
             followEditingNote();
