@@ -148,9 +148,15 @@ class WindowInputTest : public QObject {
         QFETCH(QString, focus);
 
         // Three destinations, the middle one selected, so the MIDI OUT picker could move
-        // either way; every other picker also sits where the wheel could move it.
-        JackReceiver before("velqora-wheel-a"), selected("velqora-wheel-b"), after("velqora-wheel-c");
-        QVERIFY(before.isOpen() && selected.isOpen() && after.isOpen());
+        // either way; every other picker also sits where the wheel could move it. They stay
+        // for every row: the server is spared a stream of clients coming and going.
+        if (destinations_.empty()) {
+            for (const char* name : {"velqora-wheel-a", "velqora-wheel-b", "velqora-wheel-c"}) {
+                destinations_.push_back(std::make_unique<JackReceiver>(name));
+            }
+        }
+        for (const auto& destination : destinations_) QVERIFY(destination->isOpen());
+        JackReceiver& selected = *destinations_[1];
         Window window;
         QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
         window.view->activateWindow();
@@ -295,6 +301,9 @@ class WindowInputTest : public QObject {
         QCOMPARE(arrived.size(), std::size_t(1));
         QCOMPARE(arrived[0], test::expected(4, 0));
     }
+
+  private:
+    std::vector<std::unique_ptr<JackReceiver>> destinations_;
 };
 
 QTEST_MAIN(WindowInputTest)
