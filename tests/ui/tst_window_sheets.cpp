@@ -268,6 +268,30 @@ class WindowSheetsTest : public QObject {
         QCOMPARE(card->content()->height(), card->bodyRect().height());
     }
 
+    void aSheetOpenedOverAnotherTakesTheKeyboardUntilItGoes() {
+        // The support sheet opens a moment after the about sheet's button, whatever the user
+        // opened meanwhile; both sheets then stand, the later one on top.
+        editor().setShowSave(true);
+        SheetLayer* lower = view->shownSheet();
+        QVERIFY(lower != nullptr);
+        editor().setShowDonate(true);
+        QCOMPARE(editor().showSave(), true);
+        SheetLayer* upper = view->shownSheet();
+        QVERIFY(upper != nullptr && upper != lower);
+        QVERIFY(upper->card()->isAncestorOf(focused()));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QVERIFY(upper->card()->isAncestorOf(focused()));
+
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QVERIFY(!editor().showDonate());
+        QVERIFY(editor().showSave());
+        QCOMPARE(view->shownSheet(), lower);
+        QCOMPARE(focused()->objectName(), QStringLiteral("presetNameField"));
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QVERIFY(!editor().showSave());
+        QVERIFY(view->shownSheet() == nullptr);
+    }
+
     void windowIsAFrameNamedVelqora() {
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(view.get());
         QVERIFY(frame != nullptr);

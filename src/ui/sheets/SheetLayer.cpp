@@ -64,10 +64,16 @@ void SheetLayer::withdraw() {
 
 void SheetLayer::keepFocusInside(QWidget* now) {
     // A control beneath that got focus (by a program, not by the user, who cannot reach it)
-    // hands it back to the card.
-    if (now && now->window() == window() && now != card_ && !card_->isAncestorOf(now)) {
-        card_->focusFirst();
+    // hands it back to the card. A sheet that opened over this one keeps the focus it took.
+    if (!now || now->window() != window() || now == card_ || card_->isAncestorOf(now)) {
+        return;
     }
+    for (QWidget* up = now->parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<SheetLayer*>(up)) {
+            return;
+        }
+    }
+    card_->focusFirst();
 }
 
 void SheetLayer::place() {

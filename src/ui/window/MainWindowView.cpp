@@ -116,9 +116,9 @@ void MainWindowView::presentSheets() {
     ContentView& editor = *editor_;
     const auto present = [this, &editor](SheetPresenter::Flag flag, QWidget* (*build)(ContentView&, QWidget*),
                                          int width) {
-        sheets_.push_back(new SheetPresenter(
+        new SheetPresenter(
             editor, std::move(flag), [&editor, build](QWidget* parent) { return build(editor, parent); },
-            this, width));
+            this, width);
     };
     present(SheetPresenter::saveFlag(), &saveSheet, 370);
     present(SheetPresenter::aboutFlag(), &aboutSheet, 430);
@@ -128,8 +128,10 @@ void MainWindowView::presentSheets() {
 }
 
 SheetLayer* MainWindowView::shownSheet() const {
-    for (const SheetPresenter* presenter : sheets_) {
-        if (SheetLayer* sheet = presenter->sheet(); sheet && sheet->isVisible()) {
+    // Children stack in their order: the last shown layer is the one on top.
+    const QObjectList& stack = children();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (auto* sheet = qobject_cast<SheetLayer*>(*it); sheet && sheet->isVisible()) {
             return sheet;
         }
     }

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <memory>
-#include <vector>
 
 #include "editor/ContentView.h"
 #include "editor/EditorEnvironment.h"
@@ -14,7 +13,6 @@ namespace velqora {
 class HeaderView;
 class Popover;
 class SheetLayer;
-class SheetPresenter;
 
 // The main window's content: it owns the editor state (and through it the MIDI manager),
 // draws the background, stacks the header, a divider and the scrolling column of panels,
@@ -31,7 +29,7 @@ class MainWindowView : public QWidget {
     QScrollArea* scrollArea() const { return scrollArea_; }
     // The popover holding the note editor (hidden while no note is edited).
     Popover* notePopover() const { return notePopover_; }
-    // The sheet shown over the content, else nullptr.
+    // The sheet shown over the content (the top one, should two stand), else nullptr.
     SheetLayer* shownSheet() const;
 
     static constexpr QSize minimumContentSize{1040, 485};
@@ -51,7 +49,6 @@ class MainWindowView : public QWidget {
     HeaderView* header_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     Popover* notePopover_ = nullptr;
-    std::vector<SheetPresenter*> sheets_;
     bool filesLoaded_ = false;
 };
 
