@@ -153,9 +153,14 @@ class ContentView : public QObject {
     // Takes a 12-note scale (and its keyboard mapping) as the current tuning, like a loaded
     // preset: nothing is sent, `customName` gets the description, `memoryMessage` the outcome.
     void importScala(const std::filesystem::path& scl, const std::optional<std::filesystem::path>& kbm);
+    // The same for files chosen or dropped together: one .scl and at most one .kbm.
+    void importScalaSelection(const std::vector<std::filesystem::path>& files);
     // Writes the tuning as `scl` (".scl" added when missing) and the .kbm of the same name
     // beside it; `memoryMessage` tells the outcome.
     void exportScala(const std::filesystem::path& scl);
+    // The description an export writes: the selected preset's name while the tuning is that
+    // preset, otherwise the custom name (or, without one, still the preset's name).
+    std::string exportDescription() const;
 
     // ---- tuning panel ----
     void setTuningSlider(int pitchClass, double value);
@@ -191,9 +196,6 @@ class ContentView : public QObject {
     // never overwritten. Returns the failure text for memoryMessage, or nullopt on success.
     std::optional<std::string> writeDataFile(const std::filesystem::path& file, bool& damagedOnDisk,
                                              const std::string& bytes);
-    // The description an export writes: the selected preset's name while the tuning is that
-    // preset, otherwise the custom name (or, without one, still the preset's name).
-    std::string exportDescription() const;
     void setValues(std::vector<int> values);
     void setMemoryMessage(const std::string& text);
     void setMemorySlot(int index, std::optional<TuningPreset> preset);
@@ -243,7 +245,6 @@ class ContentView : public QObject {
     MessageKind memoryMessageKind_ = MessageKind::Other;
     void setLibraryFailure(const std::string& text);
     void savedFile(bool& unread);
-
 
     // A live change the throttle held back, with everything that decided where it goes at the
     // moment it was made: whatever happens later (another slot, instrument or destination, a

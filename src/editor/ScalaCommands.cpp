@@ -1,10 +1,10 @@
 // Tunings in and out as Scala files (.scl with its .kbm keyboard mapping).
-#include <cctype>
 #include <cmath>
 
 #include "editor/ContentView.h"
 #include "editor/EditorTexts.h"
 #include "editor/PresetName.h"
+#include "editor/ScalaSelection.h"
 #include "model/ScalaExport.h"
 #include "model/ScalaImport.h"
 #include "model/TuningFiles.h"
@@ -12,18 +12,6 @@
 namespace velqora {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool hasSclExtension(const fs::path& file) {
-    std::string extension = file.extension().string();
-    for (char& c : extension) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return extension == ".scl";
-}
-
-}  // namespace
 
 void ContentView::importScala(const fs::path& scl, const std::optional<fs::path>& kbm) {
     ScalaImportResult result = importScalaFiles(scl, kbm, root_);
@@ -38,6 +26,16 @@ void ContentView::importScala(const fs::path& scl, const std::optional<fs::path>
     setTranspose(0);
     setCustomName(presetNameFitting(tuning.description));
     setMemoryMessage("Imported " + scl.filename().string());
+}
+
+void ContentView::importScalaSelection(const std::vector<fs::path>& files) {
+    const auto selection = scalaSelection(files);
+    if (!selection) {
+        setMemoryMessage(std::string(importFailedPrefix) +
+                         "take one .scl file, and with it at most one .kbm file");
+        return;
+    }
+    importScala(selection->scl, selection->kbm);
 }
 
 std::string ContentView::exportDescription() const {
@@ -55,7 +53,7 @@ std::string ContentView::exportDescription() const {
 
 void ContentView::exportScala(const fs::path& scl) {
     fs::path sclFile = scl;
-    if (!hasSclExtension(sclFile)) {
+    if (!isSclFile(sclFile)) {
         sclFile += ".scl";
     }
     fs::path kbmFile = sclFile;

@@ -18,3 +18,7 @@ add_executable(tst_window_input ${CMAKE_CURRENT_LIST_DIR}/tst_window_input.cpp
                                 ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
 target_link_libraries(tst_window_input PRIVATE velqora_ui)
 velqora_qtest(tst_window_input JACK)
+
+add_executable(tst_window_scala ${CMAKE_CURRENT_LIST_DIR}/tst_window_scala.cpp)
+target_link_libraries(tst_window_scala PRIVATE velqora_ui)
+velqora_qtest(tst_window_scala)

@@ -13,10 +13,11 @@
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/kit/Theme.h"
 #include "ui/panels/Panels.h"
+#include "ui/panels/ScalaFileDialogs.h"
 #include "ui/panels/SupportButton.h"
 #include "ui/sheets/SupportSettings.h"
-#include "ui/kit/Theme.h"
 
 namespace velqora {
 
@@ -104,6 +105,22 @@ QWidget* firstRow(ContentView& editor, QWidget* parent) {
     auto* savePreset = panel::button(QStringLiteral("Save Preset"), rowWidget);
     QObject::connect(savePreset, &QPushButton::clicked, &editor, [&editor] { editor.setShowSave(true); });
     row->addWidget(savePreset);
+
+    // Scala files in and out; the dialogs hang on the window, not on the buttons.
+    auto* importScala = panel::button(QStringLiteral("Import\u2026"), rowWidget);
+    importScala->setObjectName(QStringLiteral("importScala"));
+    importScala->setToolTip(
+        QStringLiteral("Import a 12-note Scala scale (.scl), with its keyboard mapping (.kbm)"));
+    QObject::connect(importScala, &QPushButton::clicked, &editor,
+                     [&editor, importScala] { openScalaImportDialog(editor, importScala->window()); });
+    row->addWidget(importScala);
+    auto* exportScala = panel::button(QStringLiteral("Export\u2026"), rowWidget);
+    exportScala->setObjectName(QStringLiteral("exportScala"));
+    exportScala->setToolTip(
+        QStringLiteral("Export the tuning as a Scala scale (.scl) and keyboard mapping (.kbm)"));
+    QObject::connect(exportScala, &QPushButton::clicked, &editor,
+                     [&editor, exportScala] { openScalaExportDialog(editor, exportScala->window()); });
+    row->addWidget(exportScala);
 
     auto* saveLibrary = panel::button(QStringLiteral("Save Library"), rowWidget);
     QObject::connect(saveLibrary, &QPushButton::clicked, &editor, [&editor] { editor.saveLibrary(); });

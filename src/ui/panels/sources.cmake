@@ -20,6 +20,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PanelParts.h
   ${CMAKE_CURRENT_LIST_DIR}/Panels.h
   ${CMAKE_CURRENT_LIST_DIR}/ResetScaleButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScalaFileDialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScalaFileDialogs.h
   ${CMAKE_CURRENT_LIST_DIR}/SupportButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SupportButton.h
   ${CMAKE_CURRENT_LIST_DIR}/TuningPanel.cpp

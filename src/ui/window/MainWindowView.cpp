@@ -14,6 +14,7 @@
 #include "ui/panels/Panels.h"
 #include "ui/sheets/SheetLayer.h"
 #include "ui/sheets/SheetPresenter.h"
+#include "ui/window/ScalaDropTarget.h"
 #include "ui/window/WindowAccessible.h"
 
 namespace velqora {
@@ -74,6 +75,7 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
     stack->addWidget(scrollArea_, 1);
 
     presentSheets();
+    new ScalaDropTarget(*this);
 
     notePopover_ = new Popover(noteEditor(*editor_, nullptr), this);
     connect(notePopover_, &Popover::dismissed, editor_.get(), [this] { editor_->noteEditorClosed(); });

@@ -1,0 +1,21 @@
+#pragma once
+
+class QFileDialog;
+class QString;
+class QWidget;
+
+namespace velqora {
+
+class ContentView;
+
+// The file dialogs of "Import…" and "Export…". Each opens window-modal over `parent`
+// without blocking (the toolkit's own dialog, the same on every desktop), runs the editor's
+// import or export when the user confirms, and deletes itself when closed.
+QFileDialog* openScalaImportDialog(ContentView& editor, QWidget* parent);
+QFileDialog* openScalaExportDialog(ContentView& editor, QWidget* parent);
+
+// The file name an export suggests for a tuning of this description: the characters a file
+// name takes on every system, at most 64 of them, and ".scl".
+QString suggestedScalaFileName(const QString& description);
+
+}  // namespace velqora

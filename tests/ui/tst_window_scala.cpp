@@ -1,0 +1,258 @@
+// Scala files through the window: the "Import…" and "Export…" buttons with their file
+// dialogs, driven with real clicks and keys, and files dropped onto the window.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+#include <fstream>
+#include <memory>
+
+#include "editor/ContentView.h"
+#include "support/OfflineMidiService.h"
+#include "ui/kit/ElidedLabel.h"
+#include "ui/kit/WindowAppearance.h"
+#include "ui/window/MainWindowView.h"
+
+using namespace velqora;
+
+namespace {
+
+constexpr const char* meantone =
+    "! meanquar.scl\n"
+    "1/4-comma meantone scale. Pietro Aaron's temperament (1523)\n"
+    " 12\n"
+    " 76.04900\n 193.15686\n 310.26471\n 5/4\n 503.42157\n 579.46569\n"
+    " 696.57843\n 25/16\n 889.73529\n 1006.84314\n 1082.89214\n 2/1\n";
+constexpr const char* onD = "12\n0\n127\n62\n62\n293.664768\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n";
+const std::vector<int> meantoneOnC = {0, -24, -7, 10, -14, 3, -21, -3, -27, -10, 7, -17};
+const std::vector<int> meantoneOnD = {7, -17, 0, -24, -7, 10, -14, 3, -21, -3, -27, -10};
+const std::vector<int> equalTemperament(12, 0);
+constexpr const char* meantoneName = "1/4-comma meantone scale. Pietro Aaron's temperament (1523)";
+
+}  // namespace
+
+class WindowScalaTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir data;
+    QTemporaryDir files;
+    std::unique_ptr<MainWindowView> view;
+
+    ContentView& editor() { return view->editor(); }
+    QString file(const char* name) const { return files.filePath(QString::fromLatin1(name)); }
+
+    void clickButton(const char* name) {
+        auto* button = view->findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY(button != nullptr);
+        view->scrollArea()->ensureWidgetVisible(button);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+
+    // Types into the dialog's file name field and presses Return, as the user does.
+    static void typeAndConfirm(QFileDialog* dialog, const QString& text) {
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field != nullptr);
+        field->setFocus(Qt::OtherFocusReason);
+        field->clear();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // A confirmed or cancelled dialog has closed and, once deferred deletions run, is gone.
+    static void closeAndForget(const QPointer<QFileDialog>& dialog) {
+        QVERIFY(dialog.isNull() || !dialog->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog.isNull());
+    }
+
+    // Drags `urls` onto the window at `at` (window coordinates) and drops them, through the
+    // application's own delivery: to the widget under the point, then up to the one that
+    // takes drops. Returns whether the window took the drag.
+    bool dropOnWindow(const QList<QUrl>& urls, QPoint at) {
+        QMimeData mime;
+        mime.setUrls(urls);
+        QWidget* target = view->childAt(at);
+        if (target == nullptr) {
+            target = view.get();
+        }
+        const QPointF local = target->mapFrom(view.get(), at);
+        QDragEnterEvent enter(local.toPoint(), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDragMoveEvent move(local.toPoint(), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        if (!move.isAccepted()) {
+            return false;
+        }
+        QDropEvent drop(local, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
+    }
+
+  private slots:
+    void initTestCase() {
+        applyWindowAppearance();
+        QVERIFY(data.isValid() && files.isValid());
+        std::ofstream(file("meanquar.scl").toStdString()) << meantone;
+        std::ofstream(file("meanquar.kbm").toStdString()) << onD;
+        std::ofstream(file("other.scl").toStdString()) << meantone;
+        std::ofstream(file("seven.scl").toStdString())
+            << "Seven\n7\n200.\n400.\n500.\n700.\n900.\n1100.\n2/1\n";
+    }
+
+    void init() {
+        EditorEnvironment environment = EditorEnvironment::platformDefault();
+        environment.dataFolder = data.path().toStdString();
+        environment.makeMidiService = &test::makeOfflineMidiService;
+        view = std::make_unique<MainWindowView>(std::move(environment));
+        view->resize(1090, 755);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    }
+    void cleanup() { view.reset(); }
+
+    void importButton_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::vector<int>>("values");
+        QTest::addColumn<int>("root");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a scale alone") << R"("meanquar.scl")" << meantoneOnC << 0 << "Imported meanquar.scl";
+        QTest::newRow("a scale with its mapping")
+            << R"("meanquar.kbm" "meanquar.scl")" << meantoneOnD << 2 << "Imported meanquar.scl";
+        QTest::newRow("a mapping alone")
+            << R"("meanquar.kbm")" << equalTemperament << 0
+            << "Import failed: take one .scl file, and with it at most one .kbm file";
+        QTest::newRow("two scales") << R"("meanquar.scl" "other.scl")" << equalTemperament << 0
+                                    << "Import failed: take one .scl file, and with it at most one .kbm file";
+        QTest::newRow("a scale of seven notes")
+            << R"("seven.scl")" << equalTemperament << 0
+            << "Import failed: the scale has 7 notes; only scales of 12 notes can be imported";
+    }
+    void importButton() {
+        QFETCH(QString, typed);
+        QFETCH(std::vector<int>, values);
+        QFETCH(int, root);
+        QFETCH(QString, message);
+
+        clickButton("importScala");
+        QPointer<QFileDialog> dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaImportDialog"));
+        QVERIFY(dialog != nullptr);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
+        QCOMPARE(dialog->nameFilters().front(),
+                 QStringLiteral("Scala scale and keyboard mapping (*.scl *.kbm)"));
+        dialog->setDirectory(files.path());
+        typeAndConfirm(dialog, typed);
+        closeAndForget(dialog);
+
+        QCOMPARE(editor().values(), values);
+        QCOMPARE(editor().root(), root);
+        QCOMPARE(QString::fromStdString(editor().memoryMessage()), message);
+        QCOMPARE(QString::fromStdString(editor().customName()), message.startsWith(QStringLiteral("Imported"))
+                                                                    ? QString::fromUtf8(meantoneName)
+                                                                    : QString());
+        // The message shows in the memory area of the window.
+        auto* shown = view->findChild<ElidedLabel*>(QStringLiteral("memoryMessage"));
+        QVERIFY(shown != nullptr && shown->isVisible());
+        QCOMPARE(shown->text(), message);
+    }
+
+    void cancellingTheImportChangesNothing() {
+        editor().loadPreset(1);
+        clickButton("importScala");
+        QPointer<QFileDialog> dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaImportDialog"));
+        QVERIFY(dialog != nullptr);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        closeAndForget(dialog);
+        QVERIFY(!editor().presetIsModified());
+        QCOMPARE(QString::fromStdString(editor().memoryMessage()),
+                 QStringLiteral("Choose a slot, then save your tuning."));
+    }
+
+    void exportButtonWritesBothFilesThatImportBack() {
+        editor().loadPreset(1);  // Bayati, on D
+        clickButton("exportScala");
+        QPointer<QFileDialog> dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaExportDialog"));
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->text(), QStringLiteral("Bayati.scl"));  // the suggestion
+        dialog->setDirectory(files.path());
+        typeAndConfirm(dialog, QStringLiteral("bayati-out"));
+        closeAndForget(dialog);
+        QCOMPARE(QString::fromStdString(editor().memoryMessage()),
+                 QStringLiteral("Exported bayati-out.scl and bayati-out.kbm"));
+        QVERIFY(QFileInfo::exists(file("bayati-out.scl")));
+        QVERIFY(QFileInfo::exists(file("bayati-out.kbm")));
+
+        const std::vector<int> bayati = editor().values();
+        editor().loadPreset(0);
+        editor().importScala(file("bayati-out.scl").toStdString(), file("bayati-out.kbm").toStdString());
+        QCOMPARE(editor().values(), bayati);
+        QCOMPARE(editor().root(), 2);
+        QCOMPARE(editor().customName(), std::string("Bayati"));
+    }
+
+    void dropOntoTheWindow_data() {
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<std::vector<int>>("values");
+        QTest::addColumn<QString>("message");
+        const QString untouched = QStringLiteral("Choose a slot, then save your tuning.");
+        QTest::newRow("one scale") << QStringList{"meanquar.scl"} << true << meantoneOnC
+                                   << QStringLiteral("Imported meanquar.scl");
+        QTest::newRow("a scale and its mapping")
+            << QStringList{"meanquar.scl", "meanquar.kbm"} << true << meantoneOnD << "Imported meanquar.scl";
+        QTest::newRow("two scales") << QStringList{"meanquar.scl", "other.scl"} << true << equalTemperament
+                                    << "Import failed: take one .scl file, and with it at most one .kbm file";
+        QTest::newRow("a scale with a picture")
+            << QStringList{"meanquar.scl", "photo.png"} << false << equalTemperament << untouched;
+        QTest::newRow("a refused scale")
+            << QStringList{"seven.scl"} << true << equalTemperament
+            << "Import failed: the scale has 7 notes; only scales of 12 notes can be imported";
+    }
+    void dropOntoTheWindow() {
+        QFETCH(QStringList, dropped);
+        QFETCH(bool, taken);
+        QFETCH(std::vector<int>, values);
+        QFETCH(QString, message);
+        QList<QUrl> urls;
+        for (const QString& name : dropped) {
+            urls << QUrl::fromLocalFile(files.filePath(name));
+        }
+        // Anywhere on the window: over the keyboard, and over the header.
+        for (const QPoint at : {QPoint(545, 200), QPoint(300, 20)}) {
+            editor().loadPreset(0);
+            QCOMPARE(dropOnWindow(urls, at), taken);
+            QCOMPARE(editor().values(), values);
+            QCOMPARE(QString::fromStdString(editor().memoryMessage()), message);
+        }
+    }
+
+    void noDropWhileASheetIsShown() {
+        editor().setShowSave(true);
+        QVERIFY(view->shownSheet() != nullptr);
+        QVERIFY(!dropOnWindow({QUrl::fromLocalFile(file("meanquar.scl"))}, QPoint(545, 300)));
+        QCOMPARE(editor().values(), equalTemperament);
+        editor().setShowSave(false);
+        QVERIFY(view->shownSheet() == nullptr);
+        QVERIFY(dropOnWindow({QUrl::fromLocalFile(file("meanquar.scl"))}, QPoint(545, 300)));
+        QCOMPARE(editor().values(), meantoneOnC);
+    }
+};
+
+QTEST_MAIN(WindowScalaTest)
+#include "tst_window_scala.moc"
