@@ -2,14 +2,17 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "editor/ContentView.h"
 #include "midi/MIDIManager.h"
 #include "midi/TuningMessage.h"
+#include "model/ScalaImport.h"
 
 namespace velqora {
 
@@ -124,6 +127,19 @@ Tuning presetTuning(ContentView& editor, const QString& source) {
     return {found->cents, {}};
 }
 
+std::filesystem::path pathOf(const QString& file) {
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
+}
+
+Tuning scalaTuning(const ContentView& editor, const QString& scl, const std::optional<QString>& kbm) {
+    ScalaImportResult result =
+        importScalaFiles(pathOf(scl), kbm ? std::optional(pathOf(*kbm)) : std::nullopt, editor.root());
+    if (!result.tuning) {
+        return {{}, QString::fromStdString(result.error)};
+    }
+    return {std::move(result.tuning->values), {}};
+}
+
 int send(const QCommandLineParser& parser, const Options& options, const EditorEnvironment& environment) {
     if (!parser.isSet(options.to)) {
         return fail(exit_code::badArguments,
@@ -147,28 +163,42 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
     }
 
     const QString source = parser.value(options.send);
-    if (parser.isSet(options.kbm)) {
+    const bool scalaSource = source.endsWith(QStringLiteral(".scl"), Qt::CaseInsensitive);
+    if (parser.isSet(options.kbm) && !scalaSource) {
         return fail(exit_code::badArguments, QStringLiteral("--kbm goes with a .scl SOURCE"));
     }
     // The editor reads the library as the window does, with its fallback to the built-in
-    // list; only reading is asked of it here.
+    // list; only reading is asked of it here. Its root is the tonic of a scale sent
+    // without a mapping, as for an import into a window just opened.
     ContentView editor(environment);
     editor.loadLibrary();
-    const Tuning tuning = presetTuning(editor, source);
+    const Tuning tuning =
+        scalaSource
+            ? scalaTuning(editor, source,
+                          parser.isSet(options.kbm) ? std::optional(parser.value(options.kbm)) : std::nullopt)
+            : presetTuning(editor, source);
     if (!tuning.failure.isEmpty()) {
         return fail(exit_code::failed, tuning.failure);
     }
 
     MIDIManager& midi = editor.midi();
     const std::string destination = parser.value(options.to).toStdString();
-    const auto& names = midi.names();
-    const auto found = std::find(names.begin(), names.end(), destination);
-    if (found == names.end()) {
+    const auto position = [&midi, &destination] {
+        const auto& names = midi.names();
+        return int(std::find(names.begin(), names.end(), destination) - names.begin());
+    };
+    // A MIDI server under load can refuse a client that has just been opened; one more
+    // look before the destination is called unknown.
+    if (position() == int(midi.names().size())) {
+        midi.refresh();
+    }
+    const int index = position();
+    if (index == int(midi.names().size())) {
         return fail(exit_code::failed,
                     QStringLiteral("no MIDI destination named \"%1\" (see --list-destinations)")
                         .arg(parser.value(options.to)));
     }
-    midi.setSelected(int(found - names.begin()));
+    midi.setSelected(index);
 
     const std::uint64_t sentBefore = midi.messagesSent();
     const std::uint64_t failedBefore = midi.failedSends();

@@ -1,9 +1,13 @@
 #include "app/VelqoraApp.h"
 
 #include <QApplication>
+#include <QFile>
+#include <filesystem>
+#include <optional>
 
 #include "app/SingleInstance.h"
 #include "ui/kit/WindowAppearance.h"
+#include "ui/window/MainWindowView.h"
 
 namespace velqora {
 
@@ -24,7 +28,10 @@ VelqoraApp::Claim VelqoraApp::claimDataFolder(const QStringList& files) {
     switch (instance->claim()) {
         case SingleInstance::Role::First:
             QObject::connect(instance.get(), &SingleInstance::activationRequested, &application_,
-                             [this](const QStringList&) { bringWindowForward(); });
+                             [this](const QStringList& handed) {
+                                 bringWindowForward();
+                                 openFiles(handed);
+                             });
             instance_ = std::move(instance);
             return Claim::Run;
         case SingleInstance::Role::Unguarded:
@@ -42,6 +49,36 @@ VelqoraStartupView* VelqoraApp::openWindow() {
     window->show();
     window_ = window;
     return window;
+}
+
+void VelqoraApp::openFiles(const QStringList& files) {
+    if (files.isEmpty() || !window_) {
+        return;
+    }
+    QString scl = files.first();
+    std::optional<QString> kbm;
+    if (files.size() > 1) {
+        kbm = files[1];
+        if (scl.endsWith(QStringLiteral(".kbm"), Qt::CaseInsensitive)) {
+            std::swap(scl, *kbm);
+        }
+    }
+    const auto pathOf = [](const QString& file) {
+        return std::filesystem::path(QFile::encodeName(file).toStdString());
+    };
+    const auto import = [window = window_, scl = pathOf(scl),
+                         kbm = kbm ? std::optional(pathOf(*kbm)) : std::nullopt] {
+        if (window && window->mainView()) {
+            window->mainView()->editor().importScala(scl, kbm);
+        }
+    };
+    if (window_->showMain()) {
+        import();
+        return;
+    }
+    // The main content loads the library when it first shows; the import comes after that.
+    QObject::connect(window_, &VelqoraStartupView::showMainChanged, window_, import,
+                     Qt::SingleShotConnection);
 }
 
 void VelqoraApp::bringWindowForward() {

@@ -38,6 +38,9 @@ class VelqoraApp {
     // Opens one window of the default size; it is destroyed (with its editor state and
     // MIDI manager) when it closes.
     VelqoraStartupView* openWindow();
+    // Imports FILE.scl [FILE.kbm] (either order) into the open window once its main content
+    // shows; the outcome is the window's memory message. Nothing happens without a window.
+    void openFiles(const QStringList& files);
     // Runs the event loop until the application quits.
     int run();
 

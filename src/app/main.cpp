@@ -42,5 +42,6 @@ int main(int argc, char* argv[]) {
             return velqora::exit_code::failed;
     }
     app.openWindow();
+    app.openFiles(absoluteFiles);
     return app.run();
 }

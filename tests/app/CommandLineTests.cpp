@@ -46,6 +46,17 @@ Messages scaleMessages(const std::string& instrument, int slot, const std::vecto
     return messages;
 }
 
+// A twelve-note scale of cents and one ratio (5/4, 386.31 cents): offsets from equal
+// temperament 0, −10, 0, +10, −14, −10, 0, 0, −10, 0, 0, +10 from its tonic.
+constexpr char twelveNoteScale[] =
+    "! studio.scl\n!\nStudio scale\n 12\n 90.0\n 200.\n 310.0\n 5/4\n 490.0\n 600.0\n 700.0\n"
+    " 790.0\n 900.0\n 1000.0\n 1110.0\n 2/1\n";
+const std::vector<int> twelveNoteOffsets = {0, -10, 0, 10, -14, -10, 0, 0, -10, 0, 0, 10};
+// Twelve keys mapped in order with D (62) as the tonic; A (69) at 440 Hz is the scale's
+// seventh degree, 700 cents, so D stays on its equal-tempered pitch.
+constexpr char tonicOnD[] = "! d.kbm\n12\n0\n127\n62\n69\n440.0\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n";
+constexpr char sevenNoteScale[] = "seven\n7\n200.0\n400.0\n500.0\n700.0\n900.0\n1100.0\n2/1\n";
+
 class CommandLine : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -58,6 +69,13 @@ class CommandLine : public ::testing::Test {
     }
 
     void SetUp() override { ASSERT_TRUE(home.isValid()); }
+
+    // Writes `text` as `name` beside the data folder (never inside it); returns its path.
+    QString scalaFile(const char* name, const char* text) const {
+        const std::filesystem::path path = std::filesystem::path(home.path().toStdString()) / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return QString::fromStdString(path.string());
+    }
 
     // The program picks the ALSA sequencer when it opens; only without one does it reach
     // the test JACK server the receivers are on.
@@ -160,6 +178,19 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
          "Kronos 2",
          7,
          bayati},
+        {"a .scl on the window's root, C",
+         false,
+         {"--send", scalaFile("studio.scl", twelveNoteScale)},
+         "Kronos 3",
+         0,
+         twelveNoteOffsets},
+        {"a .scl with a .kbm naming D the tonic",
+         true,
+         {"--send", scalaFile("studio.scl", twelveNoteScale), "--kbm", scalaFile("d.kbm", tonicOnD), "--slot",
+          "2"},
+         "Kronos 3",
+         2,
+         {0, 10, 0, -10, 0, 10, -14, -10, 0, 0, -10, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,6 +211,20 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
         EXPECT_EQ(contentsOf(dataFolder()), before);
         EXPECT_EQ(std::filesystem::exists(dataFolder()), c.userLibrary);
     }
+    {
+        SCOPED_TRACE("the MIDI Tuning Standard: one message for the twelve notes, no slot");
+        std::filesystem::remove_all(dataFolder());  // the built-in list again
+        receiver.clear();
+        const ProgramRun result = run({"--send", "Bayati", "--instrument", "MIDI Tuning Standard", "--to",
+                                       QString::fromStdString(receiver.portName())});
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.err.toStdString(), "");
+        const auto built = buildOctaveTuningMessage(std::span<const int, 12>(bayati.data(), 12));
+        EXPECT_EQ(receiver.waitForMessages(1),
+                  Messages{JackReceiver::Message(built.bytes, built.bytes + built.size)});
+        EXPECT_EQ(receiver.settle().size(), 1u);
+    }
     // The first message written out, for a reader of this test: Kronos 3, slot 0, C♯ −14¢.
     const JackReceiver::Message kronosCSharpMinus14 = {0xF0, 0x42, 0x30, 0x68, 0x43, 0x0F, 0x00,
                                                        0x00, 0x26, 0x01, 0x7F, 0x7F, 0x72, 0xF7};
@@ -191,10 +236,14 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
     ASSERT_TRUE(receiver.isOpen()) << "no JACK test server";
     const QString to = QString::fromStdString(receiver.portName());
     writeLibrary({TuningPreset{newPresetId(), "Mine", "Custom", 0, std::vector<int>(12, 5)}});
+    const QString missing =
+        QString::fromStdString((std::filesystem::path(home.path().toStdString()) / "gone.scl").string());
+    const QString seven = scalaFile("seven.scl", sevenNoteScale);
     struct Case {
         QStringList arguments;
         int exitCode;
-        std::string lineStart;  // the one line on stderr starts so
+        std::string lineStart;      // the one line on stderr starts so
+        std::string mentions = {};  // and holds this
     };
     const Case cases[] = {
         {{"--send", "Mine", "--to", "nowhere:in"}, 1, "velqora: no MIDI destination named \"nowhere:in\""},
@@ -220,6 +269,9 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
          2,
          "velqora: --list-destinations and --send are separate"},
         {{"--list-destinations", "scale.scl"}, 2, "velqora: files to import open the window"},
+        {{"--send", missing, "--to", to}, 1, "velqora: ", "gone.scl"},
+        {{"--send", seven, "--to", to}, 1, "velqora: ", "7"},
+        {{"--send", seven, "--to", to, "--kbm", missing.chopped(3) + "kbm"}, 1, "velqora: ", "gone.kbm"},
     };
     const auto before = contentsOf(dataFolder());
     for (const Case& c : cases) {
@@ -230,6 +282,7 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
         EXPECT_EQ(result.out.toStdString(), "");
         const std::string err = result.err.toStdString();
         EXPECT_EQ(err.rfind(c.lineStart, 0), 0u) << err;
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_EQ(err.back(), '\n');
     }

@@ -10,7 +10,9 @@
 #include "ProgramRun.h"
 #include "app/SingleInstance.h"
 #include "app/VelqoraApp.h"
+#include "editor/ContentView.h"
 #include "support/OfflineMidiService.h"
+#include "ui/window/MainWindowView.h"
 
 using namespace velqora;
 using namespace std::chrono_literals;
@@ -56,6 +58,11 @@ class SingleInstanceTest : public QObject {
         const QString lock =
             SingleInstance::lockFilePath(std::filesystem::path(dataHome.toStdString()) / "Quillarme");
         return process.waitForStarted(10000) && QTest::qWaitFor([&] { return QFile::exists(lock); }, 20000);
+    }
+
+    static bool writeText(const QString& path, const char* text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == qint64(qstrlen(text));
     }
 
     static void stop(QProcess& process) {
@@ -114,6 +121,46 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(second.readAllStandardError(), QByteArray());
         QTRY_VERIFY(QApplication::activeWindow() == window);
+        QVERIFY(!std::filesystem::exists(dataFolder()));
+        delete window;
+    }
+
+    void filesNamedAtStartAreImportedOnceTheWindowShowsAndLaterOnesAreHandedOver() {
+        QTemporaryDir scales;
+        QVERIFY(scales.isValid());
+        // Offsets 0, −10, 0, +10, −14 (5/4), −10, 0, 0, −10, 0, 0, +10 from the tonic.
+        const QString scl = scales.filePath(QStringLiteral("studio.scl"));
+        const QString kbm = scales.filePath(QStringLiteral("on-d.kbm"));
+        const QString other = scales.filePath(QStringLiteral("other.scl"));
+        QVERIFY(writeText(
+            scl, "Studio\n12\n90.\n200.\n310.\n5/4\n490.\n600.\n700.\n790.\n900.\n1000.\n1110.\n2/1\n"));
+        QVERIFY(writeText(kbm, "12\n0\n127\n62\n69\n440\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n"));
+        QVERIFY(writeText(
+            other, "Other\n12\n100.\n200.\n300.\n400.\n500.\n600.\n700.\n800.\n900.\n1000.\n1150.\n2/1\n"));
+
+        StartupOptions options = windowOptions();
+        options.splashDuration = 1ms;
+        VelqoraApp app(*qApp, options);
+        QCOMPARE(app.claimDataFolder(), VelqoraApp::Claim::Run);
+        VelqoraStartupView* window = app.openWindow();
+        // Named before the window shows, in either order: imported once the main content is there.
+        app.openFiles({kbm, scl});
+        QTRY_VERIFY(window->showMain());
+        ContentView& editor = window->mainView()->editor();
+        QCOMPARE(editor.memoryMessage(), std::string("Imported studio.scl"));
+        QCOMPARE(editor.values(), (std::vector<int>{0, 10, 0, -10, 0, 10, -14, -10, 0, 0, -10, 0}));
+        QCOMPARE(editor.root(), 2);
+
+        // A later start with a scale hands it to this window and ends.
+        QProcess second;
+        second.setProcessEnvironment(programEnvironment(home_.path()));
+        second.start(QStringLiteral(VELQORA_PROGRAM), {other});
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_COMPARE(editor.memoryMessage(), std::string("Imported other.scl"));
+        // Without a mapping the tonic is the window's root, D: its eleventh degree is C♯.
+        QCOMPARE(editor.values(), (std::vector<int>{0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
         QVERIFY(!std::filesystem::exists(dataFolder()));
         delete window;
     }
