@@ -11,7 +11,6 @@
 #include "support/TestJackServer.h"
 #include "tst_panels_harness.h"
 #include "ui/panels/DisclosureGroup.h"
-#include "ui/kit/ElidedLabel.h"
 #include "ui/panels/MemoryCell.h"
 
 using namespace velqora;
@@ -129,7 +128,7 @@ class PanelsMidiTest : public QObject {
         QCOMPARE(arrived, expectedScale("Nautilus", 0, editor->presets()[6].cents));
         QCOMPARE(arrived.front().size(), 16u);
         QCOMPARE(receiver->settle().size(), 12u);
-        QCOMPARE(findByName<ElidedLabel>(host.get(), QStringLiteral("midiStatus"))->text(),
+        QCOMPARE(findByName<QLabel>(host.get(), QStringLiteral("midiStatus"))->text(),
                  QString::fromStdString(editor->midi().status()));
     }
 

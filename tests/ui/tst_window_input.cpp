@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/EditorTexts.h"
 #include "model/NoteNames.h"
 #include "support/JackReceiver.h"
 #include "support/TestJackServer.h"
@@ -300,6 +301,75 @@ class WindowInputTest : public QObject {
         const auto arrived = receiver.waitForMessages(1);
         QCOMPARE(arrived.size(), std::size_t(1));
         QCOMPARE(arrived[0], test::expected(4, 0));
+    }
+
+    // The actions row's MIDI status line shows its whole text, on a second line if need be,
+    // at the narrowest window and at the default width.
+    void theStatusLineShowsItsWholeText_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("text");
+        const QStringList texts = {
+            QString::fromUtf8(liveMidiUnsupportedText),
+            QString::fromUtf8(sendRefusedText),
+            QStringLiteral("Select a MIDI destination first."),
+            QStringLiteral("MIDI send failed (-2147483648)"),
+            QStringLiteral("MIDI send failed (-6)"),
+            QStringLiteral("C\u266F +12\u00A2 sent \u2022 Scale 03"),
+            QStringLiteral("12 notes sent \u2022 MTS"),
+            QString::fromUtf8(liveMidiOffText),
+            QStringLiteral("Unsupported instrument"),
+            QStringLiteral("Invalid scale"),
+            QStringLiteral("Ready"),
+        };
+        for (const int width : {1040, 1090}) {
+            for (const QString& text : texts) {
+                QTest::addRow("%d, %s", width, qPrintable(text)) << width << text;
+            }
+        }
+    }
+    void theStatusLineShowsItsWholeText() {
+        QFETCH(int, width);
+        QFETCH(QString, text);
+        Window window;
+        window.view->resize(width, 755);
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        QCOMPARE(window.view->width(), width);
+        window.editor().midi().setStatus(text.toStdString());
+        auto* status = window.view->findChild<QLabel*>(QStringLiteral("midiStatus"));
+        QVERIFY(status);
+        QCOMPARE(status->text(), text);
+        for (int round = 0; round < 3; ++round) {  // the row, then the column around it
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        window.view->scrollArea()->ensureWidgetVisible(status, 0, 0);
+
+        // Its lines, as wrapped at its width, fit inside it...
+        const QRect inside = status->contentsRect();
+        const QRect needed = QFontMetrics(status->font())
+                                 .boundingRect(QRect(0, 0, inside.width(), 10000),
+                                               Qt::TextWordWrap | int(status->alignment()), text);
+        QVERIFY2(needed.width() <= inside.width() && needed.height() <= inside.height(),
+                 qPrintable(QStringLiteral("needs %1x%2, has %3x%4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(inside.width())
+                                .arg(inside.height())));
+        // ...and nothing covers or cuts it: not the window's edge, nor its neighbours.
+        QCOMPARE(status->visibleRegion().boundingRect(), status->rect());
+        const QRect onWindow(status->mapTo(window.view.get(), QPoint(0, 0)), status->size());
+        QVERIFY(window.view->scrollArea()->viewport()->geometry().contains(
+            window.view->scrollArea()->viewport()->mapFrom(window.view.get(), onWindow.topLeft())));
+        QVERIFY(onWindow.right() < window.view->width());
+        for (const QString& neighbour :
+             {QStringLiteral("Apply Transpose"), QStringLiteral("Advanced MIDI")}) {
+            QAbstractButton* button = nullptr;
+            for (auto* candidate : window.view->findChildren<QAbstractButton*>()) {
+                if (candidate->text() == neighbour) button = candidate;
+            }
+            QVERIFY(button);
+            const QRect buttonOnWindow(button->mapTo(window.view.get(), QPoint(0, 0)), button->size());
+            QVERIFY2(!buttonOnWindow.intersects(onWindow), qPrintable(neighbour));
+        }
     }
 
   private:

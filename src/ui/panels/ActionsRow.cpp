@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "editor/ContentView.h"
-#include "ui/kit/ElidedLabel.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/PanelKit.h"
@@ -59,13 +58,21 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
 
     auto* line = new QHBoxLayout;
     line->setSpacing(8);
-    auto* status = new ElidedLabel(block);
+    // The only place that reports sends and refusals: the whole text always shows, on a
+    // second line when the row is too narrow for one.
+    auto* status = new QLabel(block);
     status->setObjectName(QStringLiteral("midiStatus"));
     status->setFont(fonts::style(fonts::TextStyle::Caption));
     status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    status->setWordWrap(true);
+    status->setTextFormat(Qt::PlainText);
+    status->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     panel::setTextColor(status, theme::secondaryText());
-    panel::bind(editor.midi(), status, {MIDIManager::Field::Status},
-                [&editor, status] { status->setText(panel::fromStd(editor.midi().status())); });
+    panel::bind(editor.midi(), status, {MIDIManager::Field::Status}, [&editor, status] {
+        const QString text = panel::fromStd(editor.midi().status());
+        status->setText(text);
+        status->setAccessibleName(text);
+    });
     line->addWidget(status, 1);
 
     auto* menuButton = new QToolButton(block);
@@ -138,7 +145,7 @@ QWidget* firstRow(ContentView& editor, QWidget* parent) {
                 [&editor, apply] { apply->setEnabled(editor.transpose() != 0); });
     row->addWidget(apply);
 
-    row->addStretch(1);
+    // The status block takes all the room the buttons leave; its lines keep to the right.
     row->addWidget(midiStatus(editor, rowWidget), 1);
     return rowWidget;
 }
