@@ -10,6 +10,17 @@ using namespace std::chrono_literals;
 using LiveSend = JackEditor;
 using Messages = std::vector<JackReceiver::Message>;
 
+// Lets the throttle's interval run out long since, then returns what arrived after the first message.
+Messages afterTheFirstOnceTheIntervalIsOver(JackEditor& t) {
+    t.editor.advance(200ms);
+    Messages arrived = t.receiver.settle();
+    EXPECT_FALSE(arrived.empty());
+    if (!arrived.empty()) {
+        arrived.erase(arrived.begin());
+    }
+    return arrived;
+}
+
 TEST_F(LiveSend, DragIsThrottledAndReleaseSendsTheFinalValue) {
     // G dragged from 0 to +40 in 0.2 s, one slider report every 10 ms.
     editor->onHold(7);
@@ -124,10 +135,7 @@ TEST_F(LiveSend, HeldBackChangeGoesOutOnceUnlessSomethingElseCarriedIt) {
         ASSERT_EQ(receiver.waitForMessages(1), Messages{sent(2, -10)});
         c.meanwhile(editor.editor());
         const Messages expected = c.expected(*this);
-        editor.advance(200ms);
-        Messages arrived = receiver.settle();
-        ASSERT_FALSE(arrived.empty());
-        arrived.erase(arrived.begin());
+        const Messages arrived = afterTheFirstOnceTheIntervalIsOver(*this);
         EXPECT_EQ(arrived, expected);
         EXPECT_EQ(editor->values()[2], c.shownD);
     }
@@ -195,10 +203,7 @@ TEST_F(LiveSend, HeldBackChangeGoesWhereItWasMadeWhateverHappensMeanwhile) {
         editor->setTuningSlider(2, -30);
         ASSERT_EQ(receiver.waitForMessages(1), Messages{message("Kronos 2", 3, 2, -10)});
         c.meanwhile();
-        editor.advance(200ms);
-        Messages arrived = receiver.settle();
-        ASSERT_FALSE(arrived.empty());
-        arrived.erase(arrived.begin());
+        const Messages arrived = afterTheFirstOnceTheIntervalIsOver(*this);
         EXPECT_EQ(arrived, c.arrives);
         EXPECT_EQ(other.settle(0ms), c.arrivesElsewhere);
         if (c.arrives.back() == held) {
@@ -261,10 +266,7 @@ TEST_F(LiveSend, TuningStandardTrailingSendCarriesTheTwelveValuesOfItsEdit) {
         ASSERT_EQ(receiver.waitForMessages(1), Messages{octaveTuning(first)});
         c.meanwhile(editor.editor());
         const Messages expected = c.expected(*this);
-        editor.advance(200ms);
-        Messages arrived = receiver.settle();
-        ASSERT_FALSE(arrived.empty());
-        arrived.erase(arrived.begin());
+        const Messages arrived = afterTheFirstOnceTheIntervalIsOver(*this);
         EXPECT_EQ(arrived, expected);
     }
     EXPECT_EQ(editor->midi().status(), "12 notes sent \u2022 MTS");
