@@ -42,6 +42,15 @@ int listedIndex(const MIDIManager& midi, const std::string& client, const std::s
     return -1;
 }
 
+// The three value bytes of a tuning: the cents clamped to -99..+99 as a 21-bit two's-complement
+// number, seven bits a byte, the highest first.
+Message valueBytes(int cents) {
+    const int clamped = std::clamp(cents, -99, 99);
+    const int value = clamped < 0 ? clamped + 0x200000 : clamped;
+    return {static_cast<std::uint8_t>((value >> 14) & 0x7F), static_cast<std::uint8_t>((value >> 7) & 0x7F),
+            static_cast<std::uint8_t>(value & 0x7F)};
+}
+
 // "MIDI send failed (<negative code>)"
 bool isSendFailure(const std::string& status) {
     const std::string prefix = "MIDI send failed (-";
@@ -203,11 +212,7 @@ TEST_F(AlsaSequencer, NotesArriveAsTheirMessagesForEveryInstrument) {
 }
 
 TEST_F(AlsaSequencer, WholeScalesArriveInOrderForEveryInstrument) {
-    const std::vector<int> scale = {0, 1, -1, 12, -14, 99, -99, 150, -150, 50, -50, 7};
-    const Message values[12] = {{0x00, 0x00, 0x00}, {0x00, 0x00, 0x01}, {0x7F, 0x7F, 0x7F},
-                                {0x00, 0x00, 0x0C}, {0x7F, 0x7F, 0x72}, {0x00, 0x00, 0x63},
-                                {0x7F, 0x7F, 0x1D}, {0x00, 0x00, 0x63}, {0x7F, 0x7F, 0x1D},
-                                {0x00, 0x00, 0x32}, {0x7F, 0x7F, 0x4E}, {0x00, 0x00, 0x07}};
+    const std::vector<int> scale = {-150, -99, -64, -13, -2, 0, 3, 21, 64, 98, 99, 150};
     AlsaReceiver& receiver = openReceiver("velqora-receiver");
     makeManager();
     select(receiver);
@@ -216,10 +221,11 @@ TEST_F(AlsaSequencer, WholeScalesArriveInOrderForEveryInstrument) {
     for (const auto& [instrument, slot] : {std::pair{"Kronos 2", 0}, {"Kronos 3", 9}, {"Nautilus", 15}}) {
         midi->send(scale, slot, instrument);
         for (int note = 0; note < 12; ++note) {
-            expected.push_back(tuningMessage(instrument, slot, note, values[note]));
+            expected.push_back(
+                tuningMessage(instrument, slot, note, valueBytes(scale[static_cast<std::size_t>(note)])));
         }
     }
-    EXPECT_EQ(midi->status(), "B +7\u00A2 sent \u2022 Scale 15");
+    EXPECT_EQ(midi->status(), "B +150\u00A2 sent \u2022 Scale 15");
     receiver.waitForMessages(expected.size());
     EXPECT_EQ(receiver.settle(), expected);
     expectFromOurPort(receiver);
@@ -245,12 +251,8 @@ TEST_F(AlsaSequencer, ADeviceOnACardReceivesTheBytesOnItsMidiStream) {
     EXPECT_EQ(midi->status(), "B +33\u00A2 sent \u2022 Scale 04");
     Message expected;
     for (int note = 0; note < 12; ++note) {
-        const int cents = scale[static_cast<std::size_t>(note)];
-        const int v = cents < 0 ? cents + 0x200000 : cents;
         const Message message =
-            tuningMessage("Kronos 3", 4, note,
-                          {static_cast<std::uint8_t>((v >> 14) & 0x7F),
-                           static_cast<std::uint8_t>((v >> 7) & 0x7F), static_cast<std::uint8_t>(v & 0x7F)});
+            tuningMessage("Kronos 3", 4, note, valueBytes(scale[static_cast<std::size_t>(note)]));
         expected.insert(expected.end(), message.begin(), message.end());
     }
     EXPECT_EQ(cable.read(expected.size()), expected);
