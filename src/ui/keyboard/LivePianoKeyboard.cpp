@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QVariantAnimation>
 #include <algorithm>
@@ -222,6 +223,56 @@ void LivePianoKeyboard::followParent() {
     } else if (shadow_) {
         shadow_->follow();
     }
+    if (watchedParent_ != parentWidget()) {
+        if (watchedParent_) {
+            watchedParent_->removeEventFilter(this);
+        }
+        watchedParent_ = isWindow() ? nullptr : parentWidget();
+        if (watchedParent_) {
+            watchedParent_->installEventFilter(this);
+        }
+    }
+    backdropChanged();
+}
+
+// The parent's look under the keyboard depends on both sizes (a gradient across the card)
+// and on where the keyboard sits in it.
+bool LivePianoKeyboard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedParent_ && event->type() == QEvent::Resize) {
+        backdropChanged();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Until the new backdrop is made the parent paints under the keyboard again, as for any
+// translucent widget; it is made once the event loop is free, outside any paint.
+void LivePianoKeyboard::backdropChanged() {
+    backdrop_ = QImage();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (!backdropPending_ && watchedParent_) {
+        backdropPending_ = true;
+        QTimer::singleShot(0, this, &LivePianoKeyboard::makeBackdrop);
+    }
+}
+
+void LivePianoKeyboard::makeBackdrop() {
+    backdropPending_ = false;
+    if (!watchedParent_ || !isVisible() || size().isEmpty()) {
+        return;  // made when the keyboard is shown or sized again
+    }
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    // The parent with its background and children (the shadow among them); the keyboard
+    // itself paints nothing meanwhile.
+    makingBackdrop_ = true;
+    watchedParent_->render(&image, QPoint(), QRegion(geometry()),
+                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    makingBackdrop_ = false;
+    backdrop_ = image.convertToFormat(QImage::Format_RGB32);
+    backdrop_.setDevicePixelRatio(ratio);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 bool LivePianoKeyboard::event(QEvent* event) {
@@ -249,8 +300,13 @@ bool LivePianoKeyboard::event(QEvent* event) {
             if (shadow_) {
                 shadow_->follow();
             }
+            const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+            if (placed || (event->type() == QEvent::Show && backdrop_.isNull())) {
+                backdropChanged();
+            }
             return handled;
         }
+
         default:
             break;
     }
@@ -258,6 +314,12 @@ bool LivePianoKeyboard::event(QEvent* event) {
 }
 
 void LivePianoKeyboard::paintEvent(QPaintEvent* event) {
+    if (makingBackdrop_) {
+        return;
+    }
+    if (!backdrop_.isNull() && backdrop_.devicePixelRatio() != devicePixelRatioF()) {
+        QTimer::singleShot(0, this, &LivePianoKeyboard::backdropChanged);  // moved to another screen
+    }
     QPainter painter(this);
     keyboard::KeyboardScene scene;
     scene.width = width();
@@ -272,6 +334,11 @@ void LivePianoKeyboard::paintEvent(QPaintEvent* event) {
     // threads, which costs far more than the copies themselves.
     for (const QRect& rect : event->region()) {
         painter.setClipRect(rect);
+        if (testAttribute(Qt::WA_OpaquePaintEvent) && !backdrop_.isNull()) {
+            // The point form copies only the clipped pixels; the rectangle form would copy
+            // the whole image first.
+            painter.drawImage(QPointF(0, 0), backdrop_);
+        }
         painter_->paint(painter, scene, QRegion(rect));
     }
 }

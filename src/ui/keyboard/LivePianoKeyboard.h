@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QTimer>
@@ -83,6 +84,7 @@ class LivePianoKeyboard : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -103,6 +105,8 @@ class LivePianoKeyboard : public QWidget {
     void holdTimeout();
     void notifyAccessibleName(int note);
     void followParent();
+    void backdropChanged();
+    void makeBackdrop();
 
     std::array<int, 12> cents_{};
     int root_ = 0;
@@ -121,6 +125,13 @@ class LivePianoKeyboard : public QWidget {
 
     int markedNote_ = 0;
     bool markerShown_ = false;
+
+    // What the parent and the shadow show under the keyboard, so that a key's repaint need not
+    // repaint them: while it is current the keyboard paints every pixel itself (opaque).
+    QImage backdrop_;
+    bool backdropPending_ = false;
+    bool makingBackdrop_ = false;
+    QPointer<QWidget> watchedParent_;
 
     std::unique_ptr<keyboard::KeyboardPainter> painter_;
     QPointer<keyboard::KeyboardShadow> shadow_;
