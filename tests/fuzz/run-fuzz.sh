@@ -1,5 +1,6 @@
 #!/bin/sh
-# Fuzzes the two file readers for <seconds> in a separate clang build in <builddir>.
+# Fuzzes the file readers in a separate clang build in <builddir>: the two JSON files
+# (fuzz_readers) and the Scala scale and keyboard-mapping files (fuzz_scala), <seconds> each.
 # Exits non-zero when the fuzzer finds a crash; skips (exit 0) when clang cannot build it.
 set -eu
 
@@ -27,23 +28,30 @@ mkdir -p "$build"
 build=$(cd "$build" && pwd)
 log="$build/build.log"
 if ! { CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
-       cmake --build "$build" --target fuzz_readers -j 8; } >"$log" 2>&1; then
+       cmake --build "$build" --target fuzz_readers fuzz_scala -j "${VELQORA_JOBS:-8}"; } >"$log" 2>&1; then
     cat "$log"
     echo "run-fuzz.sh: building the fuzzer failed"
     exit 1
 fi
 
-# Work on a copy: what the fuzzer adds must not land in the source tree.
-corpus="$build/corpus"
-mkdir -p "$corpus"
-cp "$here"/corpus/*.json "$corpus"/
+# fuzz <target> <seed files...>: runs the target on a copy of its seeds, so what the fuzzer
+# adds never lands in the source tree.
+fuzz() {
+    target=$1
+    shift
+    corpus="$build/corpus-$target"
+    mkdir -p "$corpus"
+    cp "$@" "$corpus"/
+    if "$build/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+            -artifact_prefix="$build/$target-" "$corpus" >"$build/$target.log" 2>&1; then
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$target.log")
+        echo "run-fuzz.sh: $target ran ${runs:-?} inputs in ${seconds} s without a fault"
+    else
+        tail -n 60 "$build/$target.log"
+        echo "run-fuzz.sh: $target found a fault; the input is in $build/ ($target-crash-*, -leak-*, -timeout-*)"
+        exit 1
+    fi
+}
 
-if "$build/fuzz_readers" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$build/" "$corpus" >"$build/fuzz.log" 2>&1; then
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz.log")
-    echo "run-fuzz.sh: fuzz_readers ran ${runs:-?} inputs in ${seconds} s without a fault"
-else
-    tail -n 60 "$build/fuzz.log"
-    echo "run-fuzz.sh: the fuzzer found a fault; the input is in $build/ (crash-*, leak-*, timeout-*)"
-    exit 1
-fi
+fuzz fuzz_readers "$here"/corpus/*.json
+fuzz fuzz_scala "$here"/corpus/scala/*
