@@ -21,6 +21,12 @@ work=$(realpath -m "$1")
 shift
 program=$(realpath "$1")
 shift
+case "$program" in
+/tmp/* | /run/* | /dev/* | /proc/* | /sys/*)
+    echo "$program: the machine mounts its own /tmp, /run, /dev, /proc and /sys; the program must live elsewhere" >&2
+    exit 1
+    ;;
+esac
 mkdir -p "$work"
 rm -f "$work/summary" "$work/console.log" "$work/output.log" "$work/qemu.log"
 
