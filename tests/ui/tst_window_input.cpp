@@ -24,6 +24,7 @@
 #include "support/TestJackServer.h"
 #include "tst_window_harness.h"
 #include "ui/kit/WindowAppearance.h"
+#include "ui/panels/HeaderView.h"
 
 using namespace velqora;
 using test::JackReceiver;
@@ -369,6 +370,59 @@ class WindowInputTest : public QObject {
             QVERIFY(button);
             const QRect buttonOnWindow(button->mapTo(window.view.get(), QPoint(0, 0)), button->size());
             QVERIFY2(!buttonOnWindow.intersects(onWindow), qPrintable(neighbour));
+        }
+    }
+
+    // Buttons, cells and headers act on a click without taking the focus (so no ring stays
+    // behind); Tab still reaches each of them.
+    void aClickLeavesNoFocusTabDoes_data() {
+        QTest::addColumn<QString>("control");  // a button's text or a widget's object name
+        for (const char* control :
+             {"Save Preset", "Save Library", "Apply Transpose", "Load", "RESET SCALE", "Save to Slot",
+              "Rename Slot", "Delete Slot", "Refresh", "memoryCell3", "advancedHeader", "liveMidiSwitch",
+              "supportButton", "aboutButton", "+25", "Done"}) {
+            QTest::newRow(control) << QString::fromUtf8(control);
+        }
+    }
+    void aClickLeavesNoFocusTabDoes() {
+        QFETCH(QString, control);
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        window.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.view.get()));
+        ContentView& editor = window.editor();
+        editor.setTranspose(2);  // "Apply Transpose" enabled
+        editor.saveMemory();     // "Delete Slot" enabled
+        const bool inEditor = control == QStringLiteral("+25") || control == QStringLiteral("Done");
+        if (inEditor) {
+            editor.onHold(7);
+        }
+        QWidget* target = control == QStringLiteral("aboutButton")
+                              ? window.view->header()->aboutButton()
+                              : window.view->findChild<QWidget*>(control);
+        for (auto* button : window.view->findChildren<QAbstractButton*>()) {
+            if (!target && button->text() == control) target = button;
+        }
+        QVERIFY(target && target->isVisible() && target->isEnabled());
+
+        tabTo(target);
+
+        // Focus somewhere else (where a click outside an open editor would not close it), then
+        // the click.
+        QWidget* elsewhere = inEditor ? static_cast<QWidget*>(window.inEditor<QSlider>("noteEditorSlider"))
+                                      : window.keyboard();
+        elsewhere->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        QVERIFY2(!target->hasFocus(), "the click left the focus on it");
+        const bool opened =
+            window.view->shownSheet() != nullptr || (inEditor && !window.popover()->isVisible());
+        if (!opened) {
+            QCOMPARE(QApplication::focusWidget(), elsewhere);
+        } else if (window.view->shownSheet()) {
+            // The sheet hands the focus back when it closes: not to the button either.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!window.view->shownSheet());
+            QVERIFY2(!target->hasFocus(), "the click gave it the focus the sheet handed back");
         }
     }
 

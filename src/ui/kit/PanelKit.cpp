@@ -108,6 +108,7 @@ void setTextColor(QWidget* widget, const QColor& color) {
 QPushButton* prominentButton(const QString& text, const QColor& tint, QWidget* parent) {
     auto* result = new QPushButton(text, parent);
     result->setAccessibleName(text);
+    keyboardFocusOnly(result);
     result->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: white; border: 1px solid %1;"
                        " border-radius: 6px; padding: 4px 14px; min-height: 18px; }"
@@ -124,6 +125,7 @@ QPushButton* prominentButton(const QString& text, const QColor& tint, QWidget* p
 QPushButton* button(const QString& text, QWidget* parent, const QColor& textColor) {
     auto* result = new QPushButton(text, parent);
     result->setAccessibleName(text);
+    keyboardFocusOnly(result);
     const QString color = textColor.isValid() ? cssColor(textColor) : cssColor(theme::white(0.9));
     result->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
@@ -137,6 +139,8 @@ QPushButton* button(const QString& text, QWidget* parent, const QColor& textColo
                  cssColor(theme::white(0.3)), cssColor(theme::white(0.04))));
     return result;
 }
+
+void keyboardFocusOnly(QWidget* control) { control->setFocusPolicy(Qt::TabFocus); }
 
 void withoutDefaultAction(QPushButton* button) {
     button->setAutoDefault(false);

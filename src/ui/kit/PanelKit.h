@@ -47,9 +47,14 @@ QLabel* symbol(const QString& name, const QColor& color, qreal pointSize, QWidge
 void setSymbol(QLabel* label, const QString& name, const QColor& color, qreal pointSize);
 void setTextColor(QWidget* widget, const QColor& color);
 
+// Buttons, cells and headers take focus from Tab only, as desktop buttons do: a click acts
+// without leaving a focus ring behind, and the keyboard still reaches every one of them.
+void keyboardFocusOnly(QWidget* control);
+
 // A prominent (filled) button in `tint`; keeps its focus ring and a dimmed disabled look.
 QPushButton* prominentButton(const QString& text, const QColor& tint, QWidget* parent);
-// A standard bordered button; `textColor` invalid = the default text colour.
+// A standard bordered button; `textColor` invalid = the default text colour. Both kinds
+// take focus from the keyboard only (keyboardFocusOnly).
 QPushButton* button(const QString& text, QWidget* parent, const QColor& textColor = QColor());
 // A button that never fires on Return/Enter: the sheets' buttons have no keyboard shortcut.
 void withoutDefaultAction(QPushButton* button);

@@ -24,7 +24,7 @@ DisclosureHeader::DisclosureHeader(const QString& symbolName, const QString& tit
     setText(title);
     setFont(font);
     setCheckable(true);
-    setFocusPolicy(Qt::StrongFocus);
+    panel::keyboardFocusOnly(this);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

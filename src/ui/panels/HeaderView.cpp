@@ -10,10 +10,11 @@
 
 #include "editor/ContentView.h"
 #include "ui/kit/Fonts.h"
-#include "ui/panels/HeaderMidiPill.h"
 #include "ui/kit/Icons.h"
+#include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowLabels.h"
+#include "ui/panels/HeaderMidiPill.h"
 
 namespace velqora {
 
@@ -47,7 +48,7 @@ class IconTile : public QWidget {
 class AboutButton : public QToolButton {
   public:
     explicit AboutButton(QWidget* parent) : QToolButton(parent) {
-        setFocusPolicy(Qt::StrongFocus);
+        panel::keyboardFocusOnly(this);
         setCursor(Qt::PointingHandCursor);
         setFixedSize(30, 30);
         setAttribute(Qt::WA_Hover);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/kit/Fonts.h"
+#include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
 
 namespace velqora {
@@ -22,7 +23,7 @@ LiveMidiSwitch::LiveMidiSwitch(const QString& label, QWidget* parent) : QAbstrac
     setText(label);
     setAccessibleName(label);
     setCheckable(true);
-    setFocusPolicy(Qt::StrongFocus);
+    panel::keyboardFocusOnly(this);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

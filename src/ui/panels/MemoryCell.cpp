@@ -24,7 +24,7 @@ QFont nameFont() { return fonts::system(10, QFont::Medium); }
 
 MemoryCell::MemoryCell(int index, QWidget* parent) : QAbstractButton(parent), index_(index) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::StrongFocus);
+    panel::keyboardFocusOnly(this);
     setCursor(Qt::PointingHandCursor);
     updateAccessibleName();
 }

@@ -117,7 +117,6 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
         // Bordered, as the panels' buttons are.
         auto* button = panel::button(panel::formatSigned(cents), view);
         panel::withoutDefaultAction(button);
-        button->setFocusPolicy(Qt::StrongFocus);
         button->setMinimumWidth(50);
         QObject::connect(button, &QPushButton::clicked, &editor,
                          [&editor, cents] { editor.noteEditorQuickValue(cents); });
@@ -137,7 +136,6 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     auto* done = panel::prominentButton(QStringLiteral("Done"), panel::actionTint(), view);
     done->setObjectName(QStringLiteral("noteEditorDone"));
     panel::withoutDefaultAction(done);
-    done->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(done, &QPushButton::clicked, &editor, [&editor] { editor.noteEditorDone(); });
     footer->addWidget(done, 0, Qt::AlignVCenter);
     column->addLayout(footer);

@@ -16,6 +16,7 @@ QPushButton* resetScaleButton(ContentView& editor, QWidget* parent) {
     button->setIcon(icons::icon(QStringLiteral("arrow.counterclockwise"), Qt::white, iconSize));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setMinimumHeight(39);
+    panel::keyboardFocusOnly(button);
     button->setStyleSheet(QStringLiteral(
         "QPushButton { color: white; background-color: rgb(199, 31, 41);"
         " border: 1px solid rgba(255, 255, 255, 0.22); border-radius: 9px; padding: 0px 17px; }"

@@ -60,7 +60,7 @@ SupportButton::SupportButton(QWidget* parent) : QAbstractButton(parent) {
     setFont(labelFont());
     setAccessibleName(label);
     setToolTip(QStringLiteral("Optional support \u2014 VELQORA is always free"));
-    setFocusPolicy(Qt::StrongFocus);
+    panel::keyboardFocusOnly(this);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     frameTimer_.setTimerType(Qt::PreciseTimer);
