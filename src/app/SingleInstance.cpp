@@ -16,7 +16,7 @@ namespace {
 // The first line of every message; a connection that does not start with it is ignored.
 constexpr char greeting[] = "velqora-activate";
 // Far beyond a few file paths; a longer message is cut off and ignored.
-constexpr qint64 largestMessage = 64 * 1024;
+constexpr qint64 largestMessage = qint64{64} * 1024;
 
 // The same folder reached through a symlink or written with "..", or with a trailing
 // separator, gives the same key; a folder that does not exist yet is resolved as far as it does.
