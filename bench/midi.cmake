@@ -1,5 +1,6 @@
 # MIDI output: building one tuning message, and a whole-scale send through a real JACK server
-# to a JACK MIDI input (a private jackd is started when JACK_DEFAULT_SERVER is not given).
+# to a JACK MIDI input (a private jackd is started when JACK_DEFAULT_SERVER is not given); the
+# idle cost of the MIDI client and how soon the first note after start arrives.
 if(TARGET velqora_test_support)
   add_executable(velqora_bench_midi
     ${CMAKE_CURRENT_LIST_DIR}/midi_send.cpp
@@ -7,4 +8,11 @@ if(TARGET velqora_test_support)
   target_include_directories(velqora_bench_midi PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(velqora_bench_midi PRIVATE velqora_midi velqora_test_support benchmark::benchmark)
   velqora_warnings(velqora_bench_midi)
+
+  add_executable(velqora_bench_midi_idle
+    ${CMAKE_CURRENT_LIST_DIR}/midi_idle.cpp
+    ${PROJECT_SOURCE_DIR}/tests/midi/PrivateJackServer.cpp)
+  target_include_directories(velqora_bench_midi_idle PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(velqora_bench_midi_idle PRIVATE velqora_midi velqora_test_support benchmark::benchmark)
+  velqora_warnings(velqora_bench_midi_idle)
 endif()

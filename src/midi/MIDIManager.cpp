@@ -45,6 +45,16 @@ MIDIManager::~MIDIManager() = default;
 void MIDIManager::setSelected(int index) {
     selected_ = index;
     emit changed(Field::Selected);
+    connectSelected();
+}
+
+void MIDIManager::connectSelected() {
+    // The port is made ready for the chosen destination now, so that the first note sent to
+    // it leaves as quickly as the later ones. The service does it off this thread; a failure
+    // shows at the next send.
+    if (service_ && hasValidSelection()) {
+        service_->connect(endpoints_[static_cast<std::size_t>(selected_)]);
+    }
 }
 
 void MIDIManager::setStatus(const std::string& text) {
@@ -64,6 +74,11 @@ void MIDIManager::refresh() {
     std::vector<std::uint32_t> newEndpoints;
     std::vector<std::string> newNames;
     const int count = service_ ? service_->destinationCount() : 0;
+    if (const std::int32_t failure = service_ ? service_->countFailure() : 0; failure != 0) {
+        // The service did not answer: the list it gave last time stays, and so does the choice.
+        setStatus("MIDI refresh failed (" + std::to_string(failure) + ")");
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const std::uint32_t ref = service_->destination(i);
         if (ref == 0) {
@@ -82,8 +97,10 @@ void MIDIManager::refresh() {
     // Only an index past the end is pulled back; a negative one is left for the sends to refuse.
     const int size = static_cast<int>(endpoints_.size());
     if (selected_ >= size) {
-        setSelected(size > 0 ? size - 1 : 0);
+        selected_ = size > 0 ? size - 1 : 0;
+        emit changed(Field::Selected);
     }
+    connectSelected();
 }
 
 void MIDIManager::sendNote(int note, int cents, int slot, const std::string& instrument) {

@@ -30,7 +30,8 @@ class MIDIManager : public QObject {
     std::uint32_t client() const { return client_; }
     std::uint32_t port() const { return port_; }
 
-    // Only stores and notifies: sends nothing, does not refresh, leaves `status` alone.
+    // Stores and notifies, and has the service make the port ready for that destination
+    // without waiting for it: sends nothing, does not refresh, leaves `status` alone.
     void setSelected(int index);
     void setStatus(const std::string& text);
 
@@ -39,6 +40,8 @@ class MIDIManager : public QObject {
     // The reference of the selected destination, or 0 when the selection names none.
     std::uint32_t selectedDestination() const;
 
+    // Re-reads the destinations. When the service does not answer in time, the list stays as
+    // it was and `status` says "MIDI refresh failed (-7)".
     void refresh();
     // One pitch class of a KORG user scale, to the selected destination. The MIDI Tuning
     // Standard has no message for one pitch class alone and is refused here: see sendNoteTo.
@@ -68,6 +71,7 @@ class MIDIManager : public QObject {
                            const std::string& instrument);
     void sendAllNotes(std::uint32_t destination, const std::vector<int>& scale, const std::string& doneText);
     void report(std::int32_t result, const std::string& doneText);
+    void connectSelected();
 
     std::unique_ptr<MidiService> service_;
     std::vector<std::string> names_;

@@ -33,8 +33,26 @@ class MidiService {
     virtual std::optional<std::string> displayName(std::uint32_t ref) = 0;
 
     // Send one complete message now. 0 on success, otherwise one of the negative codes below.
-    // Never blocks on the MIDI server.
     virtual std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) = 0;
+
+    // Makes the output port ready for sends to `ref` (connected to it), so that the first send
+    // is as quick as the later ones. 0 when ready, otherwise a failure code; a send reports its
+    // own outcome either way. A service that does this off the caller's thread returns at once.
+    virtual std::int32_t connect(std::uint32_t ref) {
+        (void)ref;
+        return 0;
+    }
+    // Sends when that needs no waiting on the MIDI server (the port is ready for `ref`);
+    // nullopt when the send would have to wait, and then nothing was sent.
+    virtual std::optional<std::int32_t> sendWithoutWaiting(std::uint32_t ref,
+                                                           std::span<const std::uint8_t> bytes) {
+        (void)ref;
+        (void)bytes;
+        return std::nullopt;
+    }
+    // Non-zero when the last count could not be answered (the service did not answer in
+    // time): the count was then 0 and says nothing about the system's destinations.
+    virtual std::int32_t countFailure() const { return 0; }
 };
 
 // Failure codes of `send`, shown to the user in "MIDI send failed (code)".
@@ -45,6 +63,7 @@ inline constexpr std::int32_t destinationGone = -3;     // the destination is no
 inline constexpr std::int32_t connectFailed = -4;       // the port could not be connected to it
 inline constexpr std::int32_t sendFailed = -5;          // the service refused the message
 inline constexpr std::int32_t serviceStopped = -6;      // the MIDI server went away
+inline constexpr std::int32_t timedOut = -7;            // the MIDI server did not answer in time
 }  // namespace midi_error
 
 enum class MidiBackend {
@@ -53,7 +72,10 @@ enum class MidiBackend {
     Jack,           // only JACK (the tests use this: they run their own JACK server)
 };
 
-// With no reachable service the list is empty and every count tries again.
+// With no reachable service the list is empty and every count tries again. Every call that
+// may wait on the MIDI server runs on a thread of the service's own and is waited for at most
+// about 200 ms; a call the server leaves unanswered fails with midi_error::timedOut, and so
+// does every call after it until the server answers again.
 std::unique_ptr<MidiService> makeSystemMidiService(MidiBackend backend = MidiBackend::Automatic);
 
 }  // namespace velqora

@@ -96,6 +96,68 @@ TEST(MIDIManager, SettingSelectionOnlyStoresAndNotifies) {
     EXPECT_EQ(m.midi->status(), "Ready");
 }
 
+// The port is made ready for a destination as soon as it is chosen, so the first note sent to
+// it is as quick as the rest: by the picker, and by a refresh that leaves a valid choice.
+TEST(MIDIManager, ChoosingADestinationConnectsToIt) {
+    struct Case {
+        const char* what;
+        std::function<void(MIDIManager&, MidiScript&)> act;
+        std::vector<std::uint32_t> connected;
+    };
+    const Case cases[] = {
+        {"picking the second", [](MIDIManager& midi, MidiScript&) { midi.setSelected(1); }, {9}},
+        {"picking past the end", [](MIDIManager& midi, MidiScript&) { midi.setSelected(2); }, {}},
+        {"picking a negative index", [](MIDIManager& midi, MidiScript&) { midi.setSelected(-1); }, {}},
+        {"refresh keeps the choice", [](MIDIManager& midi, MidiScript&) { midi.refresh(); }, {4}},
+        {"refresh pulls the choice back",
+         [](MIDIManager& midi, MidiScript& script) {
+             midi.setSelected(5);
+             script.destinations = {{4, "A"}};
+             midi.refresh();
+         },
+         {4}},
+        {"refresh finds nothing",
+         [](MIDIManager& midi, MidiScript& script) {
+             script.destinations = {};
+             midi.refresh();
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Manager m({{4, "A"}, {9, "B"}});
+        EXPECT_EQ(m.script->connected, std::vector<std::uint32_t>{4}) << "the first refresh connects";
+        m.script->connected.clear();
+        c.act(*m.midi, *m.script);
+        EXPECT_EQ(m.script->connected, c.connected);
+        EXPECT_TRUE(m.script->sent.empty());
+        EXPECT_EQ(m.midi->status(), "Ready");
+    }
+}
+
+// A service that did not answer in time: the list and the choice stay, the status says so,
+// and the next refresh that is answered reads the list again without touching the status.
+TEST(MIDIManager, RefreshTheServiceDidNotAnswerKeepsTheList) {
+    Manager m({{4, "A"}, {9, "B"}});
+    m.midi->setSelected(1);
+    m.script->countFailure = midi_error::timedOut;
+    m.script->destinations = {};
+    m.notified.clear();
+    m.midi->refresh();
+    EXPECT_EQ(m.midi->status(), "MIDI refresh failed (-7)");
+    EXPECT_EQ(m.midi->names(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(m.midi->endpoints(), (std::vector<std::uint32_t>{4, 9}));
+    EXPECT_EQ(m.midi->selected(), 1);
+    EXPECT_EQ(m.notified, std::vector<Field>{Field::Status});
+
+    m.script->countFailure = 0;
+    m.script->destinations = {{5, "C"}};
+    m.midi->refresh();
+    EXPECT_EQ(m.midi->names(), std::vector<std::string>{"C"});
+    EXPECT_EQ(m.midi->selected(), 0);
+    EXPECT_EQ(m.midi->status(), "MIDI refresh failed (-7)");
+}
+
 TEST(MIDIManager, SendNoteChecksInOrder) {
     struct Case {
         const char* what;

@@ -1,14 +1,16 @@
 // What reaches an instrument: MIDIManager on the real JACK service sends to a JACK MIDI input
 // of the test, on the private test server, and the bytes that arrive are compared.
 #include <gtest/gtest.h>
+#include <jack/jack.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "JackMessages.h"
 #include "StderrCapture.h"
 #include "midi/MIDIManager.h"
-#include "midi/RtMidiService.h"
 #include "support/JackReceiver.h"
 #include "support/SelectDestination.h"
 
@@ -18,6 +20,18 @@ namespace {
 using test::Bytes;
 using test::JackReceiver;
 using test::tuningMessage;
+
+template <typename Condition>
+bool eventually(Condition done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
 
 class MidiOverJack : public ::testing::Test {
   protected:
@@ -219,6 +233,70 @@ TEST_F(MidiOverJack, ChangingTheSelectionMovesTheConnection) {
     EXPECT_EQ(b.settle(), std::vector<Bytes>{tuningMessage("Nautilus", 0, 1, {0, 0, 11})});
 }
 
+// What a patchbay sees on the server, asked through a JACK client of the test's own.
+class Patchbay {
+  public:
+    Patchbay() : client_(jack_client_open("velqora-patchbay", JackNoStartServer, nullptr)) {}
+    ~Patchbay() {
+        if (client_) {
+            jack_client_close(client_);
+        }
+    }
+    Patchbay(const Patchbay&) = delete;
+    Patchbay& operator=(const Patchbay&) = delete;
+
+    bool isOpen() const { return client_ != nullptr; }
+    // Every port whose client name starts with `prefix`.
+    std::vector<std::string> portsOf(const std::string& prefix) const {
+        return names(jack_get_ports(client_, ("^" + prefix).c_str(), nullptr, 0));
+    }
+    std::vector<std::string> connectionsOf(const std::string& port) const {
+        const jack_port_t* found = jack_port_by_name(client_, port.c_str());
+        return found ? names(jack_port_get_all_connections(client_, found)) : std::vector<std::string>{};
+    }
+    bool connect(const std::string& from, const std::string& to) {
+        return jack_connect(client_, from.c_str(), to.c_str()) == 0;
+    }
+
+  private:
+    static std::vector<std::string> names(const char** list) {
+        std::vector<std::string> out;
+        for (const char** name = list; name && *name; ++name) {
+            out.emplace_back(*name);
+        }
+        if (list) {
+            jack_free(static_cast<void*>(list));
+        }
+        return out;
+    }
+
+    jack_client_t* client_;
+};
+
+// Patchbays see our one client and its port from the start, before anything is sent, and a
+// choice connects it to that destination only, whatever a patchbay had connected it to.
+TEST_F(MidiOverJack, OnePortFromTheStartConnectedToTheChosenDestinationOnly) {
+    Patchbay patchbay;
+    ASSERT_TRUE(patchbay.isOpen());
+    JackReceiver& a = openReceiver("velqora-a");
+    JackReceiver& b = openReceiver("velqora-b");
+    makeManager();
+    EXPECT_EQ(patchbay.portsOf("VELQORA"), std::vector<std::string>{"VELQORA:MIDI OUT"});
+
+    select(b);
+    EXPECT_TRUE(eventually([&] {
+        return patchbay.connectionsOf("VELQORA:MIDI OUT") == std::vector<std::string>{b.portName()};
+    })) << "choosing a destination connects to it";
+    // Someone connects our port to another input as well; a new choice undoes that.
+    ASSERT_TRUE(patchbay.connect("VELQORA:MIDI OUT", a.portName()));
+    select(a);
+    midi->sendNote(4, 40, 4, "Kronos 3");
+    EXPECT_EQ(patchbay.connectionsOf("VELQORA:MIDI OUT"), std::vector<std::string>{a.portName()});
+    EXPECT_EQ(a.waitForMessages(1), std::vector<Bytes>{tuningMessage("Kronos 3", 4, 4, {0, 0, 40})});
+    EXPECT_TRUE(b.settle().empty()) << "a message went to a destination that was not chosen";
+    EXPECT_EQ(a.settle().size(), 1u) << "a message arrived twice";
+}
+
 bool hasAlsaSequencer() { return ::access("/dev/snd/seq", F_OK) == 0; }
 
 TEST_F(MidiOverJack, AutomaticBackendFallsBackToJackWithoutASequencer) {
@@ -237,13 +315,14 @@ TEST_F(MidiOverJack, SequencerOnlyBackendWithoutASequencerHasNoDestinations) {
         GTEST_SKIP() << "this machine has an ALSA sequencer";
     }
     openReceiver("velqora-receiver");
-    RtMidiService service(MidiBackend::AlsaSequencer);
-    service.createClient("VELQORA");
-    service.createOutputPort("MIDI OUT");
-    EXPECT_EQ(service.destinationCount(), 0);
-    EXPECT_EQ(service.destination(0), 0u);
+    const std::unique_ptr<MidiService> service = makeSystemMidiService(MidiBackend::AlsaSequencer);
+    service->createClient("VELQORA");
+    service->createOutputPort("MIDI OUT");
+    EXPECT_EQ(service->destinationCount(), 0);
+    EXPECT_EQ(service->countFailure(), 0);
+    EXPECT_EQ(service->destination(0), 0u);
     const std::uint8_t message[] = {0xF0, 0xF7};
-    EXPECT_EQ(service.send(1, message), midi_error::unknownDestination);
+    EXPECT_EQ(service->send(1, message), midi_error::unknownDestination);
 }
 
 }  // namespace

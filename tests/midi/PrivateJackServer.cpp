@@ -22,7 +22,24 @@ std::string PrivateJackServer::besideTestServer(const std::string& purpose) {
         const char* name = std::getenv("JACK_DEFAULT_SERVER");
         return std::string(name != nullptr && *name != '\0' ? name : "velqora-test");
     }();
+    // Where server names are handed out, one given name serves every purpose: the tests that
+    // use these servers run one after the other and stop theirs when they end.
+    if (const char* given = std::getenv("VELQORA_SECOND_JACK_SERVER"); given != nullptr && *given != '\0') {
+        return given;
+    }
     return testServer + "-" + purpose;
+}
+
+void PrivateJackServer::pause() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGSTOP);
+    }
+}
+
+void PrivateJackServer::resume() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGCONT);
+    }
 }
 
 bool PrivateJackServer::start() {
@@ -72,6 +89,7 @@ void PrivateJackServer::stop() {
     if (pid_ <= 0) {
         return;
     }
+    ::kill(pid_, SIGCONT);  // a paused server could not act on SIGTERM
     ::kill(pid_, SIGTERM);
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {

@@ -14,6 +14,7 @@ class PrivateJackServer {
     explicit PrivateJackServer(std::string name);
     // "<test server's name>-<purpose>": unique to this checkout's test runs yet the same at every
     // run, so that a server killed with its test process frees its JACK slot at the next run.
+    // VELQORA_SECOND_JACK_SERVER, when set, is the name for every purpose.
     static std::string besideTestServer(const std::string& purpose);
     ~PrivateJackServer();
     PrivateJackServer(const PrivateJackServer&) = delete;
@@ -26,6 +27,9 @@ class PrivateJackServer {
     void kill();
     // Ends it the ordinary way (SIGTERM, so it cleans up after itself), SIGKILL if it hangs.
     void stop();
+    // SIGSTOP and SIGCONT: the server is alive but answers nothing until it is resumed.
+    void pause();
+    void resume();
     bool running() const { return pid_ > 0; }
 
   private:

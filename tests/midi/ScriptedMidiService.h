@@ -20,6 +20,9 @@ struct MidiScript {
     };
     std::vector<Destination> destinations;
     std::int32_t sendResult = 0;
+    std::int32_t countFailure = 0;  // the service did not answer the count
+
+    std::vector<std::uint32_t> connected;  // every `connect`, in order
 
     std::vector<std::string> calls;
     struct Sent {
@@ -40,7 +43,12 @@ class ScriptedMidiService : public MidiService {
 
     int destinationCount() override {
         script_->calls.emplace_back("count");
-        return static_cast<int>(script_->destinations.size());
+        return script_->countFailure != 0 ? 0 : static_cast<int>(script_->destinations.size());
+    }
+    std::int32_t countFailure() const override { return script_->countFailure; }
+    std::int32_t connect(std::uint32_t ref) override {
+        script_->connected.push_back(ref);
+        return 0;
     }
     std::uint32_t destination(int index) override {
         return script_->destinations.at(static_cast<std::size_t>(index)).ref;

@@ -1,0 +1,208 @@
+#include "midi/AlsaSequencerService.h"
+
+#include <alsa/asoundlib.h>
+
+#include <cerrno>
+
+#include "midi/QuietLibraries.h"
+
+namespace velqora {
+
+namespace {
+
+// A port that can receive from us: writable and open to subscriptions, of a MIDI kind.
+bool isDestination(const snd_seq_port_info_t* port) {
+    const unsigned int wanted = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
+    const unsigned int caps = snd_seq_port_info_get_capability(port);
+    const unsigned int type = snd_seq_port_info_get_type(port);
+    return (caps & wanted) == wanted && (caps & SND_SEQ_PORT_CAP_NO_EXPORT) == 0 &&
+           (type &
+            (SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_SYNTH | SND_SEQ_PORT_TYPE_APPLICATION)) != 0;
+}
+
+std::string nameOf(snd_seq_client_info_t* client, const snd_seq_port_info_t* port) {
+    return std::string(snd_seq_client_info_get_name(client)) + ":" + snd_seq_port_info_get_name(port) + " " +
+           std::to_string(snd_seq_port_info_get_client(port)) + ":" +
+           std::to_string(snd_seq_port_info_get_port(port));
+}
+
+}  // namespace
+
+AlsaSequencerService::AlsaSequencerService() { silenceMidiLibraries(); }
+
+AlsaSequencerService::~AlsaSequencerService() {
+    if (seq_) {
+        snd_seq_close(seq_);
+    }
+}
+
+bool AlsaSequencerService::available() {
+    silenceMidiLibraries();
+    snd_seq_t* seq = nullptr;
+    if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0) {
+        return false;
+    }
+    snd_seq_close(seq);
+    return true;
+}
+
+void AlsaSequencerService::createClient(const std::string& clientName) {
+    clientName_ = clientName;
+    clientWanted_ = true;
+    open();
+}
+
+void AlsaSequencerService::createOutputPort(const std::string& portName) {
+    portName_ = portName;
+    portWanted_ = true;
+    createPort();
+}
+
+bool AlsaSequencerService::open() {
+    if (seq_) {
+        return true;
+    }
+    if (!clientWanted_) {
+        return false;
+    }
+    // Non-blocking: a destination whose input is full fails the send instead of holding us.
+    if (snd_seq_open(&seq_, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0) {
+        seq_ = nullptr;
+        return false;
+    }
+    snd_seq_set_client_name(seq_, clientName_.c_str());
+    clientId_ = snd_seq_client_id(seq_);
+    createPort();
+    return true;
+}
+
+void AlsaSequencerService::createPort() {
+    if (!seq_ || !portWanted_ || port_ >= 0) {
+        return;
+    }
+    const int port = snd_seq_create_simple_port(
+        seq_, portName_.c_str(), SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+        SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    port_ = port >= 0 ? port : -1;
+}
+
+int AlsaSequencerService::destinationCount() {
+    refs_.startListing();
+    if (!open()) {
+        return 0;
+    }
+    createPort();
+    snd_seq_client_info_t* client = nullptr;
+    snd_seq_port_info_t* port = nullptr;
+    snd_seq_client_info_alloca(&client);
+    snd_seq_port_info_alloca(&port);
+    snd_seq_client_info_set_client(client, -1);
+    while (snd_seq_query_next_client(seq_, client) >= 0) {
+        const int id = snd_seq_client_info_get_client(client);
+        // The system client only announces; our own client has no destinations.
+        if (id == SND_SEQ_CLIENT_SYSTEM || id == clientId_) {
+            continue;
+        }
+        snd_seq_port_info_set_client(port, id);
+        snd_seq_port_info_set_port(port, -1);
+        while (snd_seq_query_next_port(seq_, port) >= 0) {
+            if (!isDestination(port)) {
+                continue;
+            }
+            const std::uint32_t ref = refs_.refFor(nameOf(client, port));
+            addresses_[ref] = {id, snd_seq_port_info_get_port(port)};
+            refs_.list(ref);
+        }
+    }
+    return refs_.count();
+}
+
+std::string AlsaSequencerService::nameAt(Address address) const {
+    snd_seq_client_info_t* client = nullptr;
+    snd_seq_port_info_t* port = nullptr;
+    snd_seq_client_info_alloca(&client);
+    snd_seq_port_info_alloca(&port);
+    if (snd_seq_get_any_client_info(seq_, address.client, client) < 0 ||
+        snd_seq_get_any_port_info(seq_, address.client, address.port, port) < 0 || !isDestination(port)) {
+        return {};
+    }
+    return nameOf(client, port);
+}
+
+bool AlsaSequencerService::locate(std::uint32_t ref, Address& address) {
+    const auto found = addresses_.find(ref);
+    if (found == addresses_.end()) {
+        return false;
+    }
+    // The name holds the address, so the destination can only be there, or nowhere.
+    address = found->second;
+    return nameAt(address) == refs_.nameOf(ref);
+}
+
+std::int32_t AlsaSequencerService::connect(std::uint32_t ref) {
+    if (!refs_.known(ref)) {
+        return midi_error::unknownDestination;
+    }
+    if (!seq_) {
+        return midi_error::noService;
+    }
+    Address address{};
+    return locate(ref, address) ? 0 : midi_error::destinationGone;
+}
+
+std::int32_t AlsaSequencerService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
+    if (!refs_.known(ref)) {
+        return midi_error::unknownDestination;
+    }
+    if (!seq_) {
+        return midi_error::noService;
+    }
+    if (port_ < 0) {
+        return midi_error::connectFailed;
+    }
+    Address address{};
+    if (!locate(ref, address)) {
+        return midi_error::destinationGone;
+    }
+    if (bytes.empty()) {
+        return midi_error::sendFailed;
+    }
+    snd_seq_event_t event;
+    snd_seq_ev_clear(&event);
+    snd_seq_ev_set_source(&event, port_);
+    // To the destination itself, not to our port's subscribers.
+    snd_seq_ev_set_dest(&event, address.client, address.port);
+    snd_seq_ev_set_direct(&event);
+    int result = 0;
+    if (bytes.front() == 0xF0) {
+        // A whole system-exclusive message goes out as one event.
+        snd_seq_ev_set_sysex(&event, static_cast<unsigned int>(bytes.size()),
+                             const_cast<std::uint8_t*>(bytes.data()));
+        result = snd_seq_event_output_direct(seq_, &event);
+    } else {
+        snd_midi_event_t* encoder = nullptr;
+        if (snd_midi_event_new(bytes.size(), &encoder) < 0) {
+            return midi_error::sendFailed;
+        }
+        std::size_t done = 0;
+        while (result >= 0 && done < bytes.size()) {
+            const long used = snd_midi_event_encode(encoder, bytes.data() + done,
+                                                    static_cast<long>(bytes.size() - done), &event);
+            if (used <= 0) {
+                result = -EINVAL;
+                break;
+            }
+            done += static_cast<std::size_t>(used);
+            if (event.type != SND_SEQ_EVENT_NONE) {
+                result = snd_seq_event_output_direct(seq_, &event);
+            }
+        }
+        snd_midi_event_free(encoder);
+    }
+    if (result == -ENOENT) {
+        return midi_error::destinationGone;
+    }
+    return result < 0 ? midi_error::sendFailed : 0;
+}
+
+}  // namespace velqora

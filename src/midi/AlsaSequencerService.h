@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "midi/DestinationRefs.h"
+#include "midi/MidiService.h"
+
+// alsa-lib's sequencer handle; only AlsaSequencerService.cpp needs its definition.
+struct _snd_seq;
+
+namespace velqora {
+
+// MIDI through the ALSA sequencer, on alsa-lib: one client with one output port, both made
+// when they are asked for, so `aconnect -l` and patchbays see "VELQORA" / "MIDI OUT" from the
+// start. Every message is addressed to the chosen destination itself, so it reaches that port
+// and no other, whatever a patchbay connected to ours.
+//
+// Destinations are named as "<client>:<port> <client number>:<port number>". A reference
+// stands for that name: before each send the address is checked to still carry it, so a port
+// that went away fails the send, and one that came back under its name is reached again.
+// The sequencer lives in the kernel: nothing here waits on another process.
+class AlsaSequencerService final : public MidiService {
+  public:
+    AlsaSequencerService();
+    ~AlsaSequencerService() override;
+    AlsaSequencerService(const AlsaSequencerService&) = delete;
+    AlsaSequencerService& operator=(const AlsaSequencerService&) = delete;
+
+    // Whether the sequencer can be opened on this machine (/dev/snd/seq is there and usable).
+    static bool available();
+
+    void createClient(const std::string& clientName) override;
+    void createOutputPort(const std::string& portName) override;
+    std::uint32_t clientRef() const override { return seq_ ? static_cast<std::uint32_t>(clientId_) : 0; }
+    std::uint32_t portRef() const override { return port_ >= 0 ? static_cast<std::uint32_t>(port_) + 1 : 0; }
+
+    int destinationCount() override;
+    std::uint32_t destination(int index) override { return refs_.at(index); }
+    std::optional<std::string> displayName(std::uint32_t ref) override { return refs_.displayName(ref); }
+
+    std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
+    std::int32_t connect(std::uint32_t ref) override;
+    std::optional<std::int32_t> sendWithoutWaiting(std::uint32_t ref,
+                                                   std::span<const std::uint8_t> bytes) override {
+        return send(ref, bytes);
+    }
+
+  private:
+    struct Address {
+        int client;
+        int port;
+    };
+
+    bool open();
+    void createPort();
+    // The destination's name at `address` now, or "" when no destination is there.
+    std::string nameAt(Address address) const;
+    // Where the destination named as `ref` is now; false when it is nowhere.
+    bool locate(std::uint32_t ref, Address& address);
+
+    std::string clientName_ = "VELQORA";
+    std::string portName_ = "MIDI OUT";
+    bool clientWanted_ = false;
+    bool portWanted_ = false;
+
+    _snd_seq* seq_ = nullptr;
+    int clientId_ = -1;
+    int port_ = -1;
+
+    DestinationRefs refs_;
+    std::map<std::uint32_t, Address> addresses_;  // where each reference was last found
+};
+
+}  // namespace velqora

@@ -1,0 +1,257 @@
+#include "midi/BoundedMidiService.h"
+
+#if defined(__linux__)
+#include <pthread.h>
+#endif
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace velqora {
+
+struct BoundedMidiService::Job {
+    std::function<void(Job&)> work;
+    bool connects = false;  // a `connect`: only the latest one that has not started matters
+    // Both under Worker::mutex.
+    bool abandoned = false;  // the caller stopped waiting: it is not started, or not finished
+    bool done = false;
+};
+
+// What the service thread shares with its owner; the thread keeps it alive, so an owner that
+// stopped waiting for a stuck thread can go.
+struct BoundedMidiService::Worker {
+    std::unique_ptr<MidiService> service;
+    std::atomic<std::uint32_t> clientRef{0};
+    std::atomic<std::uint32_t> portRef{0};
+
+    // Held while the service is in use, by the service thread or by a send on the owner's.
+    std::mutex serviceMutex;
+
+    std::mutex mutex;  // everything below
+    std::condition_variable wake;
+    std::condition_variable finished;
+    std::deque<std::shared_ptr<Job>> jobs;
+    bool stuck = false;
+    bool stopping = false;
+    bool closed = false;
+    std::thread thread;
+
+    // Publishes a job's outcome: runs `publish` and marks the job done unless its caller
+    // already gave up on it, in which case nothing is published. False when abandoned.
+    template <typename Publish>
+    bool commit(Job& job, Publish&& publish) {
+        std::lock_guard lock(mutex);
+        if (job.abandoned) {
+            return false;
+        }
+        publish();
+        job.done = true;
+        finished.notify_all();
+        return true;
+    }
+
+    void run() {
+#if defined(__linux__)
+        pthread_setname_np(pthread_self(), "velqora-midi");
+#endif
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+            if (jobs.empty()) {
+                break;
+            }
+            const std::shared_ptr<Job> job = jobs.front();
+            jobs.pop_front();
+            if (!job->abandoned) {
+                lock.unlock();
+                {
+                    std::lock_guard use(serviceMutex);
+                    job->work(*job);
+                }
+                lock.lock();
+            }
+            job->done = true;
+            if (jobs.empty()) {
+                stuck = false;
+            }
+            finished.notify_all();
+        }
+        lock.unlock();
+        {
+            std::lock_guard use(serviceMutex);
+            service.reset();
+        }
+        lock.lock();
+        closed = true;
+        finished.notify_all();
+    }
+};
+
+BoundedMidiService::BoundedMidiService(std::unique_ptr<MidiService> service, std::chrono::milliseconds bound)
+    : worker_(std::make_shared<Worker>()), bound_(bound) {
+    worker_->service = std::move(service);
+    worker_->thread = std::thread([worker = worker_] { worker->run(); });
+}
+
+BoundedMidiService::~BoundedMidiService() {
+    std::unique_lock lock(worker_->mutex);
+    for (const auto& job : worker_->jobs) {
+        job->abandoned = true;
+    }
+    worker_->stopping = true;
+    worker_->wake.notify_one();
+    const bool closed = worker_->finished.wait_for(lock, bound_, [this] { return worker_->closed; });
+    lock.unlock();
+    if (closed) {
+        worker_->thread.join();
+    } else {
+        // The server holds the thread; it closes the service when the server lets it go.
+        worker_->thread.detach();
+    }
+}
+
+bool BoundedMidiService::runBounded(std::function<void(Job&)> work, WhenStuck whenStuck) {
+    auto job = std::make_shared<Job>();
+    job->work = std::move(work);
+    std::unique_lock lock(worker_->mutex);
+    const bool wasStuck = worker_->stuck;
+    if (wasStuck && whenStuck == WhenStuck::Fail) {
+        return false;
+    }
+    worker_->jobs.push_back(job);
+    worker_->wake.notify_one();
+    if (wasStuck) {
+        return false;
+    }
+    if (worker_->finished.wait_for(lock, bound_, [&job] { return job->done; })) {
+        return true;
+    }
+    job->abandoned = true;
+    worker_->stuck = true;
+    return false;
+}
+
+bool BoundedMidiService::stuck() const {
+    std::lock_guard lock(worker_->mutex);
+    return worker_->stuck;
+}
+
+std::uint32_t BoundedMidiService::clientRef() const { return worker_->clientRef.load(); }
+std::uint32_t BoundedMidiService::portRef() const { return worker_->portRef.load(); }
+
+void BoundedMidiService::createClient(const std::string& clientName) {
+    Worker* worker = worker_.get();
+    runBounded(
+        [worker, clientName](Job&) {
+            worker->service->createClient(clientName);
+            worker->clientRef.store(worker->service->clientRef());
+        },
+        WhenStuck::Queue);
+}
+
+void BoundedMidiService::createOutputPort(const std::string& portName) {
+    Worker* worker = worker_.get();
+    runBounded(
+        [worker, portName](Job&) {
+            worker->service->createOutputPort(portName);
+            worker->portRef.store(worker->service->portRef());
+        },
+        WhenStuck::Queue);
+}
+
+int BoundedMidiService::destinationCount() {
+    Worker* worker = worker_.get();
+    auto answer = std::make_shared<std::vector<Listed>>();
+    const bool answered = runBounded([worker, answer](Job& job) {
+        MidiService& service = *worker->service;
+        std::vector<Listed> listed;
+        const int count = service.destinationCount();
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t ref = service.destination(i);
+            listed.push_back({ref, ref != 0 ? service.displayName(ref) : std::nullopt});
+        }
+        // A port registered late (the server was not there, or did not answer) shows up now.
+        worker->clientRef.store(service.clientRef());
+        worker->portRef.store(service.portRef());
+        worker->commit(job, [&] { *answer = std::move(listed); });
+    });
+    countFailure_ = answered ? 0 : midi_error::timedOut;
+    listed_ = answered ? std::move(*answer) : std::vector<Listed>{};
+    return static_cast<int>(listed_.size());
+}
+
+std::uint32_t BoundedMidiService::destination(int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < listed_.size()
+               ? listed_[static_cast<std::size_t>(index)].ref
+               : 0;
+}
+
+std::optional<std::string> BoundedMidiService::displayName(std::uint32_t ref) {
+    for (const Listed& listed : listed_) {
+        if (listed.ref == ref && ref != 0) {
+            return listed.name;
+        }
+    }
+    return std::nullopt;
+}
+
+std::int32_t BoundedMidiService::connect(std::uint32_t ref) {
+    auto job = std::make_shared<Job>();
+    job->connects = true;
+    Worker* worker = worker_.get();
+    job->work = [worker, ref](Job&) { worker->service->connect(ref); };
+    std::lock_guard lock(worker_->mutex);
+    if (worker_->stuck) {
+        return midi_error::timedOut;
+    }
+    for (const auto& queued : worker_->jobs) {
+        if (queued->connects) {
+            queued->abandoned = true;
+        }
+    }
+    worker_->jobs.push_back(std::move(job));
+    worker_->wake.notify_one();
+    return 0;
+}
+
+std::optional<std::int32_t> BoundedMidiService::sendWithoutWaiting(std::uint32_t ref,
+                                                                   std::span<const std::uint8_t> bytes) {
+    // Only while the service thread is not using the service (it may be waiting on the server).
+    std::unique_lock use(worker_->serviceMutex, std::try_to_lock);
+    if (!use.owns_lock()) {
+        return std::nullopt;
+    }
+    return worker_->service->sendWithoutWaiting(ref, bytes);
+}
+
+std::int32_t BoundedMidiService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
+    if (const auto sent = sendWithoutWaiting(ref, bytes)) {
+        return *sent;
+    }
+    Worker* worker = worker_.get();
+    auto result = std::make_shared<std::int32_t>(midi_error::timedOut);
+    const bool answered = runBounded(
+        [worker, ref, message = std::vector<std::uint8_t>(bytes.begin(), bytes.end()), result](Job& job) {
+            MidiService& service = *worker->service;
+            std::optional<std::int32_t> sent = service.sendWithoutWaiting(ref, message);
+            if (!sent) {
+                const std::int32_t connected = service.connect(ref);
+                if (connected != 0) {
+                    sent = connected;
+                }
+            }
+            // The message leaves only while its caller still waits: a send reported as failed
+            // never turns up later.
+            worker->commit(job, [&] {
+                *result = sent ? *sent
+                               : service.sendWithoutWaiting(ref, message).value_or(midi_error::connectFailed);
+            });
+        });
+    return answered ? *result : midi_error::timedOut;
+}
+
+}  // namespace velqora

@@ -1,0 +1,252 @@
+#include "midi/JackMidiService.h"
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "midi/QuietLibraries.h"
+
+namespace velqora {
+
+namespace {
+
+// A list that libjack allocated, freed with it.
+struct JackList {
+    const char** names;
+    explicit JackList(const char** list) : names(list) {}
+    ~JackList() {
+        if (names) {
+            jack_free(static_cast<void*>(names));
+        }
+    }
+    JackList(const JackList&) = delete;
+    JackList& operator=(const JackList&) = delete;
+};
+
+}  // namespace
+
+JackMidiService::JackMidiService() { silenceMidiLibraries(); }
+
+JackMidiService::~JackMidiService() { close(); }
+
+void JackMidiService::createClient(const std::string& clientName) {
+    clientName_ = clientName;
+    clientWanted_ = true;
+    open();
+}
+
+void JackMidiService::createOutputPort(const std::string& portName) {
+    portName_ = portName;
+    portWanted_ = true;
+    registerPort();
+}
+
+bool JackMidiService::open() {
+    closeIfServerStopped();
+    if (client_) {
+        return true;
+    }
+    if (!clientWanted_) {
+        return false;
+    }
+    jack_status_t status{};
+    jack_client_t* client = jack_client_open(clientName_.c_str(), JackNoStartServer, &status);
+    if (!client) {
+        return false;
+    }
+    stopped_.store(false);
+    bufferHoldsEvents_ = true;
+    // What was queued for the server that went away does not go to this one.
+    queue_.clear();
+    left_.store(queued_.load());
+    // Both run on libjack's threads: the shutdown handler touches nothing but the flag.
+    jack_on_info_shutdown(
+        client,
+        [](jack_status_t, const char*, void* self) {
+            static_cast<JackMidiService*>(self)->stopped_.store(true, std::memory_order_release);
+        },
+        this);
+    jack_set_process_callback(client, &JackMidiService::process, this);
+    // Activated once a destination is chosen: a client that takes part in the process cycles is
+    // woken by every one of them, even while it has nothing to send.
+    active_ = false;
+    client_ = client;
+    serverLost_ = false;
+    registerPort();
+    return true;
+}
+
+void JackMidiService::registerPort() {
+    if (!client_ || !portWanted_ || port_.load() || serverStopped()) {
+        return;
+    }
+    port_.store(jack_port_register(client_, portName_.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0));
+}
+
+void JackMidiService::close() {
+    if (!client_) {
+        return;
+    }
+    // A client whose server died can only be closed; deactivating it may crash libjack.
+    // Closing stops the process callback before the queue it reads goes.
+    if (active_ && !serverStopped()) {
+        jack_deactivate(client_);
+    }
+    active_ = false;
+    jack_client_close(client_);
+    client_ = nullptr;
+    port_.store(nullptr);
+}
+
+void JackMidiService::closeIfServerStopped() {
+    // A JACK server that went away takes our client with it; a new one needs a new client.
+    // It is closed before any new one is opened: libjack crashes closing a dead server's
+    // client after a failed open.
+    if (client_ && serverStopped()) {
+        close();
+        serverLost_ = true;
+    }
+}
+
+int JackMidiService::destinationCount() {
+    refs_.startListing();
+    if (!open()) {
+        return 0;
+    }
+    registerPort();
+    const JackList ports(jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput));
+    for (const char** name = ports.names; name && *name; ++name) {
+        refs_.list(refs_.refFor(*name));
+    }
+    return refs_.count();
+}
+
+std::optional<std::int32_t> JackMidiService::sendWithoutWaiting(std::uint32_t ref,
+                                                                std::span<const std::uint8_t> bytes) {
+    if (!refs_.known(ref)) {
+        return midi_error::unknownDestination;
+    }
+    if (!client_ || serverStopped()) {
+        return serverLost_ || client_ ? midi_error::serviceStopped : midi_error::noService;
+    }
+    jack_port_t* port = port_.load();
+    if (!port || !active_) {
+        return std::nullopt;  // registering the port and activating the client wait on the server
+    }
+    const std::string& destination = refs_.nameOf(ref);
+    if (!jack_port_by_name(client_, destination.c_str())) {
+        return midi_error::destinationGone;
+    }
+    // Ready only when connected to it and to nothing else: a destination that went away and
+    // came back under its name lost our connection, and a patchbay may have added others.
+    if (jack_port_connected(port) != 1 || !jack_port_connected_to(port, destination.c_str())) {
+        return std::nullopt;
+    }
+    if (!queue_.push(bytes)) {
+        return midi_error::sendFailed;
+    }
+    queued_.fetch_add(1, std::memory_order_relaxed);
+    return 0;
+}
+
+void JackMidiService::waitUntilQueueLeft() {
+    // Messages leave in the next process cycle; a connection changed before that would carry
+    // them to the new destination. Bounded: a stopped server's cycles never come.
+    const jack_nframes_t rate = jack_get_sample_rate(client_);
+    const auto cycle =
+        std::chrono::microseconds(rate > 0 ? 1'000'000LL * jack_get_buffer_size(client_) / rate : 0);
+    const auto deadline = std::chrono::steady_clock::now() + 4 * cycle + std::chrono::milliseconds(20);
+    while (left_.load(std::memory_order_acquire) < queued_.load(std::memory_order_relaxed) &&
+           !serverStopped() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+}
+
+std::int32_t JackMidiService::connect(std::uint32_t ref) {
+    if (!refs_.known(ref)) {
+        return midi_error::unknownDestination;
+    }
+    closeIfServerStopped();
+    if (!client_) {
+        return serverLost_ ? midi_error::serviceStopped : midi_error::noService;
+    }
+    registerPort();
+    jack_port_t* port = port_.load();
+    if (!port) {
+        return midi_error::connectFailed;
+    }
+    const std::string& destination = refs_.nameOf(ref);
+    if (!jack_port_by_name(client_, destination.c_str())) {
+        return midi_error::destinationGone;
+    }
+    if (!active_) {
+        if (jack_activate(client_) != 0) {
+            return midi_error::connectFailed;
+        }
+        active_ = true;
+    }
+    // Our port feeds the chosen destination and nothing else, whatever a patchbay connected.
+    if (jack_port_connected(port) == 1 && jack_port_connected_to(port, destination.c_str())) {
+        return 0;
+    }
+    waitUntilQueueLeft();
+    const char* ours = jack_port_name(port);
+    bool connected = false;
+    const JackList connections(jack_port_get_all_connections(client_, port));
+    for (const char** name = connections.names; name && *name; ++name) {
+        if (destination == *name) {
+            connected = true;
+        } else {
+            jack_disconnect(client_, ours, *name);
+        }
+    }
+    if (!connected) {
+        const int result = jack_connect(client_, ours, destination.c_str());
+        connected = result == 0 || result == EEXIST;
+    }
+    return connected ? 0 : midi_error::connectFailed;
+}
+
+std::int32_t JackMidiService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
+    if (const auto sent = sendWithoutWaiting(ref, bytes)) {
+        return *sent;
+    }
+    if (const std::int32_t connected = this->connect(ref); connected != 0) {
+        return connected;
+    }
+    return sendWithoutWaiting(ref, bytes).value_or(midi_error::connectFailed);
+}
+
+int JackMidiService::process(std::uint32_t frames, void* self) {
+    auto* service = static_cast<JackMidiService*>(self);
+    // Idle: nothing waits and the buffer was emptied in an earlier cycle.
+    if (!service->bufferHoldsEvents_ && service->queue_.empty()) {
+        return 0;
+    }
+    jack_port_t* port = service->port_.load(std::memory_order_acquire);
+    if (!port) {
+        return 0;
+    }
+    void* buffer = jack_port_get_buffer(port, frames);
+    jack_midi_clear_buffer(buffer);
+    bool wrote = false;
+    std::uint64_t taken = 0;
+    service->queue_.drain([&](std::span<const std::uint8_t> message) {
+        if (jack_midi_event_write(buffer, 0, message.data(), message.size()) == 0) {
+            wrote = true;
+        } else if (wrote) {
+            return false;  // the buffer is full: the rest waits for the next cycle
+        }
+        // What does not fit into an empty buffer never will: it is dropped, not kept forever.
+        ++taken;
+        return true;
+    });
+    service->bufferHoldsEvents_ = wrote;
+    service->left_.fetch_add(taken, std::memory_order_release);
+    return 0;
+}
+
+}  // namespace velqora

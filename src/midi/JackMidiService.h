@@ -1,0 +1,75 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "midi/DestinationRefs.h"
+#include "midi/MessageQueue.h"
+#include "midi/MidiService.h"
+
+// libjack's handles; only JackMidiService.cpp needs their definitions.
+struct _jack_client;
+struct _jack_port;
+
+namespace velqora {
+
+// MIDI through a JACK server, on libjack: one client with one MIDI output port, both made
+// when they are asked for, so patchbays see "VELQORA:MIDI OUT" from the start. The client
+// joins the process cycles when a destination is first chosen; the port is connected to that
+// destination and to nothing else. Messages go to the process callback through a lock-free
+// queue and leave in the next cycle; while nothing is queued the callback returns at once.
+//
+// Opening the client, registering and connecting the port and closing wait on the server;
+// listing ports and sending read JACK's shared memory and never wait.
+class JackMidiService final : public MidiService {
+  public:
+    JackMidiService();
+    ~JackMidiService() override;
+    JackMidiService(const JackMidiService&) = delete;
+    JackMidiService& operator=(const JackMidiService&) = delete;
+
+    void createClient(const std::string& clientName) override;
+    void createOutputPort(const std::string& portName) override;
+    std::uint32_t clientRef() const override { return client_ ? 1 : 0; }
+    std::uint32_t portRef() const override { return port_.load() ? 1 : 0; }
+
+    int destinationCount() override;
+    std::uint32_t destination(int index) override { return refs_.at(index); }
+    std::optional<std::string> displayName(std::uint32_t ref) override { return refs_.displayName(ref); }
+
+    std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
+    std::int32_t connect(std::uint32_t ref) override;
+    std::optional<std::int32_t> sendWithoutWaiting(std::uint32_t ref,
+                                                   std::span<const std::uint8_t> bytes) override;
+
+  private:
+    bool open();
+    void registerPort();
+    void close();
+    void closeIfServerStopped();
+    bool serverStopped() const { return stopped_.load(std::memory_order_acquire); }
+    void waitUntilQueueLeft();
+    static int process(std::uint32_t frames, void* self);
+
+    std::string clientName_ = "VELQORA";
+    std::string portName_ = "MIDI OUT";
+    bool clientWanted_ = false;
+    bool portWanted_ = false;
+
+    _jack_client* client_ = nullptr;
+    std::atomic<_jack_port*> port_{nullptr};
+    bool active_ = false;               // taking part in the server's process cycles
+    std::atomic<bool> stopped_{false};  // set on libjack's thread when the server went away
+    bool serverLost_ = false;           // the server went away and none was reached since
+
+    DestinationRefs refs_;
+    MessageQueue queue_;
+    std::atomic<std::uint64_t> queued_{0};  // messages pushed (by the sending side)
+    std::atomic<std::uint64_t> left_{0};    // messages the process callback took out
+    // Read and written by the process callback only: the port's buffer still holds the events
+    // of the last cycle and must be emptied once more.
+    bool bufferHoldsEvents_ = true;
+};
+
+}  // namespace velqora
