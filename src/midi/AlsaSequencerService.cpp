@@ -139,6 +139,28 @@ bool AlsaSequencerService::locate(std::uint32_t ref, Address& address) {
     return nameAt(address) == refs_.nameOf(ref);
 }
 
+bool AlsaSequencerService::connectTo(Address address) {
+    if (connected_ && (connected_->client != address.client || connected_->port != address.port)) {
+        // The device we no longer send to may close its output again.
+        snd_seq_disconnect_to(seq_, port_, connected_->client, connected_->port);
+        connected_.reset();
+    }
+    snd_seq_port_subscribe_t* subscription = nullptr;
+    snd_seq_port_subscribe_alloca(&subscription);
+    snd_seq_addr_t sender{static_cast<unsigned char>(clientId_), static_cast<unsigned char>(port_)};
+    snd_seq_addr_t destination{static_cast<unsigned char>(address.client),
+                               static_cast<unsigned char>(address.port)};
+    snd_seq_port_subscribe_set_sender(subscription, &sender);
+    snd_seq_port_subscribe_set_dest(subscription, &destination);
+    // A destination that went away took the connection with it; one that came back needs a new one.
+    const bool connected = snd_seq_get_port_subscription(seq_, subscription) == 0 ||
+                           snd_seq_subscribe_port(seq_, subscription) == 0;
+    if (connected) {
+        connected_ = address;
+    }
+    return connected;
+}
+
 std::int32_t AlsaSequencerService::connect(std::uint32_t ref) {
     if (!refs_.known(ref)) {
         return midi_error::unknownDestination;
@@ -146,8 +168,14 @@ std::int32_t AlsaSequencerService::connect(std::uint32_t ref) {
     if (!seq_) {
         return midi_error::noService;
     }
+    if (port_ < 0) {
+        return midi_error::connectFailed;
+    }
     Address address{};
-    return locate(ref, address) ? 0 : midi_error::destinationGone;
+    if (!locate(ref, address)) {
+        return midi_error::destinationGone;
+    }
+    return connectTo(address) ? 0 : midi_error::connectFailed;
 }
 
 std::int32_t AlsaSequencerService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
@@ -166,6 +194,9 @@ std::int32_t AlsaSequencerService::send(std::uint32_t ref, std::span<const std::
     }
     if (bytes.empty()) {
         return midi_error::sendFailed;
+    }
+    if (!connectTo(address)) {
+        return midi_error::connectFailed;
     }
     snd_seq_event_t event;
     snd_seq_ev_clear(&event);

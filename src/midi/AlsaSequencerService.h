@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "midi/DestinationRefs.h"
@@ -14,13 +15,14 @@ namespace velqora {
 
 // MIDI through the ALSA sequencer, on alsa-lib: one client with one output port, both made
 // when they are asked for, so `aconnect -l` and patchbays see "VELQORA" / "MIDI OUT" from the
-// start. Every message is addressed to the chosen destination itself, so it reaches that port
-// and no other, whatever a patchbay connected to ours.
+// start. Our port is connected (subscribed) to the chosen destination, which is what makes a
+// device open its MIDI output, and to no other; every message is addressed to the destination
+// itself, so it reaches that port alone, whatever a patchbay connected to ours.
 //
 // Destinations are named as "<client>:<port> <client number>:<port number>". A reference
 // stands for that name: before each send the address is checked to still carry it, so a port
-// that went away fails the send, and one that came back under its name is reached again.
-// The sequencer lives in the kernel: nothing here waits on another process.
+// that went away fails the send, and one that came back under its name is connected and
+// reached again. The sequencer lives in the kernel: nothing here waits on another process.
 class AlsaSequencerService final : public MidiService {
   public:
     AlsaSequencerService();
@@ -59,6 +61,8 @@ class AlsaSequencerService final : public MidiService {
     std::string nameAt(Address address) const;
     // Where the destination named as `ref` is now; false when it is nowhere.
     bool locate(std::uint32_t ref, Address& address);
+    // Our port connected to `address` and to no other destination we connected it to.
+    bool connectTo(Address address);
 
     std::string clientName_ = "VELQORA";
     std::string portName_ = "MIDI OUT";
@@ -71,6 +75,7 @@ class AlsaSequencerService final : public MidiService {
 
     DestinationRefs refs_;
     std::map<std::uint32_t, Address> addresses_;  // where each reference was last found
+    std::optional<Address> connected_;            // the destination our port was connected to
 };
 
 }  // namespace velqora

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -231,6 +232,40 @@ TEST_F(AlsaSequencer, WholeScalesArriveInOrderForEveryInstrument) {
     expectFromOurPort(receiver);
 }
 
+// Patchbays (`aconnect -l`) see our client and its port as soon as the manager exists, before
+// anything was sent; a connection a patchbay adds from our port to another input carries none
+// of our messages: they go to the chosen destination only.
+TEST_F(AlsaSequencer, OnePortFromTheStartAndMessagesOnlyForTheChosenDestination) {
+    AlsaReceiver& receiver = openReceiver("velqora-receiver");
+    AlsaReceiver& patched = openReceiver("velqora-patched");
+    makeManager();
+    const auto ports = test::sequencerPorts();
+    std::vector<test::SequencerPort> ours;
+    std::copy_if(ports.begin(), ports.end(), std::back_inserter(ours),
+                 [](const test::SequencerPort& port) { return port.clientName == "VELQORA"; });
+    ASSERT_EQ(ours.size(), 1u) << "one client, one port";
+    EXPECT_EQ(ours.front().portName, "MIDI OUT");
+    EXPECT_NE(ours.front().capabilities & SND_SEQ_PORT_CAP_SUBS_READ, 0u) << "patchbays can connect it";
+
+    snd_seq_t* patchbay = nullptr;
+    ASSERT_GE(snd_seq_open(&patchbay, "default", SND_SEQ_OPEN_OUTPUT, 0), 0);
+    snd_seq_port_subscribe_t* subscription = nullptr;
+    snd_seq_port_subscribe_alloca(&subscription);
+    const snd_seq_addr_t from{static_cast<unsigned char>(ours.front().client),
+                              static_cast<unsigned char>(ours.front().port)};
+    const snd_seq_addr_t to{static_cast<unsigned char>(patched.client()), 0};
+    snd_seq_port_subscribe_set_sender(subscription, &from);
+    snd_seq_port_subscribe_set_dest(subscription, &to);
+    EXPECT_EQ(snd_seq_subscribe_port(patchbay, subscription), 0);
+    snd_seq_close(patchbay);
+
+    select(receiver);
+    midi->send(std::vector<int>(12, 9), 5, "Kronos 2");
+    EXPECT_EQ(receiver.waitForMessages(12).size(), 12u);
+    EXPECT_EQ(receiver.settle().size(), 12u) << "each message arrives once";
+    EXPECT_TRUE(patched.settle().empty()) << "a message went to a destination that was not chosen";
+}
+
 TEST_F(AlsaSequencer, ADeviceOnACardReceivesTheBytesOnItsMidiStream) {
     // snd-virmidi's card: what is sent to its sequencer port comes out of its raw MIDI device,
     // as it would go down the cable to an instrument.
@@ -301,6 +336,31 @@ TEST_P(DepartingDestination, SendsToItFailAndSayWhy) {
 
     midi->refresh();
     EXPECT_EQ(listedIndex(*midi, "velqora-returning", "in"), -1);
+}
+
+// The same names at the same address again (a device plugged back in): the reference the
+// picker holds reaches it again without a refresh, and never anything else meanwhile.
+TEST_P(DepartingDestination, ComingBackUnderItsNameIsReachedAgain) {
+    AlsaReceiver& receiver = openReceiver("velqora-returning");
+    AlsaReceiver& stays = openReceiver("velqora-stays");
+    makeManager();
+    select(receiver);
+    midi->sendNote(0, 1, 0, "Kronos 3");
+    EXPECT_EQ(receiver.waitForMessages(1).size(), 1u);
+
+    leave(receiver);
+    midi->sendNote(1, 2, 0, "Kronos 3");
+    EXPECT_EQ(midi->status(), "MIDI send failed (-3)");
+
+    AlsaReceiver& again = comeBack(receiver);
+    const std::size_t before = again.arrivals().size();
+    midi->sendNote(5, -5, 1, "Kronos 3");
+    EXPECT_EQ(midi->status(), "F -5\u00A2 sent \u2022 Scale 01");
+    const std::vector<Message> arrived = again.waitForMessages(before + 1);
+    ASSERT_EQ(arrived.size(), before + 1);
+    EXPECT_EQ(arrived.back(), tuningMessage("Kronos 3", 1, 5, {0x7F, 0x7F, 0x7B}));
+    expectFromOurPort(again);
+    EXPECT_TRUE(stays.settle().empty()) << "nothing goes to another destination instead";
 }
 
 INSTANTIATE_TEST_SUITE_P(AlsaSequencer, DepartingDestination,
