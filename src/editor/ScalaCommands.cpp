@@ -41,8 +41,7 @@ void ContentView::importScalaSelection(const std::vector<fs::path>& files) {
 std::string ContentView::exportDescription() const {
     const bool presetInRange =
         selectedPreset_ >= 0 && static_cast<std::size_t>(selectedPreset_) < presets_.size();
-    const std::string presetName =
-        presetInRange ? presets_[static_cast<std::size_t>(selectedPreset_)].name : "";
+    std::string presetName = presetInRange ? presets_[static_cast<std::size_t>(selectedPreset_)].name : "";
     // A tuning that is the selected preset carries its name; any other is what the user
     // named it (an import's description, or what the save sheet holds).
     if (presetInRange && !presetIsModified()) {

@@ -6,18 +6,14 @@
 #include "EditorHarness.h"
 #include "editor/PresetName.h"
 #include "model/FactoryPresets.h"
+#include "support/ScalaSamples.h"
 
 namespace velqora::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* meantone =
-    "! meanquar.scl\n"
-    "1/4-comma meantone scale. Pietro Aaron's temperament (1523)\n"
-    " 12\n"
-    " 76.04900\n 193.15686\n 310.26471\n 5/4\n 503.42157\n 579.46569\n"
-    " 696.57843\n 25/16\n 889.73529\n 1006.84314\n 1082.89214\n 2/1\n";
+constexpr const char* meantone = meantoneScl;  // written as meanquar.scl
 
 struct ScalaFolder {
     QTemporaryDir temp;
@@ -55,18 +51,17 @@ TEST(ScalaCommands, ImportTakesTheTuningLikeALoadedPresetAndOffersTheDescription
     EditorHarness editor;
     ScalaFolder folder;
     const fs::path scl = folder.write("meanquar.scl", meantone);
-    const fs::path kbm =
-        folder.write("d.kbm", "12\n0\n127\n62\n62\n293.664768\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n");
+    const fs::path kbm = folder.write("d.kbm", mappingOnD);
     editor->loadPreset(3);
     editor->setTranspose(5);
     editor->onHold(4);
     editor->setShowSave(true);
 
     editor->importScala(scl, kbm);
-    EXPECT_EQ(editor->values(), (std::vector<int>{7, -17, 0, -24, -7, 10, -14, 3, -21, -3, -27, -10}));
+    EXPECT_EQ(editor->values(), meantoneOnD);
     EXPECT_EQ(editor->root(), 2);
     EXPECT_EQ(editor->transpose(), 0);
-    EXPECT_EQ(editor->customName(), "1/4-comma meantone scale. Pietro Aaron's temperament (1523)");
+    EXPECT_EQ(editor->customName(), meantoneDescription);
     EXPECT_EQ(editor->memoryMessage(), "Imported meanquar.scl");
     EXPECT_EQ(editor->selectedPreset(), 3);
     EXPECT_TRUE(editor->presetIsModified());
@@ -77,7 +72,7 @@ TEST(ScalaCommands, ImportTakesTheTuningLikeALoadedPresetAndOffersTheDescription
     // Without a mapping the tonic is the current root.
     editor->setRoot(0);
     editor->importScala(scl, std::nullopt);
-    EXPECT_EQ(editor->values(), (std::vector<int>{0, -24, -7, 10, -14, 3, -21, -3, -27, -10, 7, -17}));
+    EXPECT_EQ(editor->values(), meantoneOnC);
     EXPECT_EQ(editor->root(), 0);
 }
 
@@ -153,8 +148,7 @@ TEST(ScalaCommands, ExportNamesTheTuningAndTheFilesAsTheUserMeans) {
     // An imported tuning is called by its description, a loaded preset by its name.
     editor->importScala(scl, std::nullopt);
     editor->exportScala(folder.path() / "out.scl");
-    EXPECT_EQ(description(folder.path() / "out.scl"),
-              "1/4-comma meantone scale. Pietro Aaron's temperament (1523)");
+    EXPECT_EQ(description(folder.path() / "out.scl"), meantoneDescription);
     editor->loadPreset(2);
     editor->exportScala(folder.path() / "out.scl");
     EXPECT_EQ(description(folder.path() / "out.scl"), "Rast");
@@ -162,8 +156,7 @@ TEST(ScalaCommands, ExportNamesTheTuningAndTheFilesAsTheUserMeans) {
     // preset's name.
     editor->setTuningSlider(4, -12);
     editor->exportScala(folder.path() / "out.scl");
-    EXPECT_EQ(description(folder.path() / "out.scl"),
-              "1/4-comma meantone scale. Pietro Aaron's temperament (1523)");
+    EXPECT_EQ(description(folder.path() / "out.scl"), meantoneDescription);
     editor->setCustomName("");
     editor->exportScala(folder.path() / "out.scl");
     EXPECT_EQ(description(folder.path() / "out.scl"), "Rast");

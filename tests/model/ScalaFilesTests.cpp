@@ -189,6 +189,7 @@ struct KbmCase {
 
 std::vector<std::optional<int>> linearKeys(int count) {
     std::vector<std::optional<int>> keys;
+    keys.reserve(static_cast<std::size_t>(count));
     for (int key = 0; key < count; ++key) {
         keys.emplace_back(key);
     }

@@ -7,20 +7,17 @@
 #include "model/FactoryPresets.h"
 #include "model/ScalaExport.h"
 #include "model/ScalaImport.h"
+#include "support/ScalaSamples.h"
 
 namespace velqora {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Quarter-comma meantone: its offsets from equal temperament, rounded, from C.
-constexpr const char* meantone =
-    "! meanquar.scl\n"
-    "1/4-comma meantone scale. Pietro Aaron's temperament (1523)\n"
-    " 12\n"
-    " 76.04900\n 193.15686\n 310.26471\n 5/4\n 503.42157\n 579.46569\n"
-    " 696.57843\n 25/16\n 889.73529\n 1006.84314\n 1082.89214\n 2/1\n";
-const std::vector<int> meantoneOffsets = {0, -24, -7, 10, -14, 3, -21, -3, -27, -10, 7, -17};
+using test::meantoneDescription;
+using test::meantoneOnC;
+using test::meantoneOnD;
+constexpr const char* meantone = test::meantoneScl;
 
 std::string kbm(int middle, int reference, const std::string& frequency, int size = 12, int octave = 12,
                 const std::string& mapping = "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n") {
@@ -35,14 +32,6 @@ std::string scale(const std::vector<std::string>& degrees) {
         text += degree + "\n";
     }
     return text;
-}
-
-std::vector<int> rotated(const std::vector<int>& fromC, int root) {
-    std::vector<int> values(12);
-    for (int i = 0; i < 12; ++i) {
-        values[static_cast<std::size_t>((root + i) % 12)] = fromC[static_cast<std::size_t>(i)];
-    }
-    return values;
 }
 
 struct ImportCase {
@@ -80,20 +69,14 @@ std::string nineteen() {
 TEST(ScalaImport, TwelveNoteOctaveScalesBecomeTuningsAndAllElseIsRefusedWithAReason) {
     const std::string allowed = "; the instrument allows \u221299\u2026+99 cents";
     const std::vector<ImportCase> cases = {
-        {"tonic from the current root", meantone, std::nullopt, 0, meantoneOffsets, 0, {}},
-        {"tonic D from the current root", meantone, std::nullopt, 2, rotated(meantoneOffsets, 2), 2, {}},
-        {"a current root outside 0...11 is taken modulo 12",
-         meantone,
-         std::nullopt,
-         -10,
-         rotated(meantoneOffsets, 2),
-         2,
-         {}},
+        {"tonic from the current root", meantone, std::nullopt, 0, meantoneOnC, 0, {}},
+        {"tonic D from the current root", meantone, std::nullopt, 2, meantoneOnD, 2, {}},
+        {"a current root outside 0...11 is taken modulo 12", meantone, std::nullopt, -10, meantoneOnD, 2, {}},
         {"tonic from the mapping's middle note, tuned where equal temperament puts it",
          meantone,
-         kbm(62, 62, "293.664768"),
+         test::mappingOnD,
          0,
-         rotated(meantoneOffsets, 2),
+         meantoneOnD,
          2,
          {}},
         {"the reference frequency moves the tonic: A = 440 Hz with C as middle note",
@@ -104,13 +87,7 @@ TEST(ScalaImport, TwelveNoteOctaveScalesBecomeTuningsAndAllElseIsRefusedWithARea
          {10, -14, 3, 21, -3, 14, -10, 7, -17, 0, 17, -7},
          0,
          {}},
-        {"a reference an octave below the tonic",
-         meantone,
-         kbm(60, 48, "130.812783"),
-         0,
-         meantoneOffsets,
-         0,
-         {}},
+        {"a reference an octave below the tonic", meantone, kbm(60, 48, "130.812783"), 0, meantoneOnC, 0, {}},
         {"a flat reference a fourth below the tonic",
          scale({"100.", "200.", "300.", "400.", "500.", "600.", "700.", "800.", "900.", "1000.", "1100.",
                 "2/1"}),
@@ -258,15 +235,15 @@ TEST(ScalaImport, FilesAreReadAndTheirFaultsNamed) {
     writeFile(folder / "meanquar.scl", meantone);
     writeFile(folder / "broken.scl", "Broken\n12\n100.0\n-3/2\n");
     writeFile(folder / "empty.scl", "! nothing here\n");
-    writeFile(folder / "d.kbm", kbm(62, 62, "293.664768"));
+    writeFile(folder / "d.kbm", test::mappingOnD);
     writeFile(folder / "broken.kbm", "12\n0\n200\n");
     writeFile(folder / "big.scl", std::string(largestScalaFile + 1, '!'));
 
     const auto taken = importScalaFiles(folder / "meanquar.scl", folder / "d.kbm", 7);
     ASSERT_TRUE(taken.tuning.has_value()) << taken.error;
-    EXPECT_EQ(taken.tuning->values, rotated(meantoneOffsets, 2));
+    EXPECT_EQ(taken.tuning->values, meantoneOnD);
     EXPECT_EQ(taken.tuning->root, 2);
-    EXPECT_EQ(taken.tuning->description, "1/4-comma meantone scale. Pietro Aaron's temperament (1523)");
+    EXPECT_EQ(taken.tuning->description, meantoneDescription);
 
     const std::vector<std::pair<std::pair<fs::path, std::optional<fs::path>>, std::string>> refusals = {
         {{folder / "broken.scl", std::nullopt}, "broken.scl, line 4: the ratio \u201C-3/2\u201D is negative"},

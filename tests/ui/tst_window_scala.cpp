@@ -16,6 +16,7 @@
 
 #include "editor/ContentView.h"
 #include "support/OfflineMidiService.h"
+#include "support/ScalaSamples.h"
 #include "ui/kit/ElidedLabel.h"
 #include "ui/kit/WindowAppearance.h"
 #include "ui/window/MainWindowView.h"
@@ -24,17 +25,9 @@ using namespace velqora;
 
 namespace {
 
-constexpr const char* meantone =
-    "! meanquar.scl\n"
-    "1/4-comma meantone scale. Pietro Aaron's temperament (1523)\n"
-    " 12\n"
-    " 76.04900\n 193.15686\n 310.26471\n 5/4\n 503.42157\n 579.46569\n"
-    " 696.57843\n 25/16\n 889.73529\n 1006.84314\n 1082.89214\n 2/1\n";
-constexpr const char* onD = "12\n0\n127\n62\n62\n293.664768\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n";
-const std::vector<int> meantoneOnC = {0, -24, -7, 10, -14, 3, -21, -3, -27, -10, 7, -17};
-const std::vector<int> meantoneOnD = {7, -17, 0, -24, -7, 10, -14, 3, -21, -3, -27, -10};
+using test::meantoneOnC;
+using test::meantoneOnD;
 const std::vector<int> equalTemperament(12, 0);
-constexpr const char* meantoneName = "1/4-comma meantone scale. Pietro Aaron's temperament (1523)";
 
 }  // namespace
 
@@ -104,9 +97,9 @@ class WindowScalaTest : public QObject {
     void initTestCase() {
         applyWindowAppearance();
         QVERIFY(data.isValid() && files.isValid());
-        std::ofstream(file("meanquar.scl").toStdString()) << meantone;
-        std::ofstream(file("meanquar.kbm").toStdString()) << onD;
-        std::ofstream(file("other.scl").toStdString()) << meantone;
+        std::ofstream(file("meanquar.scl").toStdString()) << test::meantoneScl;
+        std::ofstream(file("meanquar.kbm").toStdString()) << test::mappingOnD;
+        std::ofstream(file("other.scl").toStdString()) << test::meantoneScl;
         std::ofstream(file("seven.scl").toStdString())
             << "Seven\n7\n200.\n400.\n500.\n700.\n900.\n1100.\n2/1\n";
     }
@@ -160,9 +153,9 @@ class WindowScalaTest : public QObject {
         QCOMPARE(editor().values(), values);
         QCOMPARE(editor().root(), root);
         QCOMPARE(QString::fromStdString(editor().memoryMessage()), message);
-        QCOMPARE(QString::fromStdString(editor().customName()), message.startsWith(QStringLiteral("Imported"))
-                                                                    ? QString::fromUtf8(meantoneName)
-                                                                    : QString());
+        QCOMPARE(QString::fromStdString(editor().customName()),
+                 message.startsWith(QStringLiteral("Imported")) ? QString::fromUtf8(test::meantoneDescription)
+                                                                : QString());
         // The message shows in the memory area of the window.
         auto* shown = view->findChild<ElidedLabel*>(QStringLiteral("memoryMessage"));
         QVERIFY(shown != nullptr && shown->isVisible());
