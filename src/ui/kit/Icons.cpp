@@ -1,11 +1,14 @@
-// The window's symbols, drawn with the Material Icons font that the build embeds from the
-// system's installed copy (see window.cmake).
+// The window's symbols: most are glyphs of the Material Icons font that the build embeds from
+// the system's installed copy (see sources.cmake); where the font has no glyph that shows the
+// same picture, a small SVG of ours (symbols/) is drawn instead.
 #include "ui/kit/Icons.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 #include <QPainter>
+#include <QSet>
+#include <QSvgRenderer>
 
 namespace velqora::icons {
 
@@ -16,7 +19,6 @@ namespace {
 const QHash<QString, char32_t>& glyphTable() {
     static const QHash<QString, char32_t> table = {
         {QStringLiteral("pianokeys"), 0xe521},               // piano
-        {QStringLiteral("pianokeys.inverse"), 0xe312},       // keyboard
         {QStringLiteral("info.circle"), 0xe88f},             // info_outline
         {QStringLiteral("cursorarrow.click"), 0xe762},       // ads_click
         {QStringLiteral("hand.point.up.left"), 0xe913},      // touch_app
@@ -25,17 +27,36 @@ const QHash<QString, char32_t>& glyphTable() {
         {QStringLiteral("chevron.down"), 0xe5cf},            // expand_more
         {QStringLiteral("arrow.counterclockwise"), 0xe419},  // rotate_left
         {QStringLiteral("arrow.clockwise"), 0xe41a},         // rotate_right
-        {QStringLiteral("circle.dotted"), 0xe9c1},           // motion_photos_on
         {QStringLiteral("checkmark.circle.fill"), 0xe86c},   // check_circle
         {QStringLiteral("circle.fill"), 0xef4a},             // circle
         {QStringLiteral("cable.connector"), 0xefe6},         // cable
-        {QStringLiteral("ellipsis.circle"), 0xef64},         // pending
         {QStringLiteral("heart.fill"), 0xe87d},              // favorite
-        {QStringLiteral("heart.circle"), 0xea70},            // volunteer_activism
         {QStringLiteral("arrow.up.right.square"), 0xe89e},   // open_in_new
         {QStringLiteral("doc.on.doc"), 0xe14d},              // content_copy
     };
     return table;
+}
+
+// The symbols drawn from our own pictures, each a 24 × 24 SVG in black that is tinted when drawn.
+bool isDrawing(const QString& symbolName) {
+    static const QSet<QString> drawings = {QStringLiteral("pianokeys.inverse"),
+                                           QStringLiteral("ellipsis.circle"), QStringLiteral("heart.circle"),
+                                           QStringLiteral("circle.dotted")};
+    return drawings.contains(symbolName);
+}
+
+// Draws the picture into the `side` × `side` square at the origin in `color`. The pictures
+// are part of the program; one that cannot be read draws nothing.
+void drawPicture(QPainter& painter, const QString& symbolName, const QColor& color, int side) {
+    QSvgRenderer picture(QStringLiteral(":/velqora/symbols/%1.svg").arg(symbolName));
+    if (!picture.isValid()) {
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    picture.render(&painter, QRectF(0, 0, side, side));
+    // Keep the picture's coverage, take the colour.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(0, 0, side, side), color);
 }
 
 // The family name under which the embedded font was registered; empty if it could not be.
@@ -78,6 +99,11 @@ QPixmap pixmap(const QString& symbolName, const QColor& color, int pixelSize, qr
     QPixmap result(qCeil(side * ratio), qCeil(side * ratio));
     result.setDevicePixelRatio(ratio);
     result.fill(Qt::transparent);
+    if (isDrawing(symbolName)) {
+        QPainter painter(&result);
+        drawPicture(painter, symbolName, color, side);
+        return result;
+    }
     const QString text = glyph(symbolName);
     if (text.isEmpty()) {
         return result;

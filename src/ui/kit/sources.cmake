@@ -69,3 +69,15 @@ set_source_files_properties(${velqora_window_icon_png} PROPERTIES GENERATED TRUE
 qt_add_resources(velqora_ui velqora_window_icon
   PREFIX /velqora
   FILES ${velqora_window_icon_png})
+
+# The symbols the icon font has no right picture for, drawn by us as small SVGs and rendered
+# (tinted) at run time.
+target_link_libraries(velqora_ui PRIVATE Qt6::Svg)
+qt_add_resources(velqora_ui velqora_symbols
+  PREFIX /velqora/symbols
+  BASE ${CMAKE_CURRENT_LIST_DIR}/symbols
+  FILES
+    ${CMAKE_CURRENT_LIST_DIR}/symbols/circle.dotted.svg
+    ${CMAKE_CURRENT_LIST_DIR}/symbols/ellipsis.circle.svg
+    ${CMAKE_CURRENT_LIST_DIR}/symbols/heart.circle.svg
+    ${CMAKE_CURRENT_LIST_DIR}/symbols/pianokeys.inverse.svg)
