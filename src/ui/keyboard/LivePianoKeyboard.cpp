@@ -59,8 +59,15 @@ void LivePianoKeyboard::setCents(const std::vector<int>& cents) {
         const auto index = static_cast<size_t>(note);
         const int value = index < cents.size() ? cents[index] : 0;
         if (cents_[index] != value) {
+            // Within tuned (or at zero) only the cents text changes: a drag repaints that
+            // line, not the whole key and whatever lies over it (the note editor does).
+            const bool sameFace = (cents_[index] != 0) == (value != 0);
             cents_[index] = value;
-            updateKey(note);
+            if (sameFace) {
+                update(painter_->centsLabelBounds(note, width()) & rect());
+            } else {
+                updateKey(note);
+            }
             notifyAccessibleName(note);
         }
     }

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/kit/Fonts.h"
 #include "ui/keyboard/LivePianoKeyboardAppearance.h"
 #include "ui/keyboard/LivePianoKeyboardGeometry.h"
 #include "ui/keyboard/LivePianoKeyboardShapes.h"
+#include "ui/kit/Fonts.h"
 #include "ui/kit/Theme.h"
 
 namespace velqora::keyboard {
@@ -95,6 +95,19 @@ QRect KeyboardPainter::keyPaintBounds(int note, qreal width) {
     // One device pixel more on each side: images are placed on whole pixels.
     return key.adjusted(-reach - 1, -reach - 1, reach + 1, reach + shadowOffset + pressOffset + 1)
         .toAlignedRect();
+}
+
+QRect KeyboardPainter::centsLabelBounds(int note, qreal width) const {
+    const bool black = isBlack(note);
+    const QRectF key = keyRect(note, width);
+    const qreal height = black ? blackCentsHeight_ : whiteCentsHeight_;
+    // The text's line, sunk or not, with a margin for glyphs that reach past their line.
+    const qreal bottom = key.bottom() - styleOf(black).labelInset + pressOffset + 3;
+    const qreal top = key.bottom() - styleOf(black).labelInset - height - 3;
+    const QRect bounds = keyPaintBounds(note, width);
+    return QRect(bounds.left(), static_cast<int>(std::floor(top)), bounds.width(),
+                 static_cast<int>(std::ceil(bottom - std::floor(top)))) &
+           bounds;
 }
 
 QPointF KeyboardPainter::snapped(QPointF point) const {

@@ -46,6 +46,10 @@ class KeyboardPainter {
     // Everything key `note` may paint into — body, shadow, press offset — for partial repaints.
     static QRect keyPaintBounds(int note, qreal width);
 
+    // The area of key `note` whose cents text changes when its cents change but stay tuned
+    // (or stay untuned): the face and every other part of the key stay as they were.
+    QRect centsLabelBounds(int note, qreal width) const;
+
     // How far a focused key sinks.
     static constexpr qreal pressOffset = 2;
 

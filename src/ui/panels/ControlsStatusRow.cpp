@@ -34,24 +34,30 @@ void addPresetState(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
     row->addWidget(name, 1);
 
     // The state follows the entry chosen in the Preset picker, not the last one loaded.
-    panel::bind(editor, rowWidget, {Field::Values, Field::Root, Field::Presets, Field::SelectedPreset},
-                [&editor, icon, text, name] {
-                    const bool modified = editor.presetIsModified();
-                    if (modified) {
-                        panel::setSymbol(icon, QStringLiteral("circle.dotted"), theme::systemOrange(), 11);
-                        text->setText(QStringLiteral("Unsaved tuning changes"));
-                    } else {
-                        panel::setSymbol(icon, QStringLiteral("checkmark.circle.fill"), theme::systemGreen(),
-                                         11);
-                        text->setText(QStringLiteral("Preset loaded"));
-                    }
-                    icon->setAccessibleName(text->text());
-                    const int selected = editor.selectedPreset();
-                    const auto& presets = editor.presets();
-                    name->setText(selected >= 0 && selected < static_cast<int>(presets.size())
-                                      ? panel::fromStd(presets[static_cast<std::size_t>(selected)].name)
-                                      : QStringLiteral("—"));
-                });
+    panel::bind(
+        editor, rowWidget, {Field::Values, Field::Root, Field::Presets, Field::SelectedPreset},
+        [&editor, icon, text, name] {
+            const bool modified = editor.presetIsModified();
+            // Every step of a drag comes here; a new pixmap would repaint the row
+            // and the card under it each time, so the icon is set only when it changes.
+            const QVariant shown = icon->property("modified");
+            if (!shown.isValid() || shown.toBool() != modified) {
+                icon->setProperty("modified", modified);
+                if (modified) {
+                    panel::setSymbol(icon, QStringLiteral("circle.dotted"), theme::systemOrange(), 11);
+                } else {
+                    panel::setSymbol(icon, QStringLiteral("checkmark.circle.fill"), theme::systemGreen(), 11);
+                }
+            }
+            text->setText(modified ? QStringLiteral("Unsaved tuning changes")
+                                   : QStringLiteral("Preset loaded"));
+            icon->setAccessibleName(text->text());
+            const int selected = editor.selectedPreset();
+            const auto& presets = editor.presets();
+            name->setText(selected >= 0 && selected < static_cast<int>(presets.size())
+                              ? panel::fromStd(presets[static_cast<std::size_t>(selected)].name)
+                              : QStringLiteral("—"));
+        });
 }
 
 void addMidiOutput(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {

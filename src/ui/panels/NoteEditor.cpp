@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -40,6 +41,18 @@ class NoteEditorView : public QWidget {
         painter.drawRoundedRect(rect(), 12, 12);
     }
 };
+
+// The slider and the value change while a note is dragged. They lie inside the editor's
+// solid background, so they fill it themselves: Qt then takes them for opaque and repaints
+// each step of a drag in them alone instead of in the popover, its shadow and the keyboard
+// and card under it.
+void fillsEditorBackground(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, editorBackground());
+    widget->setPalette(palette);
+    widget->setBackgroundRole(QPalette::Window);
+    widget->setAutoFillBackground(true);
+}
 
 QString titleFor(std::optional<int> note) {
     const QString name = note ? keyboard::noteName(*note) : QString();
@@ -99,6 +112,7 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
                                     fonts::system(23, QFont::Bold, fonts::Design::Monospaced),
                                     theme::systemCyan(), view);
     value->setObjectName(QStringLiteral("noteEditorValue"));
+    fillsEditorBackground(value);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Wide enough for "-99¢", so the title never shifts while the value changes.
     value->setMinimumWidth(QFontMetrics(value->font()).horizontalAdvance(QStringLiteral("-99\u00A2")));
@@ -108,6 +122,7 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     column->addLayout(titleRow);
 
     auto* slider = centsSlider(editor, view);
+    fillsEditorBackground(slider);
     slider->setAccessibleName(title->text() + QStringLiteral(" cents"));
     column->addWidget(slider);
 
