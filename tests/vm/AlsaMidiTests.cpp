@@ -339,28 +339,39 @@ TEST_P(DepartingDestination, SendsToItFailAndSayWhy) {
 }
 
 // The same names at the same address again (a device plugged back in): the reference the
-// picker holds reaches it again without a refresh, and never anything else meanwhile.
+// picker holds reaches it again without a refresh, and never anything else meanwhile; whether a
+// send failed while it was away, or it came back between two sends and nothing failed to tell
+// that the old connection went with it.
 TEST_P(DepartingDestination, ComingBackUnderItsNameIsReachedAgain) {
-    AlsaReceiver& receiver = openReceiver("velqora-returning");
-    AlsaReceiver& stays = openReceiver("velqora-stays");
-    makeManager();
-    select(receiver);
-    midi->sendNote(0, 1, 0, "Kronos 3");
-    EXPECT_EQ(receiver.waitForMessages(1).size(), 1u);
+    for (const bool sendWhileAway : {true, false}) {
+        SCOPED_TRACE(sendWhileAway ? "a send failed while it was away" : "it came back between two sends");
+        AlsaReceiver& receiver = openReceiver("velqora-returning");
+        AlsaReceiver& stays = openReceiver("velqora-stays");
+        makeManager();
+        select(receiver);
+        midi->sendNote(0, 1, 0, "Kronos 3");
+        EXPECT_EQ(receiver.waitForMessages(1).size(), 1u);
 
-    leave(receiver);
-    midi->sendNote(1, 2, 0, "Kronos 3");
-    EXPECT_EQ(midi->status(), "MIDI send failed (-3)");
+        leave(receiver);
+        if (sendWhileAway) {
+            midi->sendNote(1, 2, 0, "Kronos 3");
+            EXPECT_EQ(midi->status(), "MIDI send failed (-3)");
+        }
 
-    AlsaReceiver& again = comeBack(receiver);
-    const std::size_t before = again.arrivals().size();
-    midi->sendNote(5, -5, 1, "Kronos 3");
-    EXPECT_EQ(midi->status(), "F -5\u00A2 sent \u2022 Scale 01");
-    const std::vector<Message> arrived = again.waitForMessages(before + 1);
-    ASSERT_EQ(arrived.size(), before + 1);
-    EXPECT_EQ(arrived.back(), tuningMessage("Kronos 3", 1, 5, {0x7F, 0x7F, 0x7B}));
-    expectFromOurPort(again);
-    EXPECT_TRUE(stays.settle().empty()) << "nothing goes to another destination instead";
+        AlsaReceiver& again = comeBack(receiver);
+        const std::size_t before = again.arrivals().size();
+        midi->sendNote(5, -5, 1, "Kronos 3");
+        EXPECT_EQ(midi->status(), "F -5\u00A2 sent \u2022 Scale 01");
+        const std::vector<Message> arrived = again.waitForMessages(before + 1);
+        ASSERT_EQ(arrived.size(), before + 1) << "the send reported success but reached nobody";
+        EXPECT_EQ(arrived.back(), tuningMessage("Kronos 3", 1, 5, {0x7F, 0x7F, 0x7B}));
+        expectFromOurPort(again);
+        EXPECT_TRUE(stays.settle().empty()) << "nothing goes to another destination instead";
+
+        midi.reset();
+        closeReceiver(again);
+        closeReceiver(stays);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AlsaSequencer, DepartingDestination,
