@@ -88,6 +88,12 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(second.out, QByteArray());
         QCOMPARE(second.err, QByteArray());
         QCOMPARE(first.state(), QProcess::Running);
+        // Terminal requests write nothing and are answered while a window holds the folder.
+        const test::ProgramRun send =
+            test::runProgram({"--send", "Bayati", "--to", "nowhere"}, programEnvironment(home_.path()));
+        QVERIFY(send.finished);
+        QCOMPARE(send.exitCode, 1);
+        QVERIFY2(send.err.startsWith("velqora: no MIDI destination named \"nowhere\""), send.err.constData());
         // Neither wrote anything: the data folder is made by the first save only.
         QVERIFY(!std::filesystem::exists(dataFolder()));
         stop(first);
