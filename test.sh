@@ -2,7 +2,7 @@
 # Builds VELQORA with its tests and runs everything CI checks:
 #   1. the whole ctest suite, the real-MIDI tests included (a private JACK server, started and
 #      stopped by ctest's jack_server fixture);
-#   2. the libFuzzer targets for about 20 seconds (when clang is installed);
+#   2. each libFuzzer target for about 20 seconds (when clang is installed);
 #   3. the Debian package: built with cpack, checked with lintian, installed with apt, its
 #      launcher and AppStream metadata validated, and the installed program started offscreen.
 # Exits non-zero if anything failed, and ends with ctest's summary.
