@@ -25,7 +25,7 @@ void ContentView::importScala(const fs::path& scl, const std::optional<fs::path>
     setRoot(tuning.root);
     setTranspose(0);
     setCustomName(presetNameFitting(tuning.description));
-    setMemoryMessage("Imported " + scl.filename().string());
+    setMemoryMessage("Imported " + isolatedName(scl.filename().string()));
 }
 
 void ContentView::importScalaSelection(const std::vector<fs::path>& files) {
@@ -66,14 +66,15 @@ void ContentView::exportScala(const fs::path& scl) {
     }
     if (auto failure =
             writeFileAtomically(sclFile, sclFileText(sclName, exportDescription(), values_, root_))) {
-        setMemoryMessage(exportFailedPrefix + sclName + ": " + *failure);
+        setMemoryMessage(exportFailedPrefix + isolatedName(sclName) + ": " + *failure);
         return;
     }
     if (auto failure = writeFileAtomically(kbmFile, kbmFileText(kbmName, values_, root_))) {
-        setMemoryMessage(exportFailedPrefix + kbmName + ": " + *failure);
+        setMemoryMessage(exportFailedPrefix + isolatedName(kbmName) + ": " + *failure);
         return;
     }
-    setMemoryMessage("Exported " + sclName + " and " + kbmName);
+    // The file names are the user's: isolated, so " and " stays between them whatever they hold.
+    setMemoryMessage("Exported " + isolatedName(sclName) + " and " + isolatedName(kbmName));
 }
 
 }  // namespace velqora

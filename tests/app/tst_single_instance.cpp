@@ -153,7 +153,7 @@ class SingleInstanceTest : public QObject {
         app.openFiles({kbm, scl});
         QTRY_VERIFY(window->showMain());
         ContentView& editor = window->mainView()->editor();
-        QCOMPARE(editor.memoryMessage(), std::string("Imported studio.scl"));
+        QCOMPARE(editor.memoryMessage(), std::string("Imported \u2068studio.scl\u2069"));
         QCOMPARE(editor.values(), (std::vector<int>{0, 10, 0, -10, 0, 10, -14, -10, 0, 0, -10, 0}));
         QCOMPARE(editor.root(), 2);
 
@@ -164,7 +164,7 @@ class SingleInstanceTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QTRY_COMPARE(editor.memoryMessage(), std::string("Imported other.scl"));
+        QTRY_COMPARE(editor.memoryMessage(), std::string("Imported \u2068other.scl\u2069"));
         // Without a mapping the tonic is the window's root, D: its eleventh degree is C♯.
         QCOMPARE(editor.values(), (std::vector<int>{0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
         QVERIFY(!std::filesystem::exists(dataFolder()));

@@ -90,7 +90,7 @@ TEST_F(InstrumentSend, NothingArrivesWithoutLiveMidiOrForAnUnsupportedInstrument
         {"importing a scale never sends", true, "Kronos 3",
          [&scale](ContentView& e) {
              e.importScala(scale, std::nullopt);
-             EXPECT_EQ(e.memoryMessage(), "Imported fifths.scl");
+             EXPECT_EQ(e.memoryMessage(), "Imported \u2068fifths.scl\u2069");
          }},
         {"Live MIDI turned on sends nothing by itself", true, "Kronos 3", [](ContentView&) {}},
     };

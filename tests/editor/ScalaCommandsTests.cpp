@@ -62,7 +62,7 @@ TEST(ScalaCommands, ImportTakesTheTuningLikeALoadedPresetAndOffersTheDescription
     EXPECT_EQ(editor->root(), 2);
     EXPECT_EQ(editor->transpose(), 0);
     EXPECT_EQ(editor->customName(), meantoneDescription);
-    EXPECT_EQ(editor->memoryMessage(), "Imported meanquar.scl");
+    EXPECT_EQ(editor->memoryMessage(), "Imported \u2068meanquar.scl\u2069");
     EXPECT_EQ(editor->selectedPreset(), 3);
     EXPECT_TRUE(editor->presetIsModified());
     EXPECT_EQ(editor->editingNote(), 4);
@@ -120,7 +120,8 @@ TEST(ScalaCommands, ExportWritesBothFilesAndEveryFactoryPresetComesBack) {
         const fs::path scl = folder.path() / ("preset" + std::to_string(i) + ".scl");
         editor->exportScala(scl);
         const std::string kbmName = "preset" + std::to_string(i) + ".kbm";
-        EXPECT_EQ(editor->memoryMessage(), "Exported " + scl.filename().string() + " and " + kbmName);
+        EXPECT_EQ(editor->memoryMessage(),
+                  "Exported \u2068" + scl.filename().string() + "\u2069 and \u2068" + kbmName + "\u2069");
         ASSERT_TRUE(fs::exists(folder.path() / kbmName));
         EXPECT_TRUE(readWholeFile(scl).starts_with("! " + scl.filename().string() + "\n" + presets[i].name +
                                                    "\n12\n"));
@@ -168,17 +169,19 @@ TEST(ScalaCommands, ExportNamesTheTuningAndTheFilesAsTheUserMeans) {
     editor->exportScala(folder.path() / "plain");
     EXPECT_TRUE(fs::exists(folder.path() / "plain.scl"));
     EXPECT_TRUE(fs::exists(folder.path() / "plain.kbm"));
-    EXPECT_EQ(editor->memoryMessage(), "Exported plain.scl and plain.kbm");
+    EXPECT_EQ(editor->memoryMessage(), "Exported \u2068plain.scl\u2069 and \u2068plain.kbm\u2069");
     editor->exportScala(folder.path() / "LOUD.SCL");
     EXPECT_TRUE(fs::exists(folder.path() / "LOUD.SCL"));
     EXPECT_TRUE(fs::exists(folder.path() / "LOUD.kbm"));
     editor->exportScala(folder.path() / "mapping.kbm");
-    EXPECT_EQ(editor->memoryMessage(), "Exported mapping.kbm.scl and mapping.kbm.kbm");
+    EXPECT_EQ(editor->memoryMessage(),
+              "Exported \u2068mapping.kbm.scl\u2069 and \u2068mapping.kbm.kbm\u2069");
 
     // A folder that cannot exist: the message says so and nothing is half written.
     const fs::path blocker = folder.write("blocker", "a file");
     editor->exportScala(blocker / "x.scl");
-    EXPECT_TRUE(editor->memoryMessage().starts_with("Export failed: x.scl: ")) << editor->memoryMessage();
+    EXPECT_TRUE(editor->memoryMessage().starts_with("Export failed: \u2068x.scl\u2069: "))
+        << editor->memoryMessage();
     EXPECT_EQ(readWholeFile(blocker), "a file");
 }
 
@@ -192,6 +195,17 @@ TEST(PresetName, ADescriptionIsCutWhereTheSaveSheetFieldEnds) {
     EXPECT_EQ(presetNameFitting(before + "e\u0301z"), before);
     // A character outside the BMP counts two code units, as in the field.
     EXPECT_EQ(presetNameFitting(before + "\U0001F3B5"), before);
+}
+
+TEST(ScalaCommands, FileNamesInMessagesCannotReorderTheWordsAroundThem) {
+    // "evil" after a right-to-left override reads "live"; the isolates keep " and " between
+    // the two names and the override inside each.
+    EditorHarness editor;
+    ScalaFolder folder;
+    editor->exportScala(folder.path() / "\u202Eevil.scl");
+    EXPECT_EQ(editor->memoryMessage(), "Exported \u2068\u202Eevil.scl\u2069 and \u2068\u202Eevil.kbm\u2069");
+    editor->importScala(folder.path() / "\u202Eevil.scl", folder.path() / "\u202Eevil.kbm");
+    EXPECT_EQ(editor->memoryMessage(), "Imported \u2068\u202Eevil.scl\u2069");
 }
 
 }  // namespace

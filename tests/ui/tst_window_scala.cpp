@@ -120,9 +120,10 @@ class WindowScalaTest : public QObject {
         QTest::addColumn<std::vector<int>>("values");
         QTest::addColumn<int>("root");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a scale alone") << R"("meanquar.scl")" << meantoneOnC << 0 << "Imported meanquar.scl";
+        QTest::newRow("a scale alone")
+            << R"("meanquar.scl")" << meantoneOnC << 0 << "Imported \u2068meanquar.scl\u2069";
         QTest::newRow("a scale with its mapping")
-            << R"("meanquar.kbm" "meanquar.scl")" << meantoneOnD << 2 << "Imported meanquar.scl";
+            << R"("meanquar.kbm" "meanquar.scl")" << meantoneOnD << 2 << "Imported \u2068meanquar.scl\u2069";
         QTest::newRow("a mapping alone")
             << R"("meanquar.kbm")" << equalTemperament << 0
             << "Import failed: take one .scl file, and with it at most one .kbm file";
@@ -187,7 +188,7 @@ class WindowScalaTest : public QObject {
         typeAndConfirm(dialog, QStringLiteral("bayati-out"));
         closeAndForget(dialog);
         QCOMPARE(QString::fromStdString(editor().memoryMessage()),
-                 QStringLiteral("Exported bayati-out.scl and bayati-out.kbm"));
+                 QStringLiteral("Exported \u2068bayati-out.scl\u2069 and \u2068bayati-out.kbm\u2069"));
         QVERIFY(QFileInfo::exists(file("bayati-out.scl")));
         QVERIFY(QFileInfo::exists(file("bayati-out.kbm")));
 
@@ -206,9 +207,9 @@ class WindowScalaTest : public QObject {
         QTest::addColumn<QString>("message");
         const QString untouched = QStringLiteral("Choose a slot, then save your tuning.");
         QTest::newRow("one scale") << QStringList{"meanquar.scl"} << true << meantoneOnC
-                                   << QStringLiteral("Imported meanquar.scl");
-        QTest::newRow("a scale and its mapping")
-            << QStringList{"meanquar.scl", "meanquar.kbm"} << true << meantoneOnD << "Imported meanquar.scl";
+                                   << QStringLiteral("Imported \u2068meanquar.scl\u2069");
+        QTest::newRow("a scale and its mapping") << QStringList{"meanquar.scl", "meanquar.kbm"} << true
+                                                 << meantoneOnD << "Imported \u2068meanquar.scl\u2069";
         QTest::newRow("two scales") << QStringList{"meanquar.scl", "other.scl"} << true << equalTemperament
                                     << "Import failed: take one .scl file, and with it at most one .kbm file";
         QTest::newRow("a scale with a picture")
