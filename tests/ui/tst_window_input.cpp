@@ -426,6 +426,45 @@ class WindowInputTest : public QObject {
         }
     }
 
+    // A focus ring shows for focus from the keyboard only, not for focus the program puts on
+    // a control (a sheet or the note editor placing it on its first control as it opens).
+    void aRingOnlyForKeyboardFocus_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* control : {"Save to Slot", "RESET SCALE", "memoryCell3", "liveMidiSwitch",
+                                    "advancedHeader", "supportButton", "noteEditorSlider"}) {
+            QTest::newRow(control) << QString::fromUtf8(control);
+        }
+    }
+    void aRingOnlyForKeyboardFocus() {
+        QFETCH(QString, control);
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        window.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.view.get()));
+        const bool inEditor = control == QStringLiteral("noteEditorSlider");
+        if (inEditor) {
+            window.editor().onHold(7);
+        }
+        QWidget* target = window.view->findChild<QWidget*>(control);
+        for (auto* button : window.view->findChildren<QAbstractButton*>()) {
+            if (!target && button->text() == control) target = button;
+        }
+        QVERIFY(target && target->isVisible());
+        QWidget* elsewhere =
+            inEditor ? static_cast<QWidget*>(window.inEditor<QWidget>("noteEditorDone")) : window.keyboard();
+        const auto looks = [target] { return target->grab().toImage(); };
+
+        elsewhere->setFocus(Qt::OtherFocusReason);
+        const QImage unfocused = looks();
+        target->setFocus(Qt::OtherFocusReason);
+        QVERIFY(target->hasFocus());
+        QVERIFY2(looks() == unfocused, "a ring for focus the program gave");
+        tabTo(target);
+        QVERIFY2(looks() != unfocused, "no ring for focus from Tab");
+        elsewhere->setFocus(Qt::OtherFocusReason);
+        QVERIFY2(looks() == unfocused, "the ring stayed after the focus left");
+    }
+
   private:
     std::vector<std::unique_ptr<JackReceiver>> destinations_;
 };

@@ -1,6 +1,8 @@
 #include "ui/kit/PanelKit.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -25,6 +28,46 @@ template <typename Field>
 bool contains(const std::vector<Field>& fields, Field field) {
     return std::find(fields.begin(), fields.end(), field) != fields.end();
 }
+
+constexpr const char* keyboardFocusProperty = "keyboardFocus";
+
+// Keeps its control's keyboardFocus property true while the control's focus came from the
+// keyboard, and restyles the control when that changes. Focus put there by the program
+// (a sheet or popover placing it on its first control) shows no ring.
+class KeyboardFocusMark : public QObject {
+  public:
+    explicit KeyboardFocusMark(QWidget* control) : QObject(control), control_(control) {
+        control->setProperty(keyboardFocusProperty, false);
+        control->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != control_ || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)) {
+            return false;
+        }
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A pop-up or the window's activation hands the same focus back and forth.
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) {
+            return false;
+        }
+        const bool fromKeyboard = event->type() == QEvent::FocusIn &&
+                                  (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                   reason == Qt::ShortcutFocusReason);
+        if (control_->property(keyboardFocusProperty).toBool() != fromKeyboard) {
+            control_->setProperty(keyboardFocusProperty, fromKeyboard);
+            if (!control_->styleSheet().isEmpty()) {
+                control_->style()->unpolish(control_);
+                control_->style()->polish(control_);
+            }
+            control_->update();
+        }
+        return false;
+    }
+
+  private:
+    QWidget* control_;
+};
 
 QString cssColor(const QColor& color) {
     return QStringLiteral("rgba(%1, %2, %3, %4)")
@@ -114,7 +157,7 @@ QPushButton* prominentButton(const QString& text, const QColor& tint, QWidget* p
                        " border-radius: 6px; padding: 4px 14px; min-height: 18px; }"
                        "QPushButton:hover { background-color: %2; border-color: %2; }"
                        "QPushButton:pressed { background-color: %3; border-color: %3; }"
-                       "QPushButton:focus { border-color: %4; }"
+                       "QPushButton[keyboardFocus=\"true\"]:focus { border-color: %4; }"
                        "QPushButton:disabled { background-color: %5; color: %6;"
                        " border-color: %5; }")
             .arg(cssColor(tint), cssColor(tint.lighter(118)), cssColor(tint.darker(125)),
@@ -132,7 +175,7 @@ QPushButton* button(const QString& text, QWidget* parent, const QColor& textColo
                        " border-radius: 6px; padding: 4px 12px; min-height: 18px; }"
                        "QPushButton:hover { background-color: %4; }"
                        "QPushButton:pressed { background-color: %5; }"
-                       "QPushButton:focus { border-color: %6; }"
+                       "QPushButton[keyboardFocus=\"true\"]:focus { border-color: %6; }"
                        "QPushButton:disabled { color: %7; background-color: %8; }")
             .arg(cssColor(theme::white(0.08)), color, cssColor(theme::white(0.16)),
                  cssColor(theme::white(0.13)), cssColor(theme::white(0.04)), cssColor(theme::gold(0.8)),
@@ -140,7 +183,16 @@ QPushButton* button(const QString& text, QWidget* parent, const QColor& textColo
     return result;
 }
 
-void keyboardFocusOnly(QWidget* control) { control->setFocusPolicy(Qt::TabFocus); }
+void keyboardFocusOnly(QWidget* control) {
+    control->setFocusPolicy(Qt::TabFocus);
+    markKeyboardFocus(control);
+}
+
+void markKeyboardFocus(QWidget* control) { new KeyboardFocusMark(control); }
+
+bool showsFocusRing(const QWidget* control) {
+    return control->hasFocus() && control->property(keyboardFocusProperty).toBool();
+}
 
 void withoutDefaultAction(QPushButton* button) {
     button->setAutoDefault(false);

@@ -49,7 +49,13 @@ void setTextColor(QWidget* widget, const QColor& color);
 
 // Buttons, cells and headers take focus from Tab only, as desktop buttons do: a click acts
 // without leaving a focus ring behind, and the keyboard still reaches every one of them.
+// Also marks the control's keyboard focus (markKeyboardFocus).
 void keyboardFocusOnly(QWidget* control);
+// Keeps the property keyboardFocus of `control` true while its focus came from the keyboard
+// (Tab, Backtab, a shortcut), so that its ring shows only then: in a style sheet as
+// [keyboardFocus="true"]:focus, in a paint event through showsFocusRing.
+void markKeyboardFocus(QWidget* control);
+bool showsFocusRing(const QWidget* control);
 
 // A prominent (filled) button in `tint`; keeps its focus ring and a dimmed disabled look.
 QPushButton* prominentButton(const QString& text, const QColor& tint, QWidget* parent);

@@ -67,7 +67,7 @@ void DisclosureHeader::paintEvent(QPaintEvent*) {
     const QRect textRect(iconLeft + iconSize + gap, 0, width() - iconLeft - iconSize - gap, height());
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());
 
-    if (hasFocus()) {
+    if (panel::showsFocusRing(this)) {
         painter.setPen(QPen(theme::white(0.5), 1, Qt::DotLine));
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     }

@@ -1,6 +1,5 @@
 #include "ui/panels/HeaderView.h"
 
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEvent>
@@ -43,8 +42,7 @@ class IconTile : public QWidget {
     }
 };
 
-// The about button: a plain symbol without bezel. Its focus ring shows only when focus came
-// from the keyboard, so the window does not open with a ring around it.
+// The about button: a plain symbol without bezel, its focus ring drawn only for keyboard focus.
 class AboutButton : public QToolButton {
   public:
     explicit AboutButton(QWidget* parent) : QToolButton(parent) {
@@ -57,12 +55,6 @@ class AboutButton : public QToolButton {
     }
 
   protected:
-    void focusInEvent(QFocusEvent* event) override {
-        const Qt::FocusReason reason = event->reason();
-        keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                         reason == Qt::ShortcutFocusReason;
-        QToolButton::focusInEvent(event);
-    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -72,15 +64,12 @@ class AboutButton : public QToolButton {
         painter.setFont(icons::font(20));
         painter.setPen(color);
         painter.drawText(rect(), Qt::AlignCenter, icons::glyph(QStringLiteral("info.circle")));
-        if (hasFocus() && keyboardFocus_) {
+        if (panel::showsFocusRing(this)) {
             painter.setPen(QPen(theme::gold(0.7), 1.5));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
         }
     }
-
-  private:
-    bool keyboardFocus_ = false;
 };
 
 }  // namespace

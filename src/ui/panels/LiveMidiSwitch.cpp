@@ -64,7 +64,7 @@ void LiveMidiSwitch::paintEvent(QPaintEvent*) {
     painter.setBrush(theme::white(opacity));
     painter.drawEllipse(knob);
 
-    if (hasFocus()) {
+    if (panel::showsFocusRing(this)) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(theme::gold(0.65), 2.0));
         painter.drawRoundedRect(track.adjusted(-2, -2, 2, 2), radius + 2, radius + 2);

@@ -91,7 +91,7 @@ void MemoryCell::paintEvent(QPaintEvent*) {
     painter.fillPath(path, fill);
     painter.setPen(QPen(selected_ ? theme::systemCyan() : theme::white(0.13), borderWidth));
     painter.drawPath(path);
-    if (hasFocus()) {
+    if (panel::showsFocusRing(this)) {
         painter.setPen(QPen(theme::white(0.55), 1, Qt::DotLine));
         painter.drawRoundedRect(shape.adjusted(2, 2, -2, -2), cornerRadius - 2, cornerRadius - 2);
     }

@@ -74,6 +74,8 @@ QSlider* centsSlider(ContentView& editor, QWidget* parent) {
     slider->setFixedWidth(290);
     slider->setFocusPolicy(Qt::StrongFocus);
     kit::guardWheel(slider);
+    // Its ring shows when the keyboard put the focus there, not when the editor opened.
+    panel::markKeyboardFocus(slider);
     slider->setValue(wholeCents(editor.editCents()));
     slider->setStyleSheet(QStringLiteral(
         "QSlider::groove:horizontal { height: 4px; border-radius: 2px; background: rgba(255, 255, 255, "
@@ -81,7 +83,7 @@ QSlider* centsSlider(ContentView& editor, QWidget* parent) {
         "QSlider::sub-page:horizontal { height: 4px; border-radius: 2px; background: rgb(100, 209, 255); }"
         "QSlider::handle:horizontal { width: 18px; height: 18px; margin: -7px 0; border-radius: 9px;"
         " background: rgb(236, 240, 245); border: 1px solid rgba(0, 0, 0, 0.35); }"
-        "QSlider::handle:horizontal:focus { border: 2px solid rgb(51, 212, 245); }"
+        "QSlider[keyboardFocus=\"true\"]::handle:horizontal:focus { border: 2px solid rgb(51, 212, 245); }"
         "QSlider { min-height: 24px; }"));
     // Every value the slider reports goes to the editor, which stores and may send it;
     // the release sends the final value once more.

@@ -22,7 +22,7 @@ QPushButton* resetScaleButton(ContentView& editor, QWidget* parent) {
         " border: 1px solid rgba(255, 255, 255, 0.22); border-radius: 9px; padding: 0px 17px; }"
         "QPushButton:hover { background-color: rgb(214, 45, 55); }"
         "QPushButton:pressed { background-color: rgb(170, 24, 33); }"
-        "QPushButton:focus { border-color: rgba(255, 255, 255, 0.75); }"));
+        "QPushButton[keyboardFocus=\"true\"]:focus { border-color: rgba(255, 255, 255, 0.75); }"));
     button->setToolTip(QStringLiteral(
         "Reset all 12 notes to 0 cents; send to Kronos 2, Kronos 3 or Nautilus when Live MIDI is enabled"));
     button->setAccessibleName(QStringLiteral("Reset Scale to 12-tone equal temperament"));

@@ -82,13 +82,13 @@ QSize SupportButton::sizeHint() const {
 void SupportButton::prepareLayers() {
     const qreal ratio = devicePixelRatioF();
     if (layers_.size == size() && layers_.ratio == ratio && layers_.down == isDown() &&
-        layers_.focused == hasFocus()) {
+        layers_.focused == panel::showsFocusRing(this)) {
         return;
     }
     layers_.size = size();
     layers_.ratio = ratio;
     layers_.down = isDown();
-    layers_.focused = hasFocus();
+    layers_.focused = panel::showsFocusRing(this);
     const qreal w = width();
     const qreal h = height();
 
