@@ -19,6 +19,7 @@
 #include "support/ScalaSamples.h"
 #include "ui/kit/ElidedLabel.h"
 #include "ui/kit/WindowAppearance.h"
+#include "ui/panels/ScalaFileDialogs.h"
 #include "ui/window/MainWindowView.h"
 
 using namespace velqora;
@@ -198,6 +199,27 @@ class WindowScalaTest : public QObject {
         QCOMPARE(editor().values(), bayati);
         QCOMPARE(editor().root(), 2);
         QCOMPARE(editor().customName(), std::string("Bayati"));
+    }
+
+    void exportSuggestsAFileNameEverySystemTakes_data() {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("plain") << "Rast"
+                               << "Rast.scl";
+        QTest::newRow("a slash would make a folder") << "1/4-comma meantone: Aaron"
+                                                     << "1-4-comma meantone- Aaron.scl";
+        QTest::newRow("leading dots would hide it") << "..hidden"
+                                                    << "hidden.scl";
+        QTest::newRow("nothing usable") << "  "
+                                        << "tuning.scl";
+        QTest::newRow("letters of any script stay") << "Maq\u0101m \u0635\u0628\u0627"
+                                                    << "Maq\u0101m \u0635\u0628\u0627.scl";
+        QTest::newRow("at most 64 characters") << QString(70, u'x') << QString(64, u'x') + ".scl";
+    }
+    void exportSuggestsAFileNameEverySystemTakes() {
+        QFETCH(QString, description);
+        QFETCH(QString, suggested);
+        QCOMPARE(suggestedScalaFileName(description), suggested);
     }
 
     void dropOntoTheWindow_data() {
