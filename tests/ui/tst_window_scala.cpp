@@ -2,6 +2,7 @@
 // dialogs, driven with real clicks and keys, and files dropped onto the window.
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
@@ -40,7 +41,7 @@ class WindowScalaTest : public QObject {
     std::unique_ptr<MainWindowView> view;
 
     ContentView& editor() { return view->editor(); }
-    QString file(const char* name) const { return files.filePath(QString::fromLatin1(name)); }
+    QString file(const char* name) const { return files.filePath(QString::fromUtf8(name)); }
 
     void clickButton(const char* name) {
         auto* button = view->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -103,6 +104,10 @@ class WindowScalaTest : public QObject {
         std::ofstream(file("other.scl").toStdString()) << test::meantoneScl;
         std::ofstream(file("seven.scl").toStdString())
             << "Seven\n7\n200.\n400.\n500.\n700.\n900.\n1100.\n2/1\n";
+        // A name beyond ASCII, written through the toolkit as a file manager would name it.
+        QFile named(file("Gr\u00E9try \u266F.scl"));
+        QVERIFY(named.open(QIODevice::WriteOnly));
+        named.write(test::meantoneScl);
     }
 
     void init() {
@@ -236,6 +241,8 @@ class WindowScalaTest : public QObject {
                                     << "Import failed: take one .scl file, and with it at most one .kbm file";
         QTest::newRow("a scale with a picture")
             << QStringList{"meanquar.scl", "photo.png"} << false << equalTemperament << untouched;
+        QTest::newRow("a name beyond ASCII") << QStringList{"Gr\u00E9try \u266F.scl"} << true << meantoneOnC
+                                             << "Imported \u2068Gr\u00E9try \u266F.scl\u2069";
         QTest::newRow("a refused scale")
             << QStringList{"seven.scl"} << true << equalTemperament
             << "Import failed: the scale has 7 notes; only scales of 12 notes can be imported";

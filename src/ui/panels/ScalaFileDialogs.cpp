@@ -1,6 +1,7 @@
 #include "ui/panels/ScalaFileDialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <filesystem>
 #include <vector>
@@ -18,8 +19,6 @@ QString& lastFolder() {
     return folder;
 }
 
-std::filesystem::path toPath(const QString& file) { return std::filesystem::path(file.toStdString()); }
-
 QFileDialog* scalaDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(parent, title, lastFolder());
     dialog->setObjectName(mode == QFileDialog::AcceptOpen ? QStringLiteral("scalaImportDialog")
@@ -34,6 +33,15 @@ QFileDialog* scalaDialog(QWidget* parent, const QString& title, QFileDialog::Acc
 }
 
 }  // namespace
+
+std::filesystem::path localPath(const QString& file) {
+#if defined(_WIN32)
+    return std::filesystem::path(file.toStdWString());
+#else
+    // The bytes the system gave for the name, whatever their encoding.
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
+#endif
+}
 
 QString suggestedScalaFileName(const QString& description) {
     constexpr qsizetype longest = 64;
@@ -62,7 +70,7 @@ QFileDialog* openScalaImportDialog(ContentView& editor, QWidget* parent) {
     QObject::connect(dialog, &QFileDialog::filesSelected, &editor, [&editor](const QStringList& files) {
         std::vector<std::filesystem::path> paths;
         for (const QString& file : files) {
-            paths.push_back(toPath(file));
+            paths.push_back(localPath(file));
         }
         if (!files.isEmpty()) {
             lastFolder() = QFileInfo(files.front()).absolutePath();
@@ -82,7 +90,7 @@ QFileDialog* openScalaExportDialog(ContentView& editor, QWidget* parent) {
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Export"));
     QObject::connect(dialog, &QFileDialog::fileSelected, &editor, [&editor](const QString& file) {
         lastFolder() = QFileInfo(file).absolutePath();
-        editor.exportScala(toPath(file));
+        editor.exportScala(localPath(file));
     });
     dialog->open();
     return dialog;

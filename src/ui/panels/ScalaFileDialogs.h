@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 class QFileDialog;
 class QString;
 class QWidget;
@@ -13,6 +15,9 @@ class ContentView;
 // import or export when the user confirms, and deletes itself when closed.
 QFileDialog* openScalaImportDialog(ContentView& editor, QWidget* parent);
 QFileDialog* openScalaExportDialog(ContentView& editor, QWidget* parent);
+
+// A file name from the toolkit as the system's file calls take it.
+std::filesystem::path localPath(const QString& file);
 
 // The file name an export suggests for a tuning of this description: the characters a file
 // name takes on every system, at most 64 of them, and ".scl".

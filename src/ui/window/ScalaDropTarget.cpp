@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "editor/ScalaSelection.h"
+#include "ui/panels/ScalaFileDialogs.h"
 #include "ui/window/MainWindowView.h"
 
 namespace velqora {
@@ -20,7 +21,7 @@ std::vector<std::filesystem::path> ScalaDropTarget::scalaFiles(const QMimeData* 
         return files;
     }
     for (const QUrl& url : data->urls()) {
-        const std::filesystem::path file(url.toLocalFile().toStdString());
+        const std::filesystem::path file = localPath(url.toLocalFile());
         if (!url.isLocalFile() || !(isSclFile(file) || isKbmFile(file))) {
             return {};
         }
