@@ -49,14 +49,18 @@ struct Window {
     T* inEditor(const char* name) {
         return popover()->findChild<T*>(QString::fromLatin1(name));
     }
-    // Selects the receiver among the destinations.
+    // Selects the receiver among the destinations. On a busy machine libjack now and then
+    // refuses the window's client at first; a refresh asks again.
     bool selectReceiver(const JackReceiver& receiver) {
-        const auto& names = editor().midi().names();
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (names[i] == receiver.portName()) {
-                editor().midi().setSelected(static_cast<int>(i));
-                return true;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const auto& names = editor().midi().names();
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (names[i] == receiver.portName()) {
+                    editor().midi().setSelected(static_cast<int>(i));
+                    return true;
+                }
             }
+            editor().midi().refresh();
         }
         return false;
     }

@@ -24,7 +24,6 @@
 #include "support/TestJackServer.h"
 #include "tst_window_harness.h"
 #include "ui/kit/WindowAppearance.h"
-#include "ui/panels/HeaderView.h"
 
 using namespace velqora;
 using test::JackReceiver;
@@ -90,6 +89,15 @@ QWidget* controlNamed(Window& window, const QString& name) {
     }
     for (auto* combo : window.view->findChildren<QComboBox*>()) {
         if (combo->accessibleName() == name) return combo;
+    }
+    return nullptr;
+}
+
+// A widget by its object name, or else a button by its text.
+QWidget* controlIn(QWidget* root, const QString& nameOrText) {
+    if (auto* named = root->findChild<QWidget*>(nameOrText)) return named;
+    for (auto* button : root->findChildren<QAbstractButton*>()) {
+        if (button->text() == nameOrText) return button;
     }
     return nullptr;
 }
@@ -397,12 +405,7 @@ class WindowInputTest : public QObject {
         if (inEditor) {
             editor.onHold(7);
         }
-        QWidget* target = control == QStringLiteral("aboutButton")
-                              ? window.view->header()->aboutButton()
-                              : window.view->findChild<QWidget*>(control);
-        for (auto* button : window.view->findChildren<QAbstractButton*>()) {
-            if (!target && button->text() == control) target = button;
-        }
+        QWidget* target = controlIn(window.view.get(), control);
         QVERIFY(target && target->isVisible() && target->isEnabled());
 
         tabTo(target);
@@ -445,10 +448,7 @@ class WindowInputTest : public QObject {
         if (inEditor) {
             window.editor().onHold(7);
         }
-        QWidget* target = window.view->findChild<QWidget*>(control);
-        for (auto* button : window.view->findChildren<QAbstractButton*>()) {
-            if (!target && button->text() == control) target = button;
-        }
+        QWidget* target = controlIn(window.view.get(), control);
         QVERIFY(target && target->isVisible());
         QWidget* elsewhere =
             inEditor ? static_cast<QWidget*>(window.inEditor<QWidget>("noteEditorDone")) : window.keyboard();

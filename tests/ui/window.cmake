@@ -9,15 +9,14 @@ add_executable(tst_shell ${CMAKE_CURRENT_LIST_DIR}/tst_shell.cpp)
 target_link_libraries(tst_shell PRIVATE velqora_app)
 velqora_qtest(tst_shell)
 
-add_executable(tst_window_main ${CMAKE_CURRENT_LIST_DIR}/tst_window_main.cpp
-                               ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
-target_link_libraries(tst_window_main PRIVATE velqora_ui)
-velqora_qtest(tst_window_main JACK)
-
-add_executable(tst_window_input ${CMAKE_CURRENT_LIST_DIR}/tst_window_input.cpp
-                                ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
-target_link_libraries(tst_window_input PRIVATE velqora_ui)
-velqora_qtest(tst_window_input JACK)
+# The whole window with MIDI through the test JACK server: the main paths, and the player's
+# hands on it (wheel, holds, focus, the status line).
+foreach(name main input)
+  add_executable(tst_window_${name} ${CMAKE_CURRENT_LIST_DIR}/tst_window_${name}.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
+  target_link_libraries(tst_window_${name} PRIVATE velqora_ui)
+  velqora_qtest(tst_window_${name} JACK)
+endforeach()
 
 add_executable(tst_window_scala ${CMAKE_CURRENT_LIST_DIR}/tst_window_scala.cpp)
 target_link_libraries(tst_window_scala PRIVATE velqora_ui)

@@ -95,6 +95,7 @@ HeaderView::HeaderView(ContentView& editor, QWidget* parent) : QWidget(parent) {
     row->addStretch(1);
 
     aboutButton_ = new AboutButton(this);
+    aboutButton_->setObjectName(QStringLiteral("aboutButton"));
     connect(aboutButton_, &QToolButton::clicked, &editor, [&editor] { editor.setShowAbout(true); });
     row->addWidget(aboutButton_, 0, Qt::AlignVCenter);
 
