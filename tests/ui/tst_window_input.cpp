@@ -88,16 +88,22 @@ QWidget* controlNamed(Window& window, const QString& name) {
         return window.view->findChild<QToolButton*>(QStringLiteral("userScaleMenu"));
     }
     for (auto* combo : window.view->findChildren<QComboBox*>()) {
-        if (combo->accessibleName() == name) return combo;
+        if (combo->accessibleName() == name) {
+            return combo;
+        }
     }
     return nullptr;
 }
 
 // A widget by its object name, or else a button by its text.
 QWidget* controlIn(QWidget* root, const QString& nameOrText) {
-    if (auto* named = root->findChild<QWidget*>(nameOrText)) return named;
+    if (auto* named = root->findChild<QWidget*>(nameOrText)) {
+        return named;
+    }
     for (auto* button : root->findChildren<QAbstractButton*>()) {
-        if (button->text() == nameOrText) return button;
+        if (button->text() == nameOrText) {
+            return button;
+        }
     }
     return nullptr;
 }
@@ -129,7 +135,9 @@ class WindowInputTest : public QObject {
         QTest::addColumn<int>("gesture");
         QTest::addColumn<QString>("focus");  // none, program, tab, click
         QStringList controls;
-        for (int note = 0; note < 12; ++note) controls << QStringLiteral("slider %1").arg(note);
+        for (int note = 0; note < 12; ++note) {
+            controls << QStringLiteral("slider %1").arg(note);
+        }
         controls << "note editor"
                  << "Instrument"
                  << "Preset"
@@ -165,7 +173,9 @@ class WindowInputTest : public QObject {
                 destinations_.push_back(std::make_unique<JackReceiver>(name));
             }
         }
-        for (const auto& destination : destinations_) QVERIFY(destination->isOpen());
+        for (const auto& destination : destinations_) {
+            QVERIFY(destination->isOpen());
+        }
         JackReceiver& selected = *destinations_[1];
         Window window;
         QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
@@ -373,7 +383,9 @@ class WindowInputTest : public QObject {
              {QStringLiteral("Apply Transpose"), QStringLiteral("Advanced MIDI")}) {
             QAbstractButton* button = nullptr;
             for (auto* candidate : window.view->findChildren<QAbstractButton*>()) {
-                if (candidate->text() == neighbour) button = candidate;
+                if (candidate->text() == neighbour) {
+                    button = candidate;
+                }
             }
             QVERIFY(button);
             const QRect buttonOnWindow(button->mapTo(window.view.get(), QPoint(0, 0)), button->size());
