@@ -443,10 +443,11 @@ class WindowInputTest : public QObject {
 
     // A focus ring shows for focus from the keyboard only, not for focus the program puts on
     // a control (a sheet or the note editor placing it on its first control as it opens).
+    // (The support button is left out: its drifting light changes every picture of it.)
     void aRingOnlyForKeyboardFocus_data() {
         QTest::addColumn<QString>("control");
         for (const char* control : {"Save to Slot", "RESET SCALE", "memoryCell3", "liveMidiSwitch",
-                                    "advancedHeader", "supportButton", "noteEditorSlider"}) {
+                                    "advancedHeader", "aboutButton", "noteEditorSlider"}) {
             QTest::newRow(control) << QString::fromUtf8(control);
         }
     }
