@@ -191,8 +191,10 @@ void xClicks(int ax, int ay, int bx, int by, int count, int intervalMs) {
     std::vector<std::string> script;
     const std::string pauseText = std::to_string(intervalMs / 1000.0);
     for (int i = 0; i < count; ++i) {
+        // mousedown and mouseup: xdotool's click waits another 100 ms after each click.
         script.insert(script.end(), {"mousemove", std::to_string(i % 2 == 0 ? ax : bx),
-                                     std::to_string(i % 2 == 0 ? ay : by), "click", "1", "sleep", pauseText});
+                                     std::to_string(i % 2 == 0 ? ay : by), "mousedown", "1", "mouseup", "1",
+                                     "sleep", pauseText});
     }
     xdotool(script);
 }
@@ -403,8 +405,8 @@ void BM_FirstClick(benchmark::State& state) {
             const int note = i % 2 == 0 ? 4 : 0;
             if (platform == Xcb) {
                 const auto point = numbers(app->ask("key " + std::to_string(note)));
-                xdotool(
-                    {"mousemove", std::to_string(point.at(0)), std::to_string(point.at(1)), "click", "1"});
+                xdotool({"mousemove", std::to_string(point.at(0)), std::to_string(point.at(1)), "mousedown",
+                         "1", "mouseup", "1"});
             } else {
                 app->ask("clicks 1 0");
             }

@@ -1,6 +1,5 @@
 #include "ui_real_window_probe.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <jack/jack.h>
 #include <jack/midiport.h>
@@ -28,24 +27,29 @@ long long monotonicNanoseconds() {
 }
 
 long long ProcessProbe::cpuNanoseconds(pid_t pid) {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* directory = opendir(tasks.c_str());
-    if (directory == nullptr) {
+    // utime and stime of /proc/<pid>/stat (fields 14 and 15) count every thread the process
+    // ever had; summing the threads' own counters would lose those that ended meanwhile (Qt's
+    // pooled threads end after 30 idle seconds). The unit is a clock tick (10 ms).
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const auto afterName = text.rfind(')');
+    if (afterName == std::string::npos) {
         return -1;
     }
-    long long total = 0;
-    while (const dirent* entry = readdir(directory)) {
-        if (entry->d_name[0] == '.') {
-            continue;
-        }
-        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
-        long long running = 0;
-        if (schedstat >> running) {
-            total += running;
+    std::istringstream fields(text.substr(afterName + 2));
+    std::string field;
+    long long utime = 0;
+    long long stime = 0;
+    for (int index = 3; fields >> field; ++index) {
+        if (index == 14) {
+            utime = std::atoll(field.c_str());
+        } else if (index == 15) {
+            stime = std::atoll(field.c_str());
+            break;
         }
     }
-    closedir(directory);
-    return total;
+    return (utime + stime) * (1000000000LL / sysconf(_SC_CLK_TCK));
 }
 
 std::map<std::string, long long> ProcessProbe::memoryKiB(pid_t pid) {

@@ -15,8 +15,8 @@ namespace velqora::bench {
 
 long long monotonicNanoseconds();
 
-// What /proc tells about another process: CPU time of all its threads (from schedstat, in
-// nanoseconds, finer than the tick counts of /proc/<pid>/stat) and its resident set.
+// What /proc tells about another process: the CPU time of all its threads, ended ones too
+// (in nanoseconds, counted in clock ticks), and its resident set.
 struct ProcessProbe {
     static long long cpuNanoseconds(pid_t pid);
     // Fields of /proc/<pid>/status in KiB: RssAnon, RssFile, RssShmem, VmHWM.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/kit/AncestorBackdrop.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/PanelKit.h"
@@ -67,6 +68,7 @@ SupportButton::SupportButton(QWidget* parent) : QAbstractButton(parent) {
     frameTimer_.setInterval(frameIntervalMs);
     connect(&frameTimer_, &QTimer::timeout, this, &SupportButton::nextFrame);
     clock_.start();
+    backdrop_ = new kit::AncestorBackdrop(this);
 }
 
 QSize SupportButton::sizeHint() const {
@@ -189,7 +191,9 @@ void SupportButton::paintEvent(QPaintEvent*) {
         frame.setCompositionMode(QPainter::CompositionMode_SourceOver);
         frame.drawImage(QPointF(0, 0), layers_.label);
     }
-    QPainter(this).drawImage(QPointF(0, 0), layers_.frame);
+    QPainter painter(this);
+    backdrop_->paint(painter);
+    painter.drawImage(QPointF(0, 0), layers_.frame);
 }
 
 void SupportButton::showEvent(QShowEvent* event) {

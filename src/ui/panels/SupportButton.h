@@ -8,6 +8,10 @@
 
 namespace velqora {
 
+namespace kit {
+class AncestorBackdrop;
+}
+
 // "SUPPORT / DONATE": a green button with two soft highlights drifting slowly across it.
 // The drift is redrawn at most 30 times a second, and only while the button can be seen:
 // the timer stops while the button is hidden, scrolled out of view or covered, or its
@@ -36,6 +40,9 @@ class SupportButton : public QAbstractButton {
     void nextFrame();
     void watchWindow();
 
+    // Under the rounded corners; with it the button paints every pixel, so that a frame
+    // repaints the button alone.
+    kit::AncestorBackdrop* backdrop_ = nullptr;
     QTimer frameTimer_;
     QElapsedTimer clock_;
     // Cleared by Qt itself when the watched window is deleted.
