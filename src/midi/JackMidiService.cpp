@@ -93,6 +93,9 @@ void JackMidiService::close() {
     // A client whose server died can only be closed; deactivating it may crash libjack.
     // Closing stops the process callback before the queue it reads goes.
     if (active_ && !serverStopped()) {
+        // Messages handed over leave in the next process cycles; closing before them would
+        // lose what a caller was told had been sent (a program that sends and then ends).
+        waitUntilQueueLeft();
         jack_deactivate(client_);
     }
     active_ = false;
