@@ -98,8 +98,18 @@ bool parsed(QCommandLineParser& parser, const QStringList& arguments) {
     return false;
 }
 
+// A server under load may answer a listing later than the window would wait; no window
+// waits here, so a few more looks before an empty list is given as the answer.
+constexpr int extraLooks = 4;
+
 int listDestinations(const EditorEnvironment& environment) {
     MIDIManager midi(environment.makeMidiService());
+    for (int look = 0; look < extraLooks && midi.refreshFailure() != 0; ++look) {
+        midi.refresh();
+    }
+    if (midi.refreshFailure() != 0) {
+        return fail(exit_code::failed, QString::fromStdString(midi.status()));
+    }
     for (const std::string& name : midi.names()) {
         printLine(name);
     }
@@ -187,9 +197,9 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
         const auto& names = midi.names();
         return int(std::find(names.begin(), names.end(), destination) - names.begin());
     };
-    // A MIDI server under load can refuse a client that has just been opened; one more
-    // look before the destination is called unknown.
-    if (position() == int(midi.names().size())) {
+    // Also a client just opened can be refused by a server under load: a few more looks
+    // before the destination is called unknown.
+    for (int look = 0; look < extraLooks && position() == int(midi.names().size()); ++look) {
         midi.refresh();
     }
     const int index = position();

@@ -74,9 +74,10 @@ void MIDIManager::refresh() {
     std::vector<std::uint32_t> newEndpoints;
     std::vector<std::string> newNames;
     const int count = service_ ? service_->destinationCount() : 0;
-    if (const std::int32_t failure = service_ ? service_->countFailure() : 0; failure != 0) {
+    refreshFailure_ = service_ ? service_->countFailure() : 0;
+    if (refreshFailure_ != 0) {
         // The service did not answer: the list it gave last time stays, and so does the choice.
-        setStatus("MIDI refresh failed (" + std::to_string(failure) + ")");
+        setStatus("MIDI refresh failed (" + std::to_string(refreshFailure_) + ")");
         return;
     }
     for (int i = 0; i < count; ++i) {

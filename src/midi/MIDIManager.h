@@ -43,6 +43,9 @@ class MIDIManager : public QObject {
     // Re-reads the destinations. When the service does not answer in time, the list stays as
     // it was and `status` says "MIDI refresh failed (-7)".
     void refresh();
+    // The failure code of the last refresh (the service did not answer in time), 0 when it
+    // listed the destinations.
+    std::int32_t refreshFailure() const { return refreshFailure_; }
     // One pitch class of a KORG user scale, to the selected destination. The MIDI Tuning
     // Standard has no message for one pitch class alone and is refused here: see sendNoteTo.
     void sendNote(int note, int cents, int slot, const std::string& instrument);
@@ -80,6 +83,7 @@ class MIDIManager : public QObject {
     std::string status_ = "Ready";
     std::uint32_t client_ = 0;
     std::uint32_t port_ = 0;
+    std::int32_t refreshFailure_ = 0;
     std::uint64_t messagesSent_ = 0;
     std::uint64_t failedSends_ = 0;
 };
