@@ -6,7 +6,7 @@
 VELQORA_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins
-    librtmidi-dev nlohmann-json3-dev
+    nlohmann-json3-dev
     libgtest-dev libbenchmark-dev libjack-jackd2-dev libasound2-dev
     fonts-material-design-icons-iconfont
 )
