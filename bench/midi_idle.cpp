@@ -33,9 +33,9 @@
 #include <thread>
 #include <vector>
 
+#include "BenchJackServer.h"
 #include "RunBenchmarks.h"
 #include "midi/MIDIManager.h"
-#include "midi/PrivateJackServer.h"
 #include "support/JackReceiver.h"
 #include "support/SelectDestination.h"
 
@@ -249,12 +249,8 @@ int main(int argc, char** argv) {
         return velqora::runReceiver();
     }
     std::optional<velqora::test::PrivateJackServer> server;
-    if (const char* name = std::getenv("JACK_DEFAULT_SERVER"); !name || !*name) {
-        server.emplace("velqora-bench-" + std::to_string(::getpid()));
-        if (!server->start()) {
-            return 1;
-        }
-        ::setenv("JACK_DEFAULT_SERVER", server->name().c_str(), 1);
+    if (!velqora::bench::useBenchJackServer(server)) {
+        return 1;
     }
     return velqora::bench::runBenchmarks(argc, argv);
 }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "BenchJackServer.h"
 #include "RunBenchmarks.h"
 #include "midi/MIDIManager.h"
-#include "midi/PrivateJackServer.h"
 #include "midi/TuningMessage.h"
 #include "support/JackReceiver.h"
 #include "support/SelectDestination.h"
@@ -120,12 +120,8 @@ BENCHMARK(BM_RefreshFourDestinations)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     ::setenv("JACK_NO_START_SERVER", "1", 1);
     std::optional<velqora::test::PrivateJackServer> server;
-    if (const char* name = std::getenv("JACK_DEFAULT_SERVER"); !name || !*name) {
-        server.emplace("velqora-bench-" + std::to_string(::getpid()));
-        if (!server->start()) {
-            return 1;
-        }
-        ::setenv("JACK_DEFAULT_SERVER", server->name().c_str(), 1);
+    if (!velqora::bench::useBenchJackServer(server)) {
+        return 1;
     }
     return velqora::bench::runBenchmarks(argc, argv);
 }

@@ -161,7 +161,7 @@ bool AlsaSequencerService::connectTo(Address address) {
     return connected;
 }
 
-std::int32_t AlsaSequencerService::connect(std::uint32_t ref) {
+std::int32_t AlsaSequencerService::connectAt(std::uint32_t ref, Address& address) {
     if (!refs_.known(ref)) {
         return midi_error::unknownDestination;
     }
@@ -171,32 +171,24 @@ std::int32_t AlsaSequencerService::connect(std::uint32_t ref) {
     if (port_ < 0) {
         return midi_error::connectFailed;
     }
-    Address address{};
     if (!locate(ref, address)) {
         return midi_error::destinationGone;
     }
     return connectTo(address) ? 0 : midi_error::connectFailed;
 }
 
-std::int32_t AlsaSequencerService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
-    if (!refs_.known(ref)) {
-        return midi_error::unknownDestination;
-    }
-    if (!seq_) {
-        return midi_error::noService;
-    }
-    if (port_ < 0) {
-        return midi_error::connectFailed;
-    }
+std::int32_t AlsaSequencerService::connect(std::uint32_t ref) {
     Address address{};
-    if (!locate(ref, address)) {
-        return midi_error::destinationGone;
+    return connectAt(ref, address);
+}
+
+std::int32_t AlsaSequencerService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
+    Address address{};
+    if (const std::int32_t connected = connectAt(ref, address); connected != 0) {
+        return connected;
     }
     if (bytes.empty()) {
         return midi_error::sendFailed;
-    }
-    if (!connectTo(address)) {
-        return midi_error::connectFailed;
     }
     snd_seq_event_t event;
     snd_seq_ev_clear(&event);

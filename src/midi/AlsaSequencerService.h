@@ -63,6 +63,8 @@ class AlsaSequencerService final : public MidiService {
     bool locate(std::uint32_t ref, Address& address);
     // Our port connected to `address` and to no other destination we connected it to.
     bool connectTo(Address address);
+    // Locates the destination named as `ref` and connects our port to it: 0, or why not.
+    std::int32_t connectAt(std::uint32_t ref, Address& address);
 
     std::string clientName_ = "VELQORA";
     std::string portName_ = "MIDI OUT";
