@@ -9,7 +9,7 @@
 #include "midi/MidiService.h"
 
 // alsa-lib's sequencer handle; only AlsaSequencerService.cpp needs its definition.
-struct _snd_seq;
+struct _snd_seq;  // NOLINT(bugprone-reserved-identifier): alsa-lib's own name
 
 namespace velqora {
 

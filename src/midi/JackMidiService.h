@@ -9,8 +9,8 @@
 #include "midi/MidiService.h"
 
 // libjack's handles; only JackMidiService.cpp needs their definitions.
-struct _jack_client;
-struct _jack_port;
+struct _jack_client;  // NOLINT(bugprone-reserved-identifier): libjack's own name
+struct _jack_port;    // NOLINT(bugprone-reserved-identifier)
 
 namespace velqora {
 
