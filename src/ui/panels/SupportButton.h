@@ -22,7 +22,9 @@ class SupportButton : public QAbstractButton {
     explicit SupportButton(QWidget* parent = nullptr);
 
     bool isAnimating() const { return frameTimer_.isActive(); }
-    static constexpr int frameIntervalMs = 34;  // just under 30 frames per second
+    // 15 frames a second: the highlights drift a pixel or so a frame, and every frame costs
+    // the X server as much again as it costs us.
+    static constexpr int frameIntervalMs = 67;
 
     QSize sizeHint() const override;
 
