@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "BenchJackServer.h"
+#include "BenchProcess.h"
 #include "RunBenchmarks.h"
 #include "midi/MIDIManager.h"
 #include "support/JackReceiver.h"
@@ -45,15 +46,6 @@ namespace velqora {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 double idleSeconds() {
     const char* text = std::getenv("VELQORA_IDLE_SECONDS");
@@ -75,11 +67,11 @@ bool waitForDestination(MIDIManager& midi, const std::string& name) {
 void idleFor(benchmark::State& state) {
     double share = 0;
     for (auto _ : state) {
-        const double cpu = cpuSeconds();
+        const double cpu = bench::processCpuSeconds();
         const auto start = Clock::now();
         std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds()));
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        share = (cpuSeconds() - cpu) / wall;
+        share = (bench::processCpuSeconds() - cpu) / wall;
         state.SetIterationTime(wall);
     }
     state.counters["cpu_percent"] = 100.0 * share;

@@ -16,25 +16,17 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "BenchProcess.h"
 #include "RunBenchmarks.h"
 #include "editor/EditorEnvironment.h"
 #include "midi/MidiService.h"
-#include "ui/window/MainWindowView.h"
-#include "ui/panels/SupportButton.h"
 #include "ui/kit/WindowAppearance.h"
+#include "ui/panels/SupportButton.h"
+#include "ui/window/MainWindowView.h"
 
 using namespace velqora;
 
 namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 double peakResidentMiB() {
     rusage usage{};
@@ -90,12 +82,12 @@ void BM_IdleWindow(benchmark::State& state) {
     for (auto _ : state) {
         idle.counter.frames = 0;
         QElapsedTimer wall;
-        const double cpuBefore = cpuSeconds();
+        const double cpuBefore = bench::processCpuSeconds();
         wall.start();
         runFor(idle.spanMilliseconds);
         const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
         state.SetIterationTime(elapsed);
-        state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - cpuBefore) / elapsed;
+        state.counters["cpu_percent"] = 100.0 * (bench::processCpuSeconds() - cpuBefore) / elapsed;
         state.counters["support_fps"] = idle.counter.frames / elapsed;
     }
     state.counters["animating"] = idle.support->isAnimating() ? 1 : 0;
@@ -128,11 +120,7 @@ int main(int argc, char* argv[]) {
     if (!data.isValid()) {
         return 1;
     }
-    EditorEnvironment environment = EditorEnvironment::platformDefault();
-    environment.dataFolder = data.path().toStdString();
-    environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
-
-    MainWindowView view(environment);
+    MainWindowView view(bench::windowEnvironmentIn(data));
     view.resize(1090, 755);
     view.show();
     idle.view = &view;

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchProcess.h"
 #include "editor/EditorEnvironment.h"
 #include "midi/MidiService.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
@@ -330,11 +331,7 @@ int runWindowProcess(int argc, char* argv[], const std::string& destination) {
     if (!data.isValid()) {
         return 1;
     }
-    EditorEnvironment environment = EditorEnvironment::platformDefault();
-    environment.dataFolder = data.path().toStdString();
-    environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
-
-    MainWindowView view(environment);
+    MainWindowView view(bench::windowEnvironmentIn(data));
     view.resize(1090, 755);
     view.move(40, 40);
     view.show();
