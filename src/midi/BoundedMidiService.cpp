@@ -59,8 +59,23 @@ struct BoundedMidiService::Worker {
         pthread_setname_np(pthread_self(), "velqora-midi");
 #endif
         std::unique_lock lock(mutex);
+        // The service's own work for later; one wait for it, no ticking while there is none.
+        std::optional<std::chrono::steady_clock::time_point> deadline;
+        const auto called = [this] { return stopping || !jobs.empty(); };
         for (;;) {
-            wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+            if (!deadline) {
+                wake.wait(lock, called);
+            } else if (!wake.wait_until(lock, *deadline, called)) {
+                lock.unlock();
+                {
+                    // Under the service's lock: a send on the owner's thread never runs beside it.
+                    std::lock_guard use(serviceMutex);
+                    service->idleDeadlineReached();
+                    deadline = service->idleDeadline();
+                }
+                lock.lock();
+                continue;
+            }
             if (jobs.empty()) {
                 break;
             }
@@ -71,6 +86,7 @@ struct BoundedMidiService::Worker {
                 {
                     std::lock_guard use(serviceMutex);
                     job->work(*job);
+                    deadline = service->idleDeadline();
                 }
                 lock.lock();
             }

@@ -21,7 +21,9 @@ namespace velqora {
 //
 // Sends to a destination the port is ready for go straight to the service on the caller's
 // thread when the service thread is idle; only a send that must connect first is handed over.
-// `connect` is handed over and not waited for, so choosing a destination never waits.
+// `connect` is handed over and not waited for, so choosing a destination never waits. What the
+// service wants done once it has been left alone for a while (MidiService::idleDeadline) runs
+// on that thread too, when it is due.
 class BoundedMidiService final : public MidiService {
   public:
     explicit BoundedMidiService(std::unique_ptr<MidiService> service,

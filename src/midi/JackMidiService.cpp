@@ -3,6 +3,7 @@
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -26,9 +27,31 @@ struct JackList {
     JackList& operator=(const JackList&) = delete;
 };
 
+// How many cycles in a row the process callback keeps the queue while the port does not feed
+// exactly one destination. One is enough for a connection just made to become part of the
+// cycles; after that the destination left or a patchbay added another, and the messages are
+// dropped as an unconnected port drops them, never sent anywhere else.
+constexpr int maxHeldCycles = 4;
+
+// Waits until `done` or a few process cycles have passed; bounded, as a stopped server's cycles
+// never come.
+template <typename Done>
+void waitForCycles(jack_client_t* client, const std::atomic<bool>& stopped, Done&& done) {
+    const jack_nframes_t rate = jack_get_sample_rate(client);
+    const auto cycle =
+        std::chrono::microseconds(rate > 0 ? 1'000'000LL * jack_get_buffer_size(client) / rate : 0);
+    const auto deadline = std::chrono::steady_clock::now() + 4 * cycle + std::chrono::milliseconds(20);
+    while (!done() && !stopped.load(std::memory_order_acquire) &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 }  // namespace
 
-JackMidiService::JackMidiService() { silenceMidiLibraries(); }
+JackMidiService::JackMidiService(std::chrono::milliseconds linger) : linger_(linger) {
+    silenceMidiLibraries();
+}
 
 JackMidiService::~JackMidiService() { close(); }
 
@@ -58,7 +81,7 @@ bool JackMidiService::open() {
         return false;
     }
     stopped_.store(false);
-    bufferHoldsEvents_ = true;
+    bufferHoldsEvents_.store(true);
     // What was queued for the server that went away does not go to this one.
     queue_.clear();
     left_.store(queued_.load());
@@ -70,8 +93,8 @@ bool JackMidiService::open() {
         },
         this);
     jack_set_process_callback(client, &JackMidiService::process, this);
-    // Activated once a destination is chosen: a client that takes part in the process cycles is
-    // woken by every one of them, even while it has nothing to send.
+    // Activated once a destination is chosen and only while it is being sent to: a client that
+    // takes part in the process cycles is woken by every one of them.
     active_ = false;
     client_ = client;
     serverLost_ = false;
@@ -152,20 +175,18 @@ std::optional<std::int32_t> JackMidiService::sendWithoutWaiting(std::uint32_t re
         return midi_error::sendFailed;
     }
     queued_.fetch_add(1, std::memory_order_relaxed);
+    leaveCyclesAt_ = Clock::now() + linger_;
     return 0;
+}
+
+bool JackMidiService::queueLeft() const {
+    return left_.load(std::memory_order_acquire) >= queued_.load(std::memory_order_relaxed);
 }
 
 void JackMidiService::waitUntilQueueLeft() {
     // Messages leave in the next process cycle; a connection changed before that would carry
-    // them to the new destination. Bounded: a stopped server's cycles never come.
-    const jack_nframes_t rate = jack_get_sample_rate(client_);
-    const auto cycle =
-        std::chrono::microseconds(rate > 0 ? 1'000'000LL * jack_get_buffer_size(client_) / rate : 0);
-    const auto deadline = std::chrono::steady_clock::now() + 4 * cycle + std::chrono::milliseconds(20);
-    while (left_.load(std::memory_order_acquire) < queued_.load(std::memory_order_relaxed) &&
-           !serverStopped() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
+    // them to the new destination.
+    waitForCycles(client_, stopped_, [this] { return queueLeft(); });
 }
 
 std::int32_t JackMidiService::connect(std::uint32_t ref) {
@@ -185,11 +206,8 @@ std::int32_t JackMidiService::connect(std::uint32_t ref) {
     if (!jack_port_by_name(client_, destination.c_str())) {
         return midi_error::destinationGone;
     }
-    if (!active_) {
-        if (jack_activate(client_) != 0) {
-            return midi_error::connectFailed;
-        }
-        active_ = true;
+    if (!joinCycles()) {
+        return midi_error::connectFailed;
     }
     // Our port feeds the chosen destination and nothing else, whatever a patchbay connected.
     if (jack_port_connected(port) == 1 && jack_port_connected_to(port, destination.c_str())) {
@@ -210,7 +228,61 @@ std::int32_t JackMidiService::connect(std::uint32_t ref) {
         const int result = jack_connect(client_, ours, destination.c_str());
         connected = result == 0 || result == EEXIST;
     }
-    return connected ? 0 : midi_error::connectFailed;
+    if (!connected) {
+        return midi_error::connectFailed;
+    }
+    // jack_connect returns before the cycles carry the new connection: until the next cycle
+    // begins the port may still count its old ones (0 about once in fifty connects just after
+    // joining the cycles), and a send would be refused as not ready.
+    waitForCycles(client_, stopped_, [port] { return jack_port_connected(port) == 1; });
+    return 0;
+}
+
+bool JackMidiService::joinCycles() {
+    if (!active_) {
+        // No callback runs now; the first one empties whatever the buffer held when it left.
+        bufferHoldsEvents_.store(true, std::memory_order_relaxed);
+        heldCycles_ = 0;
+        // Waits for the server's next cycles (about three periods here); connections made while
+        // the client was out of the cycles are refused by JACK, so the port has none yet.
+        if (jack_activate(client_) != 0) {
+            return false;
+        }
+        active_ = true;
+    }
+    leaveCyclesAt_ = Clock::now() + linger_;
+    return true;
+}
+
+std::optional<JackMidiService::Clock::time_point> JackMidiService::idleDeadline() const {
+    if (!client_ || !active_ || serverStopped()) {
+        return std::nullopt;
+    }
+    return leaveCyclesAt_;
+}
+
+void JackMidiService::idleDeadlineReached() {
+    // A client whose server died can only be closed; deactivating it may crash libjack.
+    if (!client_ || !active_ || serverStopped()) {
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    if (now < leaveCyclesAt_) {
+        return;  // sent to since the deadline was taken
+    }
+    // Leaving the cycles before the callback took everything out and emptied the buffer once
+    // more would lose what a caller was told had been sent. Messages leave in the next cycle,
+    // so this only waits while the server is not cycling: look again later, not in a loop.
+    if (!queueLeft() || bufferHoldsEvents_.load(std::memory_order_relaxed)) {
+        leaveCyclesAt_ = now + std::max(linger_, std::chrono::milliseconds(50));
+        return;
+    }
+    // Drops the port's connection; the next send or connect makes it again.
+    if (jack_deactivate(client_) == 0) {
+        active_ = false;
+    } else {
+        leaveCyclesAt_ = now + std::max(linger_, std::chrono::milliseconds(50));
+    }
 }
 
 std::int32_t JackMidiService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
@@ -226,7 +298,7 @@ std::int32_t JackMidiService::send(std::uint32_t ref, std::span<const std::uint8
 int JackMidiService::process(std::uint32_t frames, void* self) {
     auto* service = static_cast<JackMidiService*>(self);
     // Idle: nothing waits and the buffer was emptied in an earlier cycle.
-    if (!service->bufferHoldsEvents_ && service->queue_.empty()) {
+    if (!service->bufferHoldsEvents_.load(std::memory_order_relaxed) && service->queue_.empty()) {
         return 0;
     }
     jack_port_t* port = service->port_.load(std::memory_order_acquire);
@@ -237,17 +309,29 @@ int JackMidiService::process(std::uint32_t frames, void* self) {
     jack_midi_clear_buffer(buffer);
     bool wrote = false;
     std::uint64_t taken = 0;
-    service->queue_.drain([&](std::span<const std::uint8_t> message) {
-        if (jack_midi_event_write(buffer, 0, message.data(), message.size()) == 0) {
-            wrote = true;
-        } else if (wrote) {
-            return false;  // the buffer is full: the rest waits for the next cycle
-        }
-        // What does not fit into an empty buffer never will: it is dropped, not kept forever.
-        ++taken;
-        return true;
-    });
-    service->bufferHoldsEvents_ = wrote;
+    // A connection made just before this cycle began is not part of it yet (what was written
+    // then never arrived, about once in 150 sends right after a connect): the messages wait for
+    // the cycle that carries them to their one destination. The count is read from the state
+    // of this cycle.
+    const bool toOneDestination = !service->queue_.empty() && jack_port_connected(port) == 1;
+    if (toOneDestination || (!service->queue_.empty() && ++service->heldCycles_ > maxHeldCycles)) {
+        service->heldCycles_ = 0;
+        service->queue_.drain([&](std::span<const std::uint8_t> message) {
+            if (!toOneDestination) {
+                ++taken;  // held long enough: dropped
+                return true;
+            }
+            if (jack_midi_event_write(buffer, 0, message.data(), message.size()) == 0) {
+                wrote = true;
+            } else if (wrote) {
+                return false;  // the buffer is full: the rest waits for the next cycle
+            }
+            // What does not fit into an empty buffer never will: it is dropped, not kept forever.
+            ++taken;
+            return true;
+        });
+    }
+    service->bufferHoldsEvents_.store(wrote, std::memory_order_relaxed);
     service->left_.fetch_add(taken, std::memory_order_release);
     return 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "midi/DestinationRefs.h"
@@ -16,15 +18,27 @@ namespace velqora {
 
 // MIDI through a JACK server, on libjack: one client with one MIDI output port, both made
 // when they are asked for, so patchbays see "VELQORA:MIDI OUT" from the start. The client
-// joins the process cycles when a destination is first chosen; the port is connected to that
+// joins the process cycles when a destination is chosen; the port is connected to that
 // destination and to nothing else. Messages go to the process callback through a lock-free
-// queue and leave in the next cycle; while nothing is queued the callback returns at once.
+// queue and leave in the next cycle that carries the connection.
 //
-// Opening the client, registering and connecting the port and closing wait on the server;
-// listing ports and sending read JACK's shared memory and never wait.
+// A client in the process cycles is woken by every one of them (every 5.33 ms at 256 frames
+// and 48 kHz), which costs CPU even when the callback has nothing to do. So once `linger` has
+// passed since the last send or connect and everything queued has left, the client leaves the
+// cycles (on the service thread, through idleDeadline); that drops its connection. The next
+// send or connect joins them again and connects the port to the chosen destination only.
+//
+// Opening the client, registering and connecting the port, joining and leaving the cycles and
+// closing wait on the server; listing ports and sending read JACK's shared memory and never
+// wait. Called from one thread at a time: the service thread, or a send on the owner's thread
+// while the service thread leaves the service alone (BoundedMidiService sees to that).
 class JackMidiService final : public MidiService {
   public:
-    JackMidiService();
+    static constexpr std::chrono::milliseconds defaultLinger{1000};
+
+    // A musician playing sends more often than once a second and keeps the client in the
+    // cycles; a shorter `linger` is for tests.
+    explicit JackMidiService(std::chrono::milliseconds linger = defaultLinger);
     ~JackMidiService() override;
     JackMidiService(const JackMidiService&) = delete;
     JackMidiService& operator=(const JackMidiService&) = delete;
@@ -43,13 +57,20 @@ class JackMidiService final : public MidiService {
     std::optional<std::int32_t> sendWithoutWaiting(std::uint32_t ref,
                                                    std::span<const std::uint8_t> bytes) override;
 
+    std::optional<std::chrono::steady_clock::time_point> idleDeadline() const override;
+    void idleDeadlineReached() override;
+
   private:
+    using Clock = std::chrono::steady_clock;
+
     bool open();
     void registerPort();
     void close();
     void closeIfServerStopped();
     bool serverStopped() const { return stopped_.load(std::memory_order_acquire); }
     void waitUntilQueueLeft();
+    bool queueLeft() const;
+    bool joinCycles();
     static int process(std::uint32_t frames, void* self);
 
     std::string clientName_ = "VELQORA";
@@ -59,7 +80,9 @@ class JackMidiService final : public MidiService {
 
     _jack_client* client_ = nullptr;
     std::atomic<_jack_port*> port_{nullptr};
-    bool active_ = false;               // taking part in the server's process cycles
+    bool active_ = false;  // taking part in the server's process cycles
+    std::chrono::milliseconds linger_;
+    Clock::time_point leaveCyclesAt_;   // the last send or connect, plus the linger
     std::atomic<bool> stopped_{false};  // set on libjack's thread when the server went away
     bool serverLost_ = false;           // the server went away and none was reached since
 
@@ -67,9 +90,11 @@ class JackMidiService final : public MidiService {
     MessageQueue queue_;
     std::atomic<std::uint64_t> queued_{0};  // messages pushed (by the sending side)
     std::atomic<std::uint64_t> left_{0};    // messages the process callback took out
-    // Read and written by the process callback only: the port's buffer still holds the events
-    // of the last cycle and must be emptied once more.
-    bool bufferHoldsEvents_ = true;
+    // Written by the process callback (and before it runs): the port's buffer still holds the
+    // events of the last cycle and must be emptied once more.
+    std::atomic<bool> bufferHoldsEvents_{true};
+    // Process callback only: cycles in a row that kept the queue for want of a connection.
+    int heldCycles_ = 0;
 };
 
 }  // namespace velqora

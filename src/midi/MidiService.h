@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,6 +54,13 @@ class MidiService {
     // Non-zero when the last count could not be answered (the service did not answer in
     // time): the count was then 0 and says nothing about the system's destinations.
     virtual std::int32_t countFailure() const { return 0; }
+
+    // Work a service wants done later on its own, once no call came for a while (the JACK client
+    // leaves the server's process cycles while nothing is sent): when it is due, or nullopt when
+    // there is none. BoundedMidiService asks after every call it runs on its service thread and
+    // calls `idleDeadlineReached` there once the time has come; nothing else wakes it.
+    virtual std::optional<std::chrono::steady_clock::time_point> idleDeadline() const { return std::nullopt; }
+    virtual void idleDeadlineReached() {}
 };
 
 // Failure codes of `send`, shown to the user in "MIDI send failed (code)".

@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "JackMessages.h"
+#include "JackPatchbay.h"
 #include "PrivateJackServer.h"
 #include "StderrCapture.h"
+#include "midi/BoundedMidiService.h"
+#include "midi/JackMidiService.h"
 #include "midi/MIDIManager.h"
 #include "support/JackReceiver.h"
 #include "support/SelectDestination.h"
@@ -239,6 +242,59 @@ TEST(MidiJackServerLoss, StoppedServerNeverHoldsTheEventLoopAndIsFoundAgainWhenI
     midi.reset();
     first.close();
     second.close();
+    EXPECT_EQ(capture.release(), "") << "the MIDI libraries printed something";
+}
+
+// Waits until our client has left the process cycles (its port lost its connection), asked
+// through a patchbay client that is closed again before anything is done to the server.
+bool outOfTheCycles() {
+    const test::Patchbay patchbay;
+    return patchbay.isOpen() &&
+           eventually([&] { return patchbay.connectionsOf("VELQORA:MIDI OUT").empty(); });
+}
+
+// The client leaves the process cycles while nothing is sent; a server that stops answering
+// or dies meanwhile gives the same failures as it does to a client in the cycles, and a send
+// reported as failed never arrives later.
+TEST(MidiJackServerLoss, OutOfTheCyclesAStoppedOrKilledServerFailsAsInThem) {
+    test::PrivateJackServer server(test::PrivateJackServer::besideTestServer("idle"));
+    ASSERT_TRUE(server.start()) << "jackd did not start";
+    ::setenv("JACK_DEFAULT_SERVER", server.name().c_str(), 1);
+
+    test::StderrCapture capture;
+    auto receiver = std::make_unique<JackReceiver>("velqora-receiver");
+    ASSERT_TRUE(receiver->isOpen());
+    MIDIManager midi(std::make_unique<BoundedMidiService>(
+        std::make_unique<JackMidiService>(std::chrono::milliseconds(100))));
+    ASSERT_TRUE(test::selectDestination(midi, receiver->portName()));
+    midi.sendNote(1, 1, 1, "Kronos 3");
+    std::vector<Bytes> expected = {tuningMessage("Kronos 3", 1, 1, {0, 0, 1})};
+    EXPECT_EQ(receiver->waitForMessages(1), expected);
+
+    // Stopped: joining the cycles again waits on the server, and the send gives up.
+    ASSERT_TRUE(outOfTheCycles());
+    server.pause();
+    midi.sendNote(2, 2, 2, "Kronos 3");
+    EXPECT_EQ(midi.status(), "MIDI send failed (-7)");
+    server.resume();
+    EXPECT_TRUE(eventually([&] {
+        midi.sendNote(3, 3, 3, "Kronos 3");
+        return midi.status() == "D♯ +3¢ sent • Scale 03";
+    }));
+    expected.push_back(tuningMessage("Kronos 3", 3, 3, {0, 0, 3}));
+    receiver->waitForMessages(2);
+    EXPECT_EQ(receiver->settle(std::chrono::milliseconds(300)), expected) << "the failed send arrived";
+
+    // Killed: the failure says the server went away.
+    ASSERT_TRUE(outOfTheCycles());
+    server.kill();
+    receiver->close();
+    EXPECT_TRUE(eventually([&] {
+        midi.sendNote(4, 4, 2, "Kronos 3");
+        return midi.status().starts_with("MIDI send failed");
+    }));
+    EXPECT_EQ(midi.status(), "MIDI send failed (-6)");
+
     EXPECT_EQ(capture.release(), "") << "the MIDI libraries printed something";
 }
 
