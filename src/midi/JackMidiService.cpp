@@ -167,8 +167,11 @@ std::optional<std::int32_t> JackMidiService::sendWithoutWaiting(std::uint32_t re
         return midi_error::destinationGone;
     }
     // Ready only when connected to it and to nothing else: a destination that went away and
-    // came back under its name lost our connection, and a patchbay may have added others.
-    if (jack_port_connected(port) != 1 || !jack_port_connected_to(port, destination.c_str())) {
+    // came back under its name lost our connection, and a patchbay may have added others. The
+    // count is that of the cycle now running, which a connection just made is not part of yet:
+    // 0 then, while the connection is already there for the next cycle, in which the callback
+    // sends what it holds (it waits for exactly one connection).
+    if (jack_port_connected(port) > 1 || !jack_port_connected_to(port, destination.c_str())) {
         return std::nullopt;
     }
     if (!queue_.push(bytes)) {
@@ -210,32 +213,33 @@ std::int32_t JackMidiService::connect(std::uint32_t ref) {
         return midi_error::connectFailed;
     }
     // Our port feeds the chosen destination and nothing else, whatever a patchbay connected.
-    if (jack_port_connected(port) == 1 && jack_port_connected_to(port, destination.c_str())) {
+    if (jack_port_connected(port) <= 1 && jack_port_connected_to(port, destination.c_str())) {
         return 0;
     }
     waitUntilQueueLeft();
     const char* ours = jack_port_name(port);
     bool connected = false;
+    bool disconnected = false;
     const JackList connections(jack_port_get_all_connections(client_, port));
     for (const char** name = connections.names; name && *name; ++name) {
         if (destination == *name) {
             connected = true;
         } else {
             jack_disconnect(client_, ours, *name);
+            disconnected = true;
         }
+    }
+    if (disconnected) {
+        // The count is that of the cycle running, and a connection changed now is carried from
+        // a later one on. Once no cycle feeds another port any more, a count of one can only
+        // be the chosen destination, and the callback sends nothing before it sees that.
+        waitForCycles(client_, stopped_, [&] { return jack_port_connected(port) == (connected ? 1 : 0); });
     }
     if (!connected) {
         const int result = jack_connect(client_, ours, destination.c_str());
         connected = result == 0 || result == EEXIST;
     }
-    if (!connected) {
-        return midi_error::connectFailed;
-    }
-    // jack_connect returns before the cycles carry the new connection: until the next cycle
-    // begins the port may still count its old ones (0 about once in fifty connects just after
-    // joining the cycles), and a send would be refused as not ready.
-    waitForCycles(client_, stopped_, [port] { return jack_port_connected(port) == 1; });
-    return 0;
+    return connected ? 0 : midi_error::connectFailed;
 }
 
 bool JackMidiService::joinCycles() {
