@@ -59,6 +59,9 @@ void AncestorBackdrop::changed() {
 
 void AncestorBackdrop::make() {
     pending_ = false;
+    // An ancestor may have been put into another parent since the chain was taken (a panel
+    // built before its section), so the chain is taken again from where the widget is now.
+    watchAncestors();
     if (!widget_->isVisible() || widget_->size().isEmpty() || watched_.empty()) {
         return;  // made when it is shown or placed again
     }

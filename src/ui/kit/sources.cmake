@@ -8,6 +8,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Fonts.h
   ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Icons.h
+  ${CMAKE_CURRENT_LIST_DIR}/LabelSlot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelSlot.h
   ${CMAKE_CURRENT_LIST_DIR}/PanelKit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PanelKit.h
   ${CMAKE_CURRENT_LIST_DIR}/Popover.cpp

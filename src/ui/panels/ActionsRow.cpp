@@ -11,6 +11,7 @@
 #include "editor/ContentView.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
+#include "ui/kit/LabelSlot.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
 #include "ui/panels/Panels.h"
@@ -73,7 +74,9 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
         status->setText(text);
         status->setAccessibleName(text);
     });
-    line->addWidget(status, 1);
+    // Each live send reports here; the rows around are laid out again only when the new
+    // text needs other room (another line, a different width), not on every send.
+    line->addWidget(new kit::LabelSlot(status, block), 1);
 
     auto* menuButton = new QToolButton(block);
     menuButton->setObjectName(QStringLiteral("advancedMidiMenu"));

@@ -14,6 +14,7 @@
 #include "editor/ContentView.h"
 #include "ui/keyboard/LivePianoKeyboardAppearance.h"
 #include "ui/kit/Fonts.h"
+#include "ui/kit/LabelSlot.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WheelGuard.h"
@@ -120,7 +121,8 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     value->setMinimumWidth(QFontMetrics(value->font()).horizontalAdvance(QStringLiteral("-99\u00A2")));
     titleRow->addWidget(title, 0, Qt::AlignVCenter);
     titleRow->addStretch(1);
-    titleRow->addWidget(value, 0, Qt::AlignVCenter);
+    // Every step of a drag sets a new value in the same room; the editor keeps its layout.
+    titleRow->addWidget(new kit::LabelSlot(value, view), 0, Qt::AlignVCenter);
     column->addLayout(titleRow);
 
     auto* slider = centsSlider(editor, view);

@@ -9,10 +9,13 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "editor/ContentView.h"
 #include "model/NoteNames.h"
+#include "ui/kit/AncestorBackdrop.h"
 #include "ui/kit/Fonts.h"
+#include "ui/kit/LabelSlot.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WheelGuard.h"
@@ -29,6 +32,30 @@ using Field = ContentView::Field;
 constexpr int centsLimit = 99;
 constexpr int columns = 4;
 
+// A cell's slider and value change on every step of a drag. They lie on the cell's faint
+// tile, so Qt would repaint the tile, the card, the group and the column beneath them each
+// time; they paint what lies beneath them from an image of their ancestors instead, and Qt
+// takes them for opaque and repaints them alone.
+template <typename Widget>
+class OnBackdrop : public Widget {
+  public:
+    template <typename... Arguments>
+    explicit OnBackdrop(Arguments&&... arguments)
+        : Widget(std::forward<Arguments>(arguments)...), backdrop_(new kit::AncestorBackdrop(this)) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter painter(this);
+            backdrop_->paint(painter);
+        }
+        Widget::paintEvent(event);
+    }
+
+  private:
+    kit::AncestorBackdrop* backdrop_;
+};
+
 // One pitch class: name, slider, signed value, on a faint rounded tile.
 class TuningCell : public QWidget {
   public:
@@ -44,7 +71,7 @@ class TuningCell : public QWidget {
         nameLabel->setFixedWidth(35);
         row->addWidget(nameLabel);
 
-        slider = new QSlider(Qt::Horizontal, this);
+        slider = new OnBackdrop<QSlider>(Qt::Horizontal, this);
         slider->setObjectName(QStringLiteral("tuningSlider%1").arg(pitchClass));
         slider->setRange(-centsLimit, centsLimit);
         slider->setSingleStep(1);
@@ -55,12 +82,13 @@ class TuningCell : public QWidget {
         kit::guardWheel(slider);
         row->addWidget(slider, 1);
 
-        value = new QLabel(this);
+        value = new OnBackdrop<QLabel>(this);
         value->setObjectName(QStringLiteral("tuningValue%1").arg(pitchClass));
         value->setFont(panel::inDesign(fonts::style(fonts::TextStyle::Body), fonts::Design::Monospaced));
         value->setFixedWidth(45);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row->addWidget(value);
+        // A new value takes the same room: the cell and the column keep their layout.
+        row->addWidget(new kit::LabelSlot(value, this));
     }
 
     // Shows `cents` without reporting it back as a user change.
