@@ -33,6 +33,10 @@ class MIDIManager : public QObject {
     // Stores and notifies, and has the service make the port ready for that destination
     // without waiting for it: sends nothing, does not refresh, leaves `status` alone.
     void setSelected(int index);
+    // The user began something that may send (a press in the window): has the service make the
+    // port ready for the selected destination now, without waiting, so that a send after a
+    // quiet spell leaves as quickly as the others. Sends nothing and leaves `status` alone.
+    void prepareToSend() { connectSelected(); }
     void setStatus(const std::string& text);
 
     // 0 <= selected < endpoints: what the header pill shows as "MIDI READY".

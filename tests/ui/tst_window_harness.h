@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,10 +33,12 @@ struct Window {
     EditorEnvironment::Clock::time_point now = EditorEnvironment::Clock::now();
     std::unique_ptr<MainWindowView> view;
 
-    Window() {
+    explicit Window(std::function<std::unique_ptr<MidiService>()> makeMidiService = [] {
+        return makeSystemMidiService(MidiBackend::Jack);
+    }) {
         EditorEnvironment environment = EditorEnvironment::platformDefault();
         environment.dataFolder = data.path().toStdString();
-        environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+        environment.makeMidiService = std::move(makeMidiService);
         environment.now = [this] { return now; };
         view = std::make_unique<MainWindowView>(std::move(environment));
         view->resize(1090, 755);

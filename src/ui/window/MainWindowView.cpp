@@ -15,6 +15,7 @@
 #include "ui/sheets/SheetLayer.h"
 #include "ui/sheets/SheetPresenter.h"
 #include "ui/window/ScalaDropTarget.h"
+#include "ui/window/SendAhead.h"
 #include "ui/window/WindowAccessible.h"
 
 namespace velqora {
@@ -76,6 +77,7 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
 
     presentSheets();
     new ScalaDropTarget(*this);
+    new SendAhead(*this, editor_->midi());
 
     notePopover_ = new Popover(noteEditor(*editor_, nullptr), this);
     connect(notePopover_, &Popover::dismissed, editor_.get(), [this] { editor_->noteEditorClosed(); });
