@@ -44,6 +44,8 @@ class AlsaSequencerService final : public MidiService {
 
     std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
     std::int32_t connect(std::uint32_t ref) override;
+    // The sequencer has no cycles to join and a send connects as it goes: nothing to do ahead.
+    bool keepReady(std::uint32_t) override { return true; }
     std::optional<std::int32_t> sendWithoutWaiting(std::uint32_t ref,
                                                    std::span<const std::uint8_t> bytes) override {
         return send(ref, bytes);

@@ -234,6 +234,12 @@ std::int32_t BoundedMidiService::connect(std::uint32_t ref) {
     return 0;
 }
 
+bool BoundedMidiService::keepReady(std::uint32_t ref) {
+    // Like a send on the caller's thread: only while the service thread leaves the service alone.
+    std::unique_lock use(worker_->serviceMutex, std::try_to_lock);
+    return use.owns_lock() && worker_->service->keepReady(ref);
+}
+
 std::optional<std::int32_t> BoundedMidiService::sendWithoutWaiting(std::uint32_t ref,
                                                                    std::span<const std::uint8_t> bytes) {
     // Only while the service thread is not using the service (it may be waiting on the server).

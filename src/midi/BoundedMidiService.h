@@ -45,6 +45,7 @@ class BoundedMidiService final : public MidiService {
 
     std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
     std::int32_t connect(std::uint32_t ref) override;
+    bool keepReady(std::uint32_t ref) override;
     std::optional<std::int32_t> sendWithoutWaiting(std::uint32_t ref,
                                                    std::span<const std::uint8_t> bytes) override;
 

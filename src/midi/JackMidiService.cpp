@@ -182,6 +182,20 @@ std::optional<std::int32_t> JackMidiService::sendWithoutWaiting(std::uint32_t re
     return 0;
 }
 
+bool JackMidiService::keepReady(std::uint32_t ref) {
+    jack_port_t* port = port_.load();
+    if (!refs_.known(ref) || !client_ || !port || !active_ || serverStopped()) {
+        return false;
+    }
+    // The same test as a send's, which reads only JACK's shared memory.
+    const std::string& destination = refs_.nameOf(ref);
+    if (jack_port_connected(port) > 1 || !jack_port_connected_to(port, destination.c_str())) {
+        return false;
+    }
+    leaveCyclesAt_ = Clock::now() + linger_;
+    return true;
+}
+
 bool JackMidiService::queueLeft() const {
     return left_.load(std::memory_order_acquire) >= queued_.load(std::memory_order_relaxed);
 }

@@ -57,6 +57,14 @@ void MIDIManager::connectSelected() {
     }
 }
 
+void MIDIManager::prepareToSend() {
+    // Asked at every press: when the port is ready already this is a look at JACK's shared
+    // memory on this thread, and the service thread stays free for the send that follows.
+    if (service_ && hasValidSelection() && !service_->keepReady(selectedDestination())) {
+        connectSelected();
+    }
+}
+
 void MIDIManager::setStatus(const std::string& text) {
     status_ = text;
     emit changed(Field::Status);

@@ -36,7 +36,7 @@ class MIDIManager : public QObject {
     // The user began something that may send (a press in the window): has the service make the
     // port ready for the selected destination now, without waiting, so that a send after a
     // quiet spell leaves as quickly as the others. Sends nothing and leaves `status` alone.
-    void prepareToSend() { connectSelected(); }
+    void prepareToSend();
     void setStatus(const std::string& text);
 
     // 0 <= selected < endpoints: what the header pill shows as "MIDI READY".

@@ -43,6 +43,13 @@ class MidiService {
         (void)ref;
         return 0;
     }
+    // True when the port is ready for sends to `ref` now and that could be told without waiting
+    // on the MIDI server; it then stays ready as long as after a send. False otherwise, and then
+    // `connect` makes it ready.
+    virtual bool keepReady(std::uint32_t ref) {
+        (void)ref;
+        return false;
+    }
     // Sends when that needs no waiting on the MIDI server (the port is ready for `ref`);
     // nullopt when the send would have to wait, and then nothing was sent.
     virtual std::optional<std::int32_t> sendWithoutWaiting(std::uint32_t ref,

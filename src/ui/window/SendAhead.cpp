@@ -15,6 +15,7 @@ constexpr qint64 repeatAfterMs = 200;
 
 bool startsAnAction(QEvent::Type type) {
     switch (type) {
+        case QEvent::Enter:  // the pointer on its way to a key or a control
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::TouchBegin:
