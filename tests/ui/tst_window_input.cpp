@@ -42,6 +42,28 @@ void wheelAt(QWidget* widget, QPoint local, QPoint angle, QPoint pixel, Qt::Scro
     QApplication::instance()->notify(top->windowHandle(), &event);
 }
 
+// Counts the layout requests that reach the widgets holding `labels`, up to their window: a
+// label whose size may have changed asks its parent's layout again, and that request climbs.
+class LayoutRequests : public QObject {
+  public:
+    explicit LayoutRequests(std::initializer_list<QWidget*> labels) {
+        for (QWidget* label : labels) {
+            for (QWidget* above = label->parentWidget(); above != nullptr; above = above->parentWidget()) {
+                above->installEventFilter(this);
+            }
+        }
+    }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 enum Gesture { Notch, Touchpad };
 
 // One wheel notch, or a two-finger touchpad scroll (pixel deltas in begin/update/end phases),
@@ -391,6 +413,67 @@ class WindowInputTest : public QObject {
             const QRect buttonOnWindow(button->mapTo(window.view.get(), QPoint(0, 0)), button->size());
             QVERIFY2(!buttonOnWindow.intersects(onWindow), qPrintable(neighbour));
         }
+    }
+
+    // A drag changes a value label on every step and a status text on every send. A new text
+    // that takes the same room leaves the window's layout alone; one that needs another line
+    // still lays the row out again at once, so the whole text shows.
+    void aNewTextLaysOutTheWindowOnlyWhenItNeedsOtherRoom() {
+        Window window;
+        window.view->resize(1040, 755);
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        window.editor().setShowAdvanced(true);
+        auto* slider = window.view->findChild<QSlider*>(QStringLiteral("tuningSlider4"));
+        auto* value = window.view->findChild<QLabel*>(QStringLiteral("tuningValue4"));
+        auto* status = window.view->findChild<QLabel*>(QStringLiteral("midiStatus"));
+        QVERIFY(slider && value && status);
+        QTRY_VERIFY(slider->isVisible());
+        const auto settle = [] {
+            for (int round = 0; round < 8; ++round) {
+                QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            }
+        };
+        // The first step marks the preset modified, which changes the state text's room.
+        slider->setValue(1);
+        settle();
+
+        LayoutRequests requests({value, status});
+        slider->setValue(2);
+        settle();
+        QCOMPARE(value->text(), QStringLiteral("+2"));
+        QCOMPARE(requests.count, 0);
+
+        // Two sends of the same width (the digits swap places), then one that needs a second line.
+        const QString first = QStringLiteral("C\u266F +12\u00A2 sent \u2022 Scale 03");
+        const QString second = QStringLiteral("C\u266F +21\u00A2 sent \u2022 Scale 03");
+        const QFontMetrics metrics(status->font());
+        QCOMPARE(metrics.boundingRect(second), metrics.boundingRect(first));
+        window.editor().midi().setStatus(first.toStdString());
+        settle();
+        const int oneLine = status->height();
+        requests.count = 0;
+        window.editor().midi().setStatus(second.toStdString());
+        settle();
+        QCOMPARE(status->text(), second);
+        QCOMPARE(requests.count, 0);
+
+        QString longer = second;
+        while (metrics.horizontalAdvance(longer) < status->width() * 3 / 2) {
+            longer += QStringLiteral(" \u2022 ") + second;
+        }
+        window.editor().midi().setStatus(longer.toStdString());
+        settle();
+        QVERIFY(requests.count > 0);
+        const QRect inside = status->contentsRect();
+        const QRect needed = metrics.boundingRect(QRect(0, 0, inside.width(), 10000),
+                                                  Qt::TextWordWrap | int(status->alignment()), longer);
+        QVERIFY2(needed.height() > metrics.lineSpacing() && needed.height() <= inside.height(),
+                 qPrintable(QStringLiteral("needs %1 px, has %2").arg(needed.height()).arg(inside.height())));
+        QVERIFY(status->height() > oneLine);
+
+        window.editor().midi().setStatus(first.toStdString());
+        settle();
+        QCOMPARE(status->height(), oneLine);
     }
 
     // Buttons, cells and headers act on a click without taking the focus (so no ring stays

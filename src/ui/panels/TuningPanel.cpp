@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <optional>
 #include <utility>
 
 #include "editor/ContentView.h"
@@ -91,12 +92,17 @@ class TuningCell : public QWidget {
         row->addWidget(new kit::LabelSlot(value, this));
     }
 
-    // Shows `cents` without reporting it back as a user change.
+    // Shows `cents` without reporting it back as a user change. Every step of a drag comes
+    // here for all twelve cells; those whose value stayed are left as they are.
     void showCents(int cents) {
         if (slider->value() != cents) {
             const QSignalBlocker blocker(slider);
             slider->setValue(cents);
         }
+        if (cents == shownCents_) {
+            return;
+        }
+        shownCents_ = cents;
         const QString text = panel::formatSigned(cents);
         if (value->text() != text) {
             value->setText(text);
@@ -106,6 +112,9 @@ class TuningCell : public QWidget {
 
     QSlider* slider = nullptr;
     QLabel* value = nullptr;
+
+  private:
+    std::optional<int> shownCents_;
 
   protected:
     void paintEvent(QPaintEvent*) override {
