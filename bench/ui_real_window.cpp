@@ -216,6 +216,26 @@ constexpr int dragMoves = 960;
 constexpr double dragIntervalMs = 1000.0 / 96.0;
 constexpr int easeTailMs = 300;  // lets the last click's ease-out finish inside the span
 
+// The same clicks on two of VMPK's keys under the same X server: its cost per click and the
+// ratios of `ours` to it.
+void compareWithVmpkClicks(benchmark::State& state, const Span& ours) {
+    ChildProcess* peer = vmpk();
+    if (peer == nullptr) {
+        return;
+    }
+    pause(500);
+    Span peerSpan(peer->pid(), rig.xserver);
+    xClicks(rig.vmpkX + VmpkPoints::keyAX, rig.vmpkY + VmpkPoints::keyY, rig.vmpkX + VmpkPoints::keyBX,
+            rig.vmpkY + VmpkPoints::keyY, clicks, clickIntervalMs);
+    pause(easeTailMs);
+    peerSpan.end();
+    state.counters["vmpk_ms_per_click"] = 1000.0 * peerSpan.cpu() / clicks;
+    state.counters["vmpk_x_ms_per_click"] = 1000.0 * peerSpan.xCpu() / clicks;
+    state.counters["ratio"] = ours.cpu() / std::max(peerSpan.cpu(), 1e-9);
+    state.counters["ratio_with_x"] =
+        (ours.cpu() + ours.xCpu()) / std::max(peerSpan.cpu() + peerSpan.xCpu(), 1e-9);
+}
+
 // Cost per click: 100 clicks on alternating keys (C and E) over 10 s, each easing the focus
 // out of one key and into the other.
 void BM_KeyClicks(benchmark::State& state) {
@@ -245,22 +265,47 @@ void BM_KeyClicks(benchmark::State& state) {
         if (platform == Xcb) {
             state.counters["x_ms_per_click"] = 1000.0 * span.xCpu() / clicks;
         }
-        if (ChildProcess* peer = platform == Xcb ? vmpk() : nullptr) {
-            pause(500);
-            Span peerSpan(peer->pid(), rig.xserver);
-            xClicks(rig.vmpkX + VmpkPoints::keyAX, rig.vmpkY + VmpkPoints::keyY,
-                    rig.vmpkX + VmpkPoints::keyBX, rig.vmpkY + VmpkPoints::keyY, clicks, clickIntervalMs);
-            pause(easeTailMs);
-            peerSpan.end();
-            state.counters["vmpk_ms_per_click"] = 1000.0 * peerSpan.cpu() / clicks;
-            state.counters["vmpk_x_ms_per_click"] = 1000.0 * peerSpan.xCpu() / clicks;
-            state.counters["ratio"] = span.cpu() / std::max(peerSpan.cpu(), 1e-9);
-            state.counters["ratio_with_x"] =
-                (span.cpu() + span.xCpu()) / std::max(peerSpan.cpu() + peerSpan.xCpu(), 1e-9);
+        if (platform == Xcb) {
+            compareWithVmpkClicks(state, span);
         }
     }
 }
 BENCHMARK(BM_KeyClicks)
+    ->ArgName("platform")
+    ->Arg(Xcb)
+    ->Arg(Offscreen)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// What the frames of 100 clicks cost when drawing them costs nothing but copies: the window
+// process repaints the same two keys' rectangles for the same 0.12 s per click, from a still
+// picture and without input or MIDI (no JACK server for this window). Below this no drawing
+// of the keyboard can go while every click eases two keys; VMPK's clicks beside it.
+void BM_CopyOnlyFrames(benchmark::State& state) {
+    const int platform = static_cast<int>(state.range(0));
+    ChildProcess* app = window(state, platform, false);
+    if (app == nullptr) {
+        return;
+    }
+    for (auto _ : state) {
+        app->ask("support out");
+        pause(500);
+        Span span(app->pid(), platform == Xcb ? rig.xserver : -1);
+        app->ask("copy-frames " + std::to_string(clicks) + " " + std::to_string(clickIntervalMs), 120000);
+        pause(easeTailMs);
+        span.end();
+        state.SetIterationTime(span.wall());
+        state.counters["ms_per_click"] = 1000.0 * span.cpu() / clicks;
+        if (platform == Xcb) {
+            state.counters["x_ms_per_click"] = 1000.0 * span.xCpu() / clicks;
+        }
+        if (platform == Xcb) {
+            compareWithVmpkClicks(state, span);
+        }
+    }
+}
+BENCHMARK(BM_CopyOnlyFrames)
     ->ArgName("platform")
     ->Arg(Xcb)
     ->Arg(Offscreen)

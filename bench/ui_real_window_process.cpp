@@ -8,7 +8,10 @@
 
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSocketNotifier>
@@ -18,6 +21,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +34,7 @@
 #include "editor/EditorEnvironment.h"
 #include "midi/MidiService.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
+#include "ui/keyboard/LivePianoKeyboardPainter.h"
 #include "ui/kit/Popover.h"
 #include "ui/kit/WindowAppearance.h"
 #include "ui/panels/DisclosureGroup.h"
@@ -94,6 +99,30 @@ class PaintTally : public QObject {
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Lies over the keyboard showing a still picture of it, and paints by nothing but copying
+// that picture into the rectangles Qt asks for: the cheapest frame Qt can put on the screen
+// for an area, to hold the keyboard's own frames against.
+class CopyOnlyKeyboard : public QWidget {
+  public:
+    explicit CopyOnlyKeyboard(QWidget* keyboard) : QWidget(keyboard->parentWidget()) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(keyboard->geometry());
+        picture_ = keyboard->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        for (const QRect& rect : event->region()) {
+            painter.setClipRect(rect);
+            painter.drawImage(QPointF(0, 0), picture_);
+        }
+    }
+
+  private:
+    QImage picture_;
 };
 
 class WindowProcess {
@@ -234,6 +263,8 @@ class WindowProcess {
         } else if (command == QLatin1String("clicks")) {
             // Offscreen there is no X server to click through: the window clicks itself.
             selfClick(words.value(1).toInt(), words.value(2).toInt());
+        } else if (command == QLatin1String("copy-frames")) {
+            copyFrames(words.value(1).toInt(), words.value(2).toInt());
         } else if (command == QLatin1String("drag")) {
             selfDrag(words.value(1), words.value(2).toInt(), words.value(3).toInt());
         } else {
@@ -269,6 +300,33 @@ class WindowProcess {
             const QPoint point(static_cast<int>(rect.center().x()), static_cast<int>(rect.bottom() - 20));
             QTest::mouseClick(keys_, Qt::LeftButton, Qt::NoModifier, point);
             settle(intervalMs);
+        }
+        reply(QStringLiteral("ok"));
+    }
+
+    // `count` times, `intervalMs` apart: the frames of a click's focus change (two keys easing
+    // for the keyboard's 0.12 s on Qt's animation timer) but drawn by CopyOnlyKeyboard, with no
+    // input, no tuning and no MIDI. What is left is what Qt and the X server cost per frame.
+    void copyFrames(int count, int intervalMs) {
+        CopyOnlyKeyboard copy(keys_);
+        copy.show();
+        copy.raise();
+        settle(300);
+        const QRect c = keyboard::KeyboardPainter::keyPaintBounds(0, keys_->width());
+        const QRect e = keyboard::KeyboardPainter::keyPaintBounds(4, keys_->width());
+        QVariantAnimation ease;
+        ease.setDuration(120);
+        ease.setStartValue(0.0);
+        ease.setEndValue(1.0);
+        QObject::connect(&ease, &QVariantAnimation::valueChanged, &copy, [&copy, c, e] {
+            copy.update(c);
+            copy.update(e);
+        });
+        for (int i = 0; i < count; ++i) {
+            ease.start();
+            QEventLoop wait;
+            QTimer::singleShot(intervalMs, &wait, &QEventLoop::quit);
+            wait.exec();
         }
         reply(QStringLiteral("ok"));
     }
