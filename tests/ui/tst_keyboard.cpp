@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
@@ -14,6 +15,8 @@
 
 #include "ui/keyboard/LivePianoKeyboard.h"
 #include "ui/keyboard/LivePianoKeyboardAppearance.h"
+#include "ui/keyboard/LivePianoKeyboardEaseFrames.h"
+#include "ui/keyboard/LivePianoKeyboardPainter.h"
 #include "ui/kit/Theme.h"
 
 using velqora::LivePianoKeyboard;
@@ -78,6 +81,9 @@ class TestLivePianoKeyboard : public QObject {
     void changesRepaintOnlyTheirKeys();
     void partialRepaintMatchesFullPaint();
     void focusAnimatesThenStops();
+    void easeFramesMatchLayeredDrawing_data();
+    void easeFramesMatchLayeredDrawing();
+    void easeFramesOnlyWhereOneKeyEases();
     void oddInputsAreHarmless();
     void keyboardOperation();
     void accessibleKeysAndToolTips();
@@ -390,6 +396,128 @@ void TestLivePianoKeyboard::focusAnimatesThenStops() {
     // Nothing runs or repaints while nothing changes.
     QTest::qWait(150);
     QCOMPARE(recorder.regions.size(), frames);
+}
+
+namespace {
+
+using velqora::keyboard::EaseFrames;
+using velqora::keyboard::KeyboardPainter;
+using velqora::keyboard::KeyboardScene;
+
+// The keyboard drawn layer by layer over a plain backdrop, as the widget draws it.
+struct LayeredKeyboard {
+    KeyboardPainter painter;
+    EaseFrames::PaintLayers layers = [this](QPainter& target, const KeyboardScene& scene, const QRect& rect) {
+        target.setClipRect(rect);
+        target.fillRect(rect, QColor(31, 38, 48));
+        painter.paint(target, scene, QRegion(rect));
+    };
+
+    QImage draw(const KeyboardScene& scene, qreal ratio, EaseFrames* frames = nullptr, int note = -1) {
+        QImage image((QSizeF(keyboardWidth, 240) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        QPainter target(&image);
+        layers(target, scene, QRect(0, 0, keyboardWidth, 240));
+        if (frames != nullptr) {
+            frames->draw(target, scene, note, KeyboardPainter::keyPaintBounds(note, keyboardWidth), ratio,
+                         layers);
+        }
+        return image;
+    }
+};
+
+// The largest difference of any colour channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, std::abs(qRed(left[x]) - qRed(right[x])),
+                                std::abs(qGreen(left[x]) - qGreen(right[x])),
+                                std::abs(qBlue(left[x]) - qBlue(right[x]))});
+        }
+    }
+    return largest;
+}
+
+}  // namespace
+
+void TestLivePianoKeyboard::easeFramesMatchLayeredDrawing_data() {
+    QTest::addColumn<int>("note");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("white key") << 0 << 1.0;
+    QTest::newRow("black key") << 1 << 1.0;
+    QTest::newRow("outermost key, device pixel ratio 2") << 11 << 2.0;
+}
+
+void TestLivePianoKeyboard::easeFramesMatchLayeredDrawing() {
+    // A key easing is drawn from pictures of its rectangle. Settled frames must match the
+    // layered drawing exactly; a frame part way through is the resting look faded into the
+    // focused one, both sunk as far as the key is at that moment. A stale picture (a neighbour
+    // changed since) or a wrongly sunk one would be off by far more than rounding.
+    QFETCH(int, note);
+    QFETCH(qreal, ratio);
+    LayeredKeyboard keyboard;
+    EaseFrames frames;
+    KeyboardScene scene;
+    scene.width = keyboardWidth;
+    scene.root = 4;
+    const auto index = static_cast<size_t>(note);
+    const auto expected = [&] {
+        const qreal amount = scene.focusAmount[index];
+        if (amount == 0 || amount == 1) {
+            return keyboard.draw(scene, ratio);
+        }
+        KeyboardScene held = scene;
+        held.heldKey = note;
+        held.heldSink = KeyboardPainter::sinkOf(amount, ratio);
+        held.focusAmount[index] = 0;
+        QImage faded = keyboard.draw(held, ratio);
+        held.focusAmount[index] = 1;
+        const QImage focused = keyboard.draw(held, ratio);
+        QPainter painter(&faded);
+        painter.setOpacity(amount);
+        painter.drawImage(QPointF(0, 0), focused);
+        return faded;
+    };
+    const auto checkFrame = [&](const char* what) {
+        const int tolerance = scene.focusAmount[index] == 0 || scene.focusAmount[index] == 1 ? 0 : 2;
+        QVERIFY2(
+            largestDifference(expected(), keyboard.draw(scene, ratio, &frames, note)) <= tolerance,
+            qPrintable(
+                QStringLiteral("%1 at focus %2").arg(QLatin1String(what)).arg(scene.focusAmount[index])));
+    };
+    for (const qreal amount : {0.2, 0.5, 0.9, 1.0, 0.6, 0.0}) {
+        scene.focusAmount[index] = amount;
+        checkFrame("easing");
+    }
+    // The neighbours' cents and focus, the root and the marker are in the pictures too.
+    const int neighbour = note == 11 ? 10 : note + 1;
+    scene.cents[static_cast<size_t>(neighbour)] = 14;
+    scene.focusAmount[index] = 0.5;
+    checkFrame("after a neighbour's cents changed");
+    scene.focusAmount[static_cast<size_t>(neighbour)] = 1;
+    checkFrame("after a neighbour took the focus");
+    scene.root = note;
+    scene.markedKey = note;
+    checkFrame("after the root and the marker moved");
+}
+
+void TestLivePianoKeyboard::easeFramesOnlyWhereOneKeyEases() {
+    EaseFrames frames;
+    KeyboardScene scene;
+    scene.width = keyboardWidth;
+    const QRect c = KeyboardPainter::keyPaintBounds(0, keyboardWidth);
+    const QRect e = KeyboardPainter::keyPaintBounds(4, keyboardWidth);
+    QCOMPARE(frames.keyFor(scene, c), std::nullopt);  // nothing eases
+    scene.focusAmount[0] = 0.4;                       // C easing out while E eases in
+    scene.focusAmount[4] = 0.6;
+    QCOMPARE(frames.keyFor(scene, c), std::optional<int>(0));
+    QCOMPARE(frames.keyFor(scene, e), std::optional<int>(4));
+    QCOMPARE(frames.keyFor(scene, c.united(e)), std::nullopt);  // more than one key's rectangle
+    scene.focusAmount[1] = 0.5;                                 // C♯ lies over C
+    QCOMPARE(frames.keyFor(scene, c), std::nullopt);
 }
 
 void TestLivePianoKeyboard::oddInputsAreHarmless() {

@@ -255,6 +255,7 @@ bool LivePianoKeyboard::eventFilter(QObject* watched, QEvent* event) {
 // translucent widget; it is made once the event loop is free, outside any paint.
 void LivePianoKeyboard::backdropChanged() {
     backdrop_ = QImage();
+    easeFrames_.clear();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     if (!backdropPending_ && watchedParent_) {
         backdropPending_ = true;
@@ -336,18 +337,32 @@ void LivePianoKeyboard::paintEvent(QPaintEvent* event) {
     if (markerShown_ && hasFocus()) {
         scene.markedKey = markedNote_;
     }
+    const bool onBackdrop = testAttribute(Qt::WA_OpaquePaintEvent) && !backdrop_.isNull();
     // One rectangle at a time: under a clip of several rectangles (two keys easing at once)
     // the raster engine cannot copy images directly and hands the fills to its worker
     // threads, which costs far more than the copies themselves.
     for (const QRect& rect : event->region()) {
-        painter.setClipRect(rect);
-        if (testAttribute(Qt::WA_OpaquePaintEvent) && !backdrop_.isNull()) {
-            // The point form copies only the clipped pixels; the rectangle form would copy
-            // the whole image first.
-            painter.drawImage(QPointF(0, 0), backdrop_);
+        // A key part way through its focus change is drawn from pictures of its rectangle;
+        // they hold the backdrop too, so only an opaque keyboard uses them.
+        if (const auto easing = onBackdrop ? easeFrames_.keyFor(scene, rect) : std::nullopt) {
+            easeFrames_.draw(painter, scene, *easing, rect, devicePixelRatioF(),
+                             [this](QPainter& target, const keyboard::KeyboardScene& held,
+                                    const QRect& area) { paintLayers(target, held, area); });
+            continue;
         }
-        painter_->paint(painter, scene, QRegion(rect));
+        paintLayers(painter, scene, rect);
     }
+}
+
+void LivePianoKeyboard::paintLayers(QPainter& painter, const keyboard::KeyboardScene& scene,
+                                    const QRect& rect) {
+    painter.setClipRect(rect);
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && !backdrop_.isNull()) {
+        // The point form copies only the clipped pixels; the rectangle form would copy the
+        // whole image first.
+        painter.drawImage(QPointF(0, 0), backdrop_);
+    }
+    painter_->paint(painter, scene, QRegion(rect));
 }
 
 void LivePianoKeyboard::mousePressEvent(QMouseEvent* event) {

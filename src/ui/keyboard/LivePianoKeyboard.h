@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/keyboard/LivePianoKeyboardEaseFrames.h"
+
 class QVariantAnimation;
 
 namespace velqora {
@@ -107,6 +109,8 @@ class LivePianoKeyboard : public QWidget {
     void followParent();
     void backdropChanged();
     void makeBackdrop();
+    // Paints `rect` layer by layer: the backdrop when there is one, then the keyboard.
+    void paintLayers(QPainter& painter, const keyboard::KeyboardScene& scene, const QRect& rect);
 
     std::array<int, 12> cents_{};
     int root_ = 0;
@@ -134,6 +138,7 @@ class LivePianoKeyboard : public QWidget {
     QPointer<QWidget> watchedParent_;
 
     std::unique_ptr<keyboard::KeyboardPainter> painter_;
+    keyboard::EaseFrames easeFrames_;
     QPointer<keyboard::KeyboardShadow> shadow_;
 };
 

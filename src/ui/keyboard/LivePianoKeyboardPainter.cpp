@@ -247,6 +247,10 @@ void KeyboardPainter::prepare(qreal width, qreal devicePixelRatio) {
     }
 }
 
+qreal KeyboardPainter::sinkOf(qreal pressAmount, qreal devicePixelRatio) {
+    return std::round(pressOffset * std::clamp(pressAmount, 0.0, 1.0) * devicePixelRatio) / devicePixelRatio;
+}
+
 KeyboardPainter::CachedFace KeyboardPainter::renderFace(int note, Face face) const {
     const bool black = isBlack(note);
     const KeyStyle& style = styleOf(black);
@@ -400,8 +404,7 @@ void KeyboardPainter::paintKey(QPainter& painter, int note, const KeyboardScene&
     const KindShapes& shapes = look.black ? black_ : white_;
     const QRectF rect = keyRect(note, scene.width);
     const qreal press = look.pressAmount;
-    // The key sinks in whole device pixels, so its images stay unscaled copies.
-    const QPointF sink(0, std::round(pressOffset * press * ratio_) / ratio_);
+    const QPointF sink(0, note == scene.heldKey ? scene.heldSink : sinkOf(press, ratio_));
 
     // The resting face, with the focused face faded in over it while focus changes.
     if (press < 1) {

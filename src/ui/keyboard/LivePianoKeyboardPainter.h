@@ -24,6 +24,12 @@ struct KeyboardScene {
     int root = 0;
     std::array<qreal, 12> focusAmount{};  // 0 unfocused … 1 focused, eased
     std::optional<int> markedKey;         // the keyboard-navigation marker, when shown
+    // A key drawn with its face at focusAmount 0 or 1 but sunk by `heldSink` points, for the
+    // pictures its focus animation is drawn from; -1 for none.
+    int heldKey = -1;
+    qreal heldSink = 0;
+
+    bool operator==(const KeyboardScene&) const = default;
 };
 
 // Draws the keyboard.
@@ -52,6 +58,9 @@ class KeyboardPainter {
 
     // How far a focused key sinks.
     static constexpr qreal pressOffset = 2;
+    // How far a key part way into its focus sinks: in whole device pixels, so that its images
+    // stay unscaled copies.
+    static qreal sinkOf(qreal pressAmount, qreal devicePixelRatio);
 
     // What the kept images take, in bytes, and how many key faces there are (for the memory
     // figures).

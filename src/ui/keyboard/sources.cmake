@@ -8,6 +8,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LivePianoKeyboardAppearance.h
   ${CMAKE_CURRENT_LIST_DIR}/LivePianoKeyboardBlur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LivePianoKeyboardBlur.h
+  ${CMAKE_CURRENT_LIST_DIR}/LivePianoKeyboardEaseFrames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LivePianoKeyboardEaseFrames.h
   ${CMAKE_CURRENT_LIST_DIR}/LivePianoKeyboardGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LivePianoKeyboardGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/LivePianoKeyboardPainter.cpp
