@@ -85,9 +85,13 @@ void AncestorBackdrop::make() {
     widget_->setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
+bool AncestorBackdrop::isCurrent() const {
+    return !image_.isNull() && widget_->testAttribute(Qt::WA_OpaquePaintEvent) &&
+           image_.devicePixelRatio() == widget_->devicePixelRatioF();
+}
+
 bool AncestorBackdrop::paint(QPainter& painter) const {
-    if (image_.isNull() || !widget_->testAttribute(Qt::WA_OpaquePaintEvent) ||
-        image_.devicePixelRatio() != widget_->devicePixelRatioF()) {
+    if (!isCurrent()) {
         return false;
     }
     painter.drawImage(QPointF(0, 0), image_);

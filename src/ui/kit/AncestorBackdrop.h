@@ -23,6 +23,9 @@ class AncestorBackdrop : public QObject {
 
     // Draws the backdrop under the whole widget when it is current; false otherwise.
     bool paint(QPainter& painter) const;
+    // Whether paint would draw, and a key that differs for every image it was made from.
+    bool isCurrent() const;
+    qint64 cacheKey() const { return image_.cacheKey(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

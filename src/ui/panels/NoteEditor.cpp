@@ -13,6 +13,7 @@
 
 #include "editor/ContentView.h"
 #include "ui/keyboard/LivePianoKeyboardAppearance.h"
+#include "ui/kit/CachedSlider.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/LabelSlot.h"
 #include "ui/kit/PanelKit.h"
@@ -67,7 +68,14 @@ int wholeCents(double cents) { return static_cast<int>(std::lround(cents)); }
 QString centsText(double cents) { return keyboard::centsLabel(wholeCents(cents)); }
 
 QSlider* centsSlider(ContentView& editor, QWidget* parent) {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
+    // Beneath it the editor's solid background, which its automatic fill paints (see
+    // fillsEditorBackground); the palette is part of the look's key already.
+    auto* slider = new kit::CachedSlider(Qt::Horizontal, parent, [](QWidget& self, QPainter* painter) {
+        if (painter != nullptr) {
+            painter->fillRect(self.rect(), self.palette().brush(self.backgroundRole()));
+        }
+        return std::optional<qint64>(0);
+    });
     slider->setObjectName(QStringLiteral("noteEditorSlider"));
     slider->setRange(-99, 99);
     slider->setSingleStep(1);

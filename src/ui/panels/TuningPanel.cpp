@@ -15,6 +15,7 @@
 #include "editor/ContentView.h"
 #include "model/NoteNames.h"
 #include "ui/kit/AncestorBackdrop.h"
+#include "ui/kit/CachedSlider.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/LabelSlot.h"
 #include "ui/kit/PanelKit.h"
@@ -57,6 +58,26 @@ class OnBackdrop : public Widget {
     kit::AncestorBackdrop* backdrop_;
 };
 
+// The cell's slider, on the same kind of backdrop; the looks of a drag are kept as images.
+class TuningSlider : public kit::CachedSlider {
+  public:
+    explicit TuningSlider(QWidget* parent)
+        : kit::CachedSlider(Qt::Horizontal, parent,
+                            [this](QWidget&, QPainter* painter) -> std::optional<qint64> {
+                                if (!backdrop_->isCurrent()) {
+                                    return std::nullopt;
+                                }
+                                if (painter != nullptr) {
+                                    backdrop_->paint(*painter);
+                                }
+                                return backdrop_->cacheKey();
+                            }),
+          backdrop_(new kit::AncestorBackdrop(this)) {}
+
+  private:
+    kit::AncestorBackdrop* backdrop_;
+};
+
 // One pitch class: name, slider, signed value, on a faint rounded tile.
 class TuningCell : public QWidget {
   public:
@@ -72,7 +93,7 @@ class TuningCell : public QWidget {
         nameLabel->setFixedWidth(35);
         row->addWidget(nameLabel);
 
-        slider = new OnBackdrop<QSlider>(Qt::Horizontal, this);
+        slider = new TuningSlider(this);
         slider->setObjectName(QStringLiteral("tuningSlider%1").arg(pitchClass));
         slider->setRange(-centsLimit, centsLimit);
         slider->setSingleStep(1);

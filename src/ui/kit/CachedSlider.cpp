@@ -1,0 +1,79 @@
+#include "ui/kit/CachedSlider.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+namespace velqora::kit {
+
+namespace {
+
+// The images of one slider kept at most, in bytes: some 70 positions of the note editor's.
+constexpr qsizetype lookBytes = 2 * 1024 * 1024;
+
+}  // namespace
+
+CachedSlider::CachedSlider(Qt::Orientation orientation, QWidget* parent, Underlay underlay)
+    : QSlider(orientation, parent), underlay_(std::move(underlay)), looks_(lookBytes) {
+    connect(this, &QSlider::sliderReleased, this, [this] { looks_.clear(); });
+}
+
+void CachedSlider::hideEvent(QHideEvent* event) {
+    looks_.clear();
+    QSlider::hideEvent(event);
+}
+
+void CachedSlider::paintEvent(QPaintEvent* event) {
+    // As QSlider::paintEvent draws it.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (tickPosition() != NoTicks) {
+        option.subControls |= QStyle::SC_SliderTickmarks;
+    }
+    const std::optional<qint64> underKey = underlay_(*this, nullptr);
+    if (!underKey) {
+        QSlider::paintEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+
+    QByteArray key;
+    {
+        QDataStream out(&key, QIODevice::WriteOnly);
+        out << *underKey << ratio << option.rect << static_cast<int>(option.state)
+            << static_cast<int>(option.direction) << option.palette.cacheKey()
+            << static_cast<int>(option.subControls) << static_cast<int>(option.activeSubControls)
+            << option.minimum << option.maximum << option.sliderPosition << option.sliderValue
+            << option.upsideDown << static_cast<int>(option.orientation)
+            << static_cast<int>(option.tickPosition) << option.tickInterval << quintptr(style())
+            << property("keyboardFocus").toBool();
+    }
+    if (const QImage* look = looks_.object(key)) {
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), *look);
+        return;
+    }
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    {
+        // The painter a widget's paint event gets starts from the widget's pen, background,
+        // font and direction; the style may rely on them.
+        QPainter painter(&image);
+        painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+        painter.setBackground(palette().brush(backgroundRole()));
+        painter.setFont(font());
+        painter.setLayoutDirection(layoutDirection());
+        underlay_(*this, &painter);
+        style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    }
+    {
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), image);
+    }
+    looks_.insert(key, new QImage(image), image.sizeInBytes());
+}
+
+}  // namespace velqora::kit
