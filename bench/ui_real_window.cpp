@@ -216,9 +216,14 @@ constexpr int dragMoves = 960;
 constexpr double dragIntervalMs = 1000.0 / 96.0;
 constexpr int easeTailMs = 300;  // lets the last click's ease-out finish inside the span
 
-// The same clicks on two of VMPK's keys under the same X server: its cost per click and the
-// ratios of `ours` to it.
-void compareWithVmpkClicks(benchmark::State& state, const Span& ours) {
+// CPU per click of `ours` (and of the X server), and on the X server the same clicks on two
+// of VMPK's keys beside it: its cost per click and the ratios of ours to it.
+void countPerClick(benchmark::State& state, const Span& ours, int platform) {
+    state.counters["ms_per_click"] = 1000.0 * ours.cpu() / clicks;
+    if (platform != Xcb) {
+        return;
+    }
+    state.counters["x_ms_per_click"] = 1000.0 * ours.xCpu() / clicks;
     ChildProcess* peer = vmpk();
     if (peer == nullptr) {
         return;
@@ -261,13 +266,7 @@ void BM_KeyClicks(benchmark::State& state) {
         const auto taps = bigNumbers(app->ask("taps"));
         state.counters["clicks_seen"] = static_cast<double>(taps.size());
         state.counters["cpu_percent"] = 100.0 * span.cpu() / span.wall();
-        state.counters["ms_per_click"] = 1000.0 * span.cpu() / clicks;
-        if (platform == Xcb) {
-            state.counters["x_ms_per_click"] = 1000.0 * span.xCpu() / clicks;
-        }
-        if (platform == Xcb) {
-            compareWithVmpkClicks(state, span);
-        }
+        countPerClick(state, span, platform);
     }
 }
 BENCHMARK(BM_KeyClicks)
@@ -296,13 +295,7 @@ void BM_CopyOnlyFrames(benchmark::State& state) {
         pause(easeTailMs);
         span.end();
         state.SetIterationTime(span.wall());
-        state.counters["ms_per_click"] = 1000.0 * span.cpu() / clicks;
-        if (platform == Xcb) {
-            state.counters["x_ms_per_click"] = 1000.0 * span.xCpu() / clicks;
-        }
-        if (platform == Xcb) {
-            compareWithVmpkClicks(state, span);
-        }
+        countPerClick(state, span, platform);
     }
 }
 BENCHMARK(BM_CopyOnlyFrames)
