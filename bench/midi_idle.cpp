@@ -1,15 +1,20 @@
 // What the MIDI client costs while the musician is not sending, and how soon the first note
-// after start arrives compared with later ones, through a real JACK server.
+// after start, and the first after a quiet spell, arrive compared with later ones, through a
+// real JACK server.
 //
 // Idle: the process holds a MIDIManager on the JACK service and does nothing for a wall-clock
 // span (10 s, or VELQORA_IDLE_SECONDS); the counter is the process CPU time over it (getrusage)
-// as a share of one core. The receiver of the "after a send" case runs in a child process
-// (this program started again with --receiver), so its own JACK cycles are not counted.
+// as a share of one core. The receiver of the "after a send" cases runs in a child process
+// (this program started again with --receiver), so its own JACK cycles are not counted. The
+// span starts 300 ms after the send (the client is still in the process cycles for the rest
+// of its linger, 1 s) or once the linger is over.
 //
 // First send: a manager is created, its destination chosen, and after a pause of a user's
 // reaction (50 ms) one note is sent; the counter is the wall time from the call until the JACK
 // receiver's process cycle holds the bytes, in milliseconds and in JACK periods. Later sends
-// of the same manager are measured the same way.
+// of the same manager are measured the same way. After idle: one note after a quiet spell
+// longer than the linger (the client left the cycles and must join them and connect again),
+// the same way, and how long the call held its caller.
 //
 //   velqora_bench_midi_idle       (JACK_DEFAULT_SERVER names the server; otherwise a private
 //                                  one is started)
@@ -23,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -36,6 +42,7 @@
 #include "BenchJackServer.h"
 #include "BenchProcess.h"
 #include "RunBenchmarks.h"
+#include "midi/JackMidiService.h"
 #include "midi/MIDIManager.h"
 #include "support/JackReceiver.h"
 #include "support/SelectDestination.h"
@@ -85,8 +92,9 @@ void BM_IdleWithoutDestinations(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleWithoutDestinations)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// The receiver of another process, chosen and sent to once, then nothing.
-void BM_IdleAfterASend(benchmark::State& state) {
+// The receiver of another process, chosen and sent to once, then nothing: measured from
+// `settle` after the send.
+void idleAfterASend(benchmark::State& state, std::chrono::milliseconds settle) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) {
         state.SkipWithError("no pipe");
@@ -114,14 +122,21 @@ void BM_IdleAfterASend(benchmark::State& state) {
             state.SkipWithError("the receiver process did not appear");
         } else {
             midi.sendNote(0, 1, 0, "Kronos 3");
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::this_thread::sleep_for(settle);
             idleFor(state);
         }
     }
     ::close(pipeFds[1]);  // the receiver ends when its standard input closes
     ::waitpid(child, nullptr, 0);
 }
+
+void BM_IdleAfterASend(benchmark::State& state) { idleAfterASend(state, std::chrono::milliseconds(300)); }
 BENCHMARK(BM_IdleAfterASend)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_IdleAfterTheLinger(benchmark::State& state) {
+    idleAfterASend(state, JackMidiService::defaultLinger + std::chrono::milliseconds(500));
+}
+BENCHMARK(BM_IdleAfterTheLinger)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // A JACK MIDI input that notes the wall time of the cycle in which bytes first arrive.
 class ArrivalClock {
@@ -221,6 +236,66 @@ void BM_FirstSendAfterStart(benchmark::State& state) {
     state.counters["lost"] = lost;
 }
 BENCHMARK(BM_FirstSendAfterStart)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One note after a quiet spell longer than the linger, per iteration, on one manager; the
+// iteration's time is the note's latency. The three sends after it (20 ms apart) are the
+// client back in the cycles.
+void BM_SendAfterIdle(benchmark::State& state) {
+    ArrivalClock receiver;
+    if (!receiver.isOpen()) {
+        state.SkipWithError("no JACK receiver");
+        return;
+    }
+    MIDIManager midi(makeSystemMidiService(MidiBackend::Jack));
+    if (!test::selectDestination(midi, receiver.portName())) {
+        state.SkipWithError("the receiver is not among the destinations");
+        return;
+    }
+    const double period = receiver.periodMilliseconds();
+    std::vector<double> afterIdle;
+    std::vector<double> calls;
+    double later = 0;
+    int laterCount = 0;
+    int lost = 0;
+    int note = 0;
+    for (auto _ : state) {
+        std::this_thread::sleep_for(JackMidiService::defaultLinger + std::chrono::milliseconds(300));
+        for (int send = 0; send < 4; ++send) {
+            receiver.arm();
+            const std::uint64_t failed = midi.failedSends();
+            const auto sent = Clock::now();
+            midi.sendNote(++note % 12, 0, 0, "Kronos 3");
+            const auto returned = Clock::now();
+            const std::optional<double> took = receiver.since(sent);
+            if (!took || midi.failedSends() != failed) {
+                ++lost;
+            } else if (send == 0) {
+                afterIdle.push_back(*took);
+                calls.push_back(std::chrono::duration<double, std::milli>(returned - sent).count());
+                state.SetIterationTime(*took / 1000.0);
+            } else {
+                later += *took;
+                ++laterCount;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    if (afterIdle.empty()) {
+        state.SkipWithError("no note arrived");
+        return;
+    }
+    std::sort(afterIdle.begin(), afterIdle.end());
+    std::sort(calls.begin(), calls.end());
+    const auto median = [](const std::vector<double>& sorted) { return sorted[sorted.size() / 2]; };
+    state.counters["after_idle_median_ms"] = median(afterIdle);
+    state.counters["after_idle_median_periods"] = median(afterIdle) / period;
+    state.counters["after_idle_max_periods"] = afterIdle.back() / period;
+    state.counters["call_median_ms"] = median(calls);
+    state.counters["call_max_ms"] = calls.back();
+    state.counters["later_periods"] = laterCount > 0 ? later / laterCount / period : 0;
+    state.counters["lost"] = lost;
+}
+BENCHMARK(BM_SendAfterIdle)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The child of BM_IdleAfterASend: a JACK receiver that lives until its standard input closes.
 int runReceiver() {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "RunBenchmarks.h"
+#include "midi/JackMidiService.h"
 #include "midi/PrivateJackServer.h"
 #include "ui_real_window_probe.h"
 #include "ui_real_window_process.h"
@@ -479,6 +480,60 @@ BENCHMARK(BM_FirstClick)
     ->Arg(Xcb)
     ->Arg(Offscreen)
     ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A click after a quiet spell longer than the MIDI output's linger, in which its JACK client
+// left the process cycles: from the release to the first byte at the receiver, with the button
+// held `hold_ms` (0: pressed and released at once, as xdotool does; 80: about as long as a
+// hand holds it, in which the press readies the output). One window; xcb only.
+void BM_ClickAfterIdle(benchmark::State& state) {
+    const int holdMs = static_cast<int>(state.range(0));
+    if (!rig.haveDisplay || !rig.haveXdotool) {
+        state.SkipWithError("skipped: no X display (DISPLAY) or no xdotool; run bench/real-window.sh");
+        return;
+    }
+    const double period = rig.receiver->periodMilliseconds();
+    auto app = startWindow(Xcb, true);
+    if (!app) {
+        state.SkipWithError("skipped: the window process did not start");
+        return;
+    }
+    const auto point = numbers(app->ask("key 4"));
+    xdotool({"mousemove", std::to_string(point.at(0)), std::to_string(point.at(1))});
+    rig.receiver->take();
+    app->ask("taps");
+    std::vector<double> latencies;
+    int lost = 0;
+    for (auto _ : state) {
+        pause(static_cast<int>(JackMidiService::defaultLinger.count()) + 500);
+        xdotool({"mousedown", "1", "sleep", std::to_string(holdMs / 1000.0), "mouseup", "1"});
+        const bool arrived = rig.receiver->waitFor(1, 2000);
+        const auto taps = bigNumbers(app->ask("taps"));
+        const auto arrivals = rig.receiver->take();
+        if (!arrived || taps.empty() || arrivals.empty()) {
+            ++lost;
+            state.SetIterationTime(1);
+            continue;
+        }
+        const double ms = static_cast<double>(arrivals.front().nanoseconds - taps.front()) / 1e6;
+        latencies.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    state.counters["lost"] = lost;
+    state.counters["period_ms"] = period;
+    if (!latencies.empty()) {
+        std::sort(latencies.begin(), latencies.end());
+        state.counters["median_ms"] = latencies[latencies.size() / 2];
+        state.counters["median_periods"] = latencies[latencies.size() / 2] / period;
+        state.counters["max_periods"] = latencies.back() / period;
+    }
+}
+BENCHMARK(BM_ClickAfterIdle)
+    ->ArgName("hold_ms")
+    ->Arg(0)
+    ->Arg(80)
+    ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -327,12 +327,13 @@ int JackMidiService::process(std::uint32_t frames, void* self) {
     jack_midi_clear_buffer(buffer);
     bool wrote = false;
     std::uint64_t taken = 0;
-    // A connection made just before this cycle began is not part of it yet (what was written
-    // then never arrived, about once in 150 sends right after a connect): the messages wait for
-    // the cycle that carries them to their one destination. The count is read from the state
-    // of this cycle.
-    const bool toOneDestination = !service->queue_.empty() && jack_port_connected(port) == 1;
-    if (toOneDestination || (!service->queue_.empty() && ++service->heldCycles_ > maxHeldCycles)) {
+    // A connection made after this cycle began is carried only from the next one on (what was
+    // written in it never arrived, about once in 150 sends right after a connect): the messages
+    // wait for the cycle that carries them to their one destination. The count read here is
+    // that of this cycle.
+    const bool waiting = !service->queue_.empty();
+    const bool toOneDestination = waiting && jack_port_connected(port) == 1;
+    if (toOneDestination || (waiting && ++service->heldCycles_ > maxHeldCycles)) {
         service->heldCycles_ = 0;
         service->queue_.drain([&](std::span<const std::uint8_t> message) {
             if (!toOneDestination) {

@@ -24,14 +24,15 @@ namespace velqora {
 //
 // A client in the process cycles is woken by every one of them (every 5.33 ms at 256 frames
 // and 48 kHz), which costs CPU even when the callback has nothing to do. So once `linger` has
-// passed since the last send or connect and everything queued has left, the client leaves the
+// passed since the last send, connect or keepReady and everything queued has left, it leaves the
 // cycles (on the service thread, through idleDeadline); that drops its connection. The next
 // send or connect joins them again and connects the port to the chosen destination only.
 //
 // Opening the client, registering and connecting the port, joining and leaving the cycles and
 // closing wait on the server; listing ports and sending read JACK's shared memory and never
-// wait. Called from one thread at a time: the service thread, or a send on the owner's thread
-// while the service thread leaves the service alone (BoundedMidiService sees to that).
+// wait. Called from one thread at a time: the service thread, or a send or keepReady on the
+// owner's thread while the service thread leaves the service alone (BoundedMidiService sees to
+// that).
 class JackMidiService final : public MidiService {
   public:
     static constexpr std::chrono::milliseconds defaultLinger{1000};
