@@ -11,7 +11,7 @@ namespace velqora::kit {
 namespace {
 
 // The images of one slider kept at most, in bytes: some 70 positions of the note editor's.
-constexpr qsizetype lookBytes = 2 * 1024 * 1024;
+constexpr qsizetype lookBytes = qsizetype(2) * 1024 * 1024;
 
 }  // namespace
 
