@@ -19,6 +19,7 @@
 #include "midi/BoundedMidiService.h"
 #include "midi/JackMidiService.h"
 #include "midi/MIDIManager.h"
+#include "support/Eventually.h"
 #include "support/JackReceiver.h"
 #include "support/SelectDestination.h"
 
@@ -26,23 +27,12 @@ namespace velqora {
 namespace {
 
 using test::Bytes;
+using test::eventually;
 using test::JackReceiver;
 using test::Patchbay;
 using test::tuningMessage;
 
 constexpr const char* ourPort = "VELQORA:MIDI OUT";
-
-template <typename Condition>
-bool eventually(Condition done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 class MidiJackIdle : public ::testing::Test {
   protected:

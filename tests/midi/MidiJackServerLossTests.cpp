@@ -23,6 +23,7 @@
 #include "midi/BoundedMidiService.h"
 #include "midi/JackMidiService.h"
 #include "midi/MIDIManager.h"
+#include "support/Eventually.h"
 #include "support/JackReceiver.h"
 #include "support/SelectDestination.h"
 
@@ -30,22 +31,11 @@ namespace velqora {
 namespace {
 
 using test::Bytes;
+using test::eventually;
 using test::JackReceiver;
 using test::tuningMessage;
 
 // Polls `done` for a few seconds; a hang shows up as a failed expectation, not a stuck test.
-template <typename Condition>
-bool eventually(Condition done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
 TEST(MidiJackServerLoss, KilledServerFailsQuietlyAndARestartedOneIsFoundAgain) {
     test::PrivateJackServer server(test::PrivateJackServer::besideTestServer("kill"));
     ASSERT_TRUE(server.start()) << "jackd did not start";

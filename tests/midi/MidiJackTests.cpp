@@ -12,6 +12,7 @@
 #include "JackPatchbay.h"
 #include "StderrCapture.h"
 #include "midi/MIDIManager.h"
+#include "support/Eventually.h"
 #include "support/JackReceiver.h"
 #include "support/SelectDestination.h"
 
@@ -19,21 +20,10 @@ namespace velqora {
 namespace {
 
 using test::Bytes;
+using test::eventually;
 using test::JackReceiver;
 using test::Patchbay;
 using test::tuningMessage;
-
-template <typename Condition>
-bool eventually(Condition done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 class MidiOverJack : public ::testing::Test {
   protected:
