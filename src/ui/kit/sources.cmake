@@ -2,6 +2,8 @@
 target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AncestorBackdrop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AncestorBackdrop.h
+  ${CMAKE_CURRENT_LIST_DIR}/CachedLabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CachedLabel.h
   ${CMAKE_CURRENT_LIST_DIR}/CachedSlider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CachedSlider.h
   ${CMAKE_CURRENT_LIST_DIR}/ElidedLabel.cpp

@@ -13,6 +13,7 @@
 
 #include "editor/ContentView.h"
 #include "ui/keyboard/LivePianoKeyboardAppearance.h"
+#include "ui/kit/CachedLabel.h"
 #include "ui/kit/CachedSlider.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/LabelSlot.h"
@@ -119,9 +120,17 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     auto* title = window::textLabel(titleFor(editor.editingNote()), fonts::style(fonts::TextStyle::Headline),
                                     theme::white(0.92), view);
     title->setObjectName(QStringLiteral("noteEditorTitle"));
-    auto* value = window::textLabel(centsText(editor.editCents()),
-                                    fonts::system(23, QFont::Bold, fonts::Design::Monospaced),
-                                    theme::systemCyan(), view);
+    // Drawn as window::textLabel draws it, each value's picture kept (see CachedLabel).
+    auto* value = new kit::CachedLabel(view, [](QWidget& self, QPainter* painter) {
+        if (painter != nullptr) {
+            painter->fillRect(self.rect(), self.palette().brush(self.backgroundRole()));
+        }
+        return std::optional<qint64>(0);
+    });
+    value->setText(centsText(editor.editCents()));
+    value->setFont(fonts::system(23, QFont::Bold, fonts::Design::Monospaced));
+    value->setTextFormat(Qt::PlainText);
+    window::setLabelColor(value, theme::systemCyan());
     value->setObjectName(QStringLiteral("noteEditorValue"));
     fillsEditorBackground(value);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

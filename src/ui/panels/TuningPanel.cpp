@@ -15,6 +15,7 @@
 #include "editor/ContentView.h"
 #include "model/NoteNames.h"
 #include "ui/kit/AncestorBackdrop.h"
+#include "ui/kit/CachedLabel.h"
 #include "ui/kit/CachedSlider.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/LabelSlot.h"
@@ -37,41 +38,34 @@ constexpr int columns = 4;
 // A cell's slider and value change on every step of a drag. They lie on the cell's faint
 // tile, so Qt would repaint the tile, the card, the group and the column beneath them each
 // time; they paint what lies beneath them from an image of their ancestors instead, and Qt
-// takes them for opaque and repaints them alone.
-template <typename Widget>
-class OnBackdrop : public Widget {
-  public:
-    template <typename... Arguments>
-    explicit OnBackdrop(Arguments&&... arguments)
-        : Widget(std::forward<Arguments>(arguments)...), backdrop_(new kit::AncestorBackdrop(this)) {}
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        {
-            QPainter painter(this);
-            backdrop_->paint(painter);
-        }
-        Widget::paintEvent(event);
+// takes them for opaque and repaints them alone. The looks of a drag are kept as images.
+std::optional<qint64> backdropUnder(const kit::AncestorBackdrop& backdrop, QPainter* painter) {
+    if (!backdrop.isCurrent()) {
+        return std::nullopt;
     }
+    if (painter != nullptr) {
+        backdrop.paint(*painter);
+    }
+    return backdrop.cacheKey();
+}
+
+class TuningSlider : public kit::CachedSlider {
+  public:
+    explicit TuningSlider(QWidget* parent)
+        : kit::CachedSlider(
+              Qt::Horizontal, parent,
+              [this](QWidget&, QPainter* painter) { return backdropUnder(*backdrop_, painter); }),
+          backdrop_(new kit::AncestorBackdrop(this)) {}
 
   private:
     kit::AncestorBackdrop* backdrop_;
 };
 
-// The cell's slider, on the same kind of backdrop; the looks of a drag are kept as images.
-class TuningSlider : public kit::CachedSlider {
+class TuningValue : public kit::CachedLabel {
   public:
-    explicit TuningSlider(QWidget* parent)
-        : kit::CachedSlider(Qt::Horizontal, parent,
-                            [this](QWidget&, QPainter* painter) -> std::optional<qint64> {
-                                if (!backdrop_->isCurrent()) {
-                                    return std::nullopt;
-                                }
-                                if (painter != nullptr) {
-                                    backdrop_->paint(*painter);
-                                }
-                                return backdrop_->cacheKey();
-                            }),
+    explicit TuningValue(QWidget* parent)
+        : kit::CachedLabel(
+              parent, [this](QWidget&, QPainter* painter) { return backdropUnder(*backdrop_, painter); }),
           backdrop_(new kit::AncestorBackdrop(this)) {}
 
   private:
@@ -104,7 +98,7 @@ class TuningCell : public QWidget {
         kit::guardWheel(slider);
         row->addWidget(slider, 1);
 
-        value = new OnBackdrop<QLabel>(this);
+        value = new TuningValue(this);
         value->setObjectName(QStringLiteral("tuningValue%1").arg(pitchClass));
         value->setFont(panel::inDesign(fonts::style(fonts::TextStyle::Body), fonts::Design::Monospaced));
         value->setFixedWidth(45);

@@ -1,0 +1,87 @@
+#include "ui/kit/CachedLabel.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+
+namespace velqora::kit {
+
+namespace {
+
+// The pictures of one label kept at most, in bytes: some 70 values of the note editor's, the
+// range a drag back and forth sweeps over.
+constexpr qsizetype lookBytes = qsizetype(512) * 1024;
+
+}  // namespace
+
+CachedLabel::CachedLabel(QWidget* parent, Underlay underlay)
+    : QLabel(parent), underlay_(std::move(underlay)), looks_(lookBytes) {}
+
+void CachedLabel::hideEvent(QHideEvent* event) {
+    looks_.clear();
+    QLabel::hideEvent(event);
+}
+
+bool CachedLabel::drawsPlainText() const {
+    const bool plain =
+        textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    return plain && !text().isEmpty() && pixmap().isNull() && buddy() == nullptr && indent() < 0 &&
+           frameWidth() == 0 &&
+           (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) == 0;
+}
+
+// What QLabel::paintEvent draws for a plain text without frame, indent or shortcut.
+void CachedLabel::drawText(QPainter& painter) {
+    QRect area = contentsRect();
+    area.adjust(margin(), margin(), -margin(), -margin());
+    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    int flags = static_cast<int>(QStyle::visualAlignment(direction, alignment())) | Qt::TextExpandTabs |
+                (wordWrap() ? Qt::TextWordWrap : 0) |
+                (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), text(), foregroundRole());
+}
+
+void CachedLabel::paintEvent(QPaintEvent* event) {
+    const std::optional<qint64> underKey = drawsPlainText() ? underlay_(*this, nullptr) : std::nullopt;
+    if (!underKey) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    QByteArray key;
+    {
+        QDataStream out(&key, QIODevice::WriteOnly);
+        out << *underKey << ratio << text() << size() << contentsRect() << margin() << palette().cacheKey()
+            << font().key() << static_cast<int>(alignment()) << wordWrap() << isEnabled()
+            << static_cast<int>(layoutDirection()) << static_cast<int>(foregroundRole()) << quintptr(style());
+    }
+    if (const QImage* look = looks_.object(key)) {
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), *look);
+        return;
+    }
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    {
+        // Started as a widget's paint event starts its painter (see CachedSlider).
+        QPainter painter(&image);
+        painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+        painter.setBackground(palette().brush(backgroundRole()));
+        painter.setFont(font());
+        painter.setLayoutDirection(layoutDirection());
+        underlay_(*this, &painter);
+        drawText(painter);
+    }
+    {
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), image);
+    }
+    looks_.insert(key, new QImage(image), image.sizeInBytes());
+}
+
+}  // namespace velqora::kit
