@@ -11,14 +11,16 @@ namespace velqora::kit {
 
 namespace {
 
-// The pictures of one label kept at most, in bytes: some 70 values of the note editor's, the
-// range a drag back and forth sweeps over.
-constexpr qsizetype lookBytes = qsizetype(512) * 1024;
+// The pictures of one label kept at most, in bytes: some 140 values of the note editor's.
+// Once full the pictures kept stay (see CachedSlider).
+constexpr qsizetype lookBytes = qsizetype(1) * 1024 * 1024;
 
 }  // namespace
 
 CachedLabel::CachedLabel(QWidget* parent, Underlay underlay)
     : QLabel(parent), underlay_(std::move(underlay)), looks_(lookBytes) {}
+
+void CachedLabel::forgetLooks() { looks_.clear(); }
 
 void CachedLabel::hideEvent(QHideEvent* event) {
     looks_.clear();
@@ -81,7 +83,9 @@ void CachedLabel::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         painter.drawImage(QPointF(0, 0), image);
     }
-    looks_.insert(key, new QImage(image), image.sizeInBytes());
+    if (looks_.totalCost() + image.sizeInBytes() <= looks_.maxCost()) {
+        looks_.insert(key, new QImage(image), image.sizeInBytes());
+    }
 }
 
 }  // namespace velqora::kit

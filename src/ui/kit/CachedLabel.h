@@ -14,13 +14,17 @@ namespace velqora::kit {
 // only on the text, the label's size, font, palette, alignment, enabled state, style and
 // what lies beneath it, so one drawn for those is the picture of it. Labels with rich text,
 // selectable text, a buddy, an indent or a frame are drawn as QLabel draws them. The
-// pictures go when the label is hidden.
+// pictures go when the label is hidden or told to forget them.
 class CachedLabel : public QLabel {
   public:
     // As CachedSlider's: a key for what lies beneath, painted when given a painter.
     using Underlay = std::function<std::optional<qint64>(QWidget& label, QPainter* painter)>;
 
     CachedLabel(QWidget* parent, Underlay underlay);
+
+    // Drops the pictures kept (at most 1 MB): the slider whose value it shows calls it when
+    // a drag ends.
+    void forgetLooks();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

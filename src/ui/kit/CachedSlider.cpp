@@ -10,8 +10,11 @@ namespace velqora::kit {
 
 namespace {
 
-// The images of one slider kept at most, in bytes: some 70 positions of the note editor's.
-constexpr qsizetype lookBytes = qsizetype(2) * 1024 * 1024;
+// The images of one slider kept at most, in bytes: some 150 positions of the note editor's,
+// a drag back and forth over a third of it. A drag sweeps its positions in turn, so once full
+// the images kept stay and new looks are drawn as usual: dropping the oldest would drop each
+// one just before the sweep comes back to it.
+constexpr qsizetype lookBytes = qsizetype(4) * 1024 * 1024;
 
 }  // namespace
 
@@ -73,7 +76,9 @@ void CachedSlider::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         painter.drawImage(QPointF(0, 0), image);
     }
-    looks_.insert(key, new QImage(image), image.sizeInBytes());
+    if (looks_.totalCost() + image.sizeInBytes() <= looks_.maxCost()) {
+        looks_.insert(key, new QImage(image), image.sizeInBytes());
+    }
 }
 
 }  // namespace velqora::kit

@@ -14,7 +14,7 @@ namespace velqora::kit {
 // What the slider shows depends only on its style option (size, position, state, palette),
 // its style and the keyboard-focus mark the style sheets look at, so an image drawn for one
 // such look is the picture of it. The images go when the drag ends and when the slider is
-// hidden, so they take memory only while someone moves it.
+// hidden, so they take memory only while someone moves it (at most 4 MB).
 class CachedSlider : public QSlider {
   public:
     // Returns a key that changes whenever the picture beneath the slider does, and paints that

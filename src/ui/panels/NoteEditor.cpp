@@ -143,6 +143,7 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     column->addLayout(titleRow);
 
     auto* slider = centsSlider(editor, view);
+    QObject::connect(slider, &QSlider::sliderReleased, value, [value] { value->forgetLooks(); });
     fillsEditorBackground(slider);
     slider->setAccessibleName(title->text() + QStringLiteral(" cents"));
     column->addWidget(slider);

@@ -98,7 +98,9 @@ class TuningCell : public QWidget {
         kit::guardWheel(slider);
         row->addWidget(slider, 1);
 
-        value = new TuningValue(this);
+        auto* shown = new TuningValue(this);
+        value = shown;
+        QObject::connect(slider, &QSlider::sliderReleased, shown, [shown] { shown->forgetLooks(); });
         value->setObjectName(QStringLiteral("tuningValue%1").arg(pitchClass));
         value->setFont(panel::inDesign(fonts::style(fonts::TextStyle::Body), fonts::Design::Monospaced));
         value->setFixedWidth(45);
