@@ -22,6 +22,15 @@ CachedLabel::CachedLabel(QWidget* parent, Underlay underlay)
 
 void CachedLabel::forgetLooks() { looks_.clear(); }
 
+int CachedLabel::fontGeneration() {
+    // QFont::key() writes the whole description out on every call; comparing is cheaper.
+    if (!(font() == keyedFont_)) {
+        keyedFont_ = font();
+        ++fontGeneration_;
+    }
+    return fontGeneration_;
+}
+
 void CachedLabel::hideEvent(QHideEvent* event) {
     looks_.clear();
     QLabel::hideEvent(event);
@@ -59,7 +68,7 @@ void CachedLabel::paintEvent(QPaintEvent* event) {
     {
         QDataStream out(&key, QIODevice::WriteOnly);
         out << *underKey << ratio << text() << size() << contentsRect() << margin() << palette().cacheKey()
-            << font().key() << static_cast<int>(alignment()) << wordWrap() << isEnabled()
+            << fontGeneration() << static_cast<int>(alignment()) << wordWrap() << isEnabled()
             << static_cast<int>(layoutDirection()) << static_cast<int>(foregroundRole()) << quintptr(style());
     }
     if (const QImage* look = looks_.object(key)) {

@@ -33,9 +33,12 @@ class CachedLabel : public QLabel {
   private:
     bool drawsPlainText() const;
     void drawText(QPainter& painter);
+    int fontGeneration();
 
     Underlay underlay_;
     QCache<QByteArray, QImage> looks_;
+    QFont keyedFont_;
+    int fontGeneration_ = 0;
 };
 
 }  // namespace velqora::kit
