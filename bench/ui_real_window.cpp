@@ -280,11 +280,13 @@ BENCHMARK(BM_KeyClicks)
 
 // What the frames of 100 clicks cost when drawing them costs nothing but copies: the window
 // process repaints the same two keys' rectangles for the same 0.12 s per click, from a still
-// picture and without input or MIDI (no JACK server for this window). Below this no drawing
-// of the keyboard can go while every click eases two keys; VMPK's clicks beside it.
+// picture and without input or MIDI, in the clicks' own window (a second window would lie
+// over it and take the drags that follow; nothing is sent, so its JACK client is out of the
+// cycles). Below this no drawing of the keyboard can go while every click eases two keys;
+// VMPK's clicks beside it.
 void BM_CopyOnlyFrames(benchmark::State& state) {
     const int platform = static_cast<int>(state.range(0));
-    ChildProcess* app = window(state, platform, false);
+    ChildProcess* app = window(state, platform);
     if (app == nullptr) {
         return;
     }
