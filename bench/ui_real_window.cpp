@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -242,6 +243,20 @@ void countPerClick(benchmark::State& state, const Span& ours, int platform) {
         (ours.cpu() + ours.xCpu()) / std::max(peerSpan.cpu() + peerSpan.xCpu(), 1e-9);
 }
 
+// The CPU of the window (and of the X server) while `drive` runs its clicks, with the support
+// button out of view and the last click's ease-out inside the span; the span is the
+// iteration's time.
+Span clickSpan(benchmark::State& state, ChildProcess& app, int platform, const std::function<void()>& drive) {
+    app.ask("support out");
+    pause(500);
+    Span span(app.pid(), platform == Xcb ? rig.xserver : -1);
+    drive();
+    pause(easeTailMs);
+    span.end();
+    state.SetIterationTime(span.wall());
+    return span;
+}
+
 // Cost per click: 100 clicks on alternating keys (C and E) over 10 s, each easing the focus
 // out of one key and into the other.
 void BM_KeyClicks(benchmark::State& state) {
@@ -251,19 +266,15 @@ void BM_KeyClicks(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        app->ask("support out");
-        pause(500);
-        Span span(app->pid(), platform == Xcb ? rig.xserver : -1);
-        if (platform == Xcb) {
-            const auto a = numbers(app->ask("key 0"));
-            const auto b = numbers(app->ask("key 4"));
-            xClicks(a.at(0), a.at(1), b.at(0), b.at(1), clicks, clickIntervalMs);
-        } else {
-            app->ask("clicks " + std::to_string(clicks) + " " + std::to_string(clickIntervalMs), 120000);
-        }
-        pause(easeTailMs);
-        span.end();
-        state.SetIterationTime(span.wall());
+        const Span span = clickSpan(state, *app, platform, [&] {
+            if (platform == Xcb) {
+                const auto a = numbers(app->ask("key 0"));
+                const auto b = numbers(app->ask("key 4"));
+                xClicks(a.at(0), a.at(1), b.at(0), b.at(1), clicks, clickIntervalMs);
+            } else {
+                app->ask("clicks " + std::to_string(clicks) + " " + std::to_string(clickIntervalMs), 120000);
+            }
+        });
         const auto taps = bigNumbers(app->ask("taps"));
         state.counters["clicks_seen"] = static_cast<double>(taps.size());
         state.counters["cpu_percent"] = 100.0 * span.cpu() / span.wall();
@@ -291,13 +302,9 @@ void BM_CopyOnlyFrames(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        app->ask("support out");
-        pause(500);
-        Span span(app->pid(), platform == Xcb ? rig.xserver : -1);
-        app->ask("copy-frames " + std::to_string(clicks) + " " + std::to_string(clickIntervalMs), 120000);
-        pause(easeTailMs);
-        span.end();
-        state.SetIterationTime(span.wall());
+        const Span span = clickSpan(state, *app, platform, [&] {
+            app->ask("copy-frames " + std::to_string(clicks) + " " + std::to_string(clickIntervalMs), 120000);
+        });
         countPerClick(state, span, platform);
     }
 }

@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <QTextDocument>
 
+#include "ui/kit/KeptLooks.h"
+
 namespace velqora::kit {
 
 namespace {
@@ -71,30 +73,10 @@ void CachedLabel::paintEvent(QPaintEvent* event) {
             << fontGeneration() << static_cast<int>(alignment()) << wordWrap() << isEnabled()
             << static_cast<int>(layoutDirection()) << static_cast<int>(foregroundRole()) << quintptr(style());
     }
-    if (const QImage* look = looks_.object(key)) {
-        QPainter painter(this);
-        painter.drawImage(QPointF(0, 0), *look);
-        return;
-    }
-    QImage image(size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    {
-        // Started as a widget's paint event starts its painter (see CachedSlider).
-        QPainter painter(&image);
-        painter.setPen(QPen(palette().brush(foregroundRole()), 1));
-        painter.setBackground(palette().brush(backgroundRole()));
-        painter.setFont(font());
-        painter.setLayoutDirection(layoutDirection());
+    paintKeptLook(*this, looks_, key, [this](QPainter& painter) {
         underlay_(*this, &painter);
         drawText(painter);
-    }
-    {
-        QPainter painter(this);
-        painter.drawImage(QPointF(0, 0), image);
-    }
-    if (looks_.totalCost() + image.sizeInBytes() <= looks_.maxCost()) {
-        looks_.insert(key, new QImage(image), image.sizeInBytes());
-    }
+    });
 }
 
 }  // namespace velqora::kit

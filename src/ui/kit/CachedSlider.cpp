@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "ui/kit/KeptLooks.h"
+
 namespace velqora::kit {
 
 namespace {
@@ -54,31 +56,10 @@ void CachedSlider::paintEvent(QPaintEvent* event) {
             << static_cast<int>(option.tickPosition) << option.tickInterval << quintptr(style())
             << property("keyboardFocus").toBool();
     }
-    if (const QImage* look = looks_.object(key)) {
-        QPainter painter(this);
-        painter.drawImage(QPointF(0, 0), *look);
-        return;
-    }
-    QImage image(size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    {
-        // The painter a widget's paint event gets starts from the widget's pen, background,
-        // font and direction; the style may rely on them.
-        QPainter painter(&image);
-        painter.setPen(QPen(palette().brush(foregroundRole()), 1));
-        painter.setBackground(palette().brush(backgroundRole()));
-        painter.setFont(font());
-        painter.setLayoutDirection(layoutDirection());
+    paintKeptLook(*this, looks_, key, [this, &option](QPainter& painter) {
         underlay_(*this, &painter);
         style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
-    }
-    {
-        QPainter painter(this);
-        painter.drawImage(QPointF(0, 0), image);
-    }
-    if (looks_.totalCost() + image.sizeInBytes() <= looks_.maxCost()) {
-        looks_.insert(key, new QImage(image), image.sizeInBytes());
-    }
+    });
 }
 
 }  // namespace velqora::kit

@@ -6,6 +6,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CachedLabel.h
   ${CMAKE_CURRENT_LIST_DIR}/CachedSlider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CachedSlider.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeptLooks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeptLooks.h
   ${CMAKE_CURRENT_LIST_DIR}/ElidedLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ElidedLabel.h
   ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
