@@ -285,6 +285,10 @@ TEST(MidiJackServerLoss, OutOfTheCyclesAStoppedOrKilledServerFailsAsInThem) {
     }));
     EXPECT_EQ(midi.status(), "MIDI send failed (-6)");
 
+    // JACK frees a killed server's slot in its shared memory (it has eight) only when a server
+    // of the same name starts again; stopped normally at the end, this one leaves none behind.
+    EXPECT_TRUE(server.start()) << "jackd did not restart";
+
     EXPECT_EQ(capture.release(), "") << "the MIDI libraries printed something";
 }
 
