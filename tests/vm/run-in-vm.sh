@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Runs a test program of ours inside a small virtual machine that has the kernel's ALSA
 # sequencer, which the build machines (no /dev/snd) lack:
-#   run-in-vm.sh <work-dir> <program> [argument]...
+#   run-in-vm.sh <work-dir> <build-dir> <program> [argument]...
 #
 # The machine is Debian's own kernel under qemu (TCG, no KVM unless VELQORA_VM_ACCEL says so)
 # with an initramfs built here: a static busybox, the virtio and 9p modules, and the ALSA
 # sequencer modules (snd-seq-dummy gives client 14 "Midi Through", snd-virmidi a card with
 # raw MIDI devices like a USB instrument's). The host's root is mounted read-only over 9p and
-# the program runs from there, chrooted, with fresh tmpfs on /tmp and /run. Its output comes
+# the program runs from there, chrooted, with fresh tmpfs on /tmp and /run. The build folder,
+# which holds the program, is a share of its own, mounted at its own path after those: a
+# checkout under /tmp or /run would otherwise be hidden by the machine's fresh ones. Its output comes
 # back on the second serial port, followed by its exit status; the kernel's console goes to
 # <work-dir>/console.log. The machine powers itself off; one that hangs is killed after
 # VELQORA_VM_TIMEOUT seconds (default 100).
@@ -18,12 +20,19 @@
 # <work-dir>/summary.
 set -u
 work=$(realpath -m "$1")
-shift
-program=$(realpath "$1")
-shift
+build=$(realpath "$2")
+program=$(realpath "$3")
+shift 3
 case "$program" in
-/tmp/* | /run/* | /dev/* | /proc/* | /sys/*)
-    echo "$program: the machine mounts its own /tmp, /run, /dev, /proc and /sys; the program must live elsewhere" >&2
+"$build"/*) ;;
+*)
+    echo "$program: the program must live in the build folder $build, which is shared with the machine" >&2
+    exit 1
+    ;;
+esac
+case "$build" in
+/ | /dev | /dev/* | /proc | /proc/* | /sys | /sys/*)
+    echo "$build: the machine mounts its own /dev, /proc and /sys; the build folder must live elsewhere" >&2
     exit 1
     ;;
 esac
@@ -116,6 +125,10 @@ for module in /modules/*.ko; do
 done
 for fs in dev proc sys; do mount --bind /\$fs /host/\$fs || report "binding /\$fs failed"; done
 mount -t tmpfs tmpfs /host/tmp && mount -t tmpfs tmpfs /host/run || report "tmpfs failed"
+# Under /tmp or /run the folder is made in the fresh tmpfs; elsewhere it is there already.
+mkdir -p $(printf '%q' "/host$build") &&
+    mount -t 9p -o trans=virtio,version=9p2000.L,ro,msize=512000,cache=loose build $(printf '%q' "/host$build") ||
+    report "mounting the build folder failed"
 [ -c /dev/snd/seq ] || report "no /dev/snd/seq"
 read -r booted _ </proc/uptime
 chroot /host /usr/bin/env -i PATH=/usr/bin:/bin HOME=/tmp TMPDIR=/tmp LANG=C.UTF-8 \
@@ -150,7 +163,8 @@ qemu=(qemu-system-x86_64 -nodefaults -no-reboot -display none -monitor none
     -kernel "$kernel" -initrd "$initrd"
     -append "console=ttyS0 quiet loglevel=4 panic=-1 edd=off mitigations=off rdinit=/init"
     -serial "file:$work/console.log" -serial "file:$work/output.log"
-    -virtfs "local,path=/,mount_tag=hostroot,security_model=none,readonly=on,multidevs=remap")
+    -virtfs "local,path=/,mount_tag=hostroot,security_model=none,readonly=on,multidevs=remap"
+    -virtfs "local,path=$build,mount_tag=build,security_model=none,readonly=on,multidevs=remap")
 
 # qemu runs in the background so that this script can stop it when it is itself stopped
 # (ctest's timeout, Ctrl-C); timeout kills it if it never powers off, even if this script is
