@@ -30,7 +30,7 @@ ContentView::ContentView(EditorEnvironment environment, QObject* parent)
       dataFolder_(env_.dataFolder),
       midi_(std::make_unique<MIDIManager>(env_.makeMidiService())),
       presets_(factoryPresets()),
-      values_(presets_.front().cents) {}
+      tuning_{.values = presets_.front().cents, .root = 0, .customName = {}, .selectedPreset = 0} {}
 
 ContentView::~ContentView() = default;
 
@@ -44,13 +44,30 @@ void ContentView::runLater(std::chrono::milliseconds delay, std::function<void()
 
 // ---- plain setters ----
 
+void ContentView::setTuning(TuningState tuning) {
+    const TuningState before = std::exchange(tuning_, std::move(tuning));
+    // In the order a preset load notifies them, so views see the same sequence either way.
+    if (tuning_.selectedPreset != before.selectedPreset) {
+        emit changed(Field::SelectedPreset);
+    }
+    if (tuning_.values != before.values) {
+        emit changed(Field::Values);
+    }
+    if (tuning_.root != before.root) {
+        emit changed(Field::Root);
+    }
+    if (tuning_.customName != before.customName) {
+        emit changed(Field::CustomName);
+    }
+}
+
 void ContentView::setSelectedPreset(int index) {
-    selectedPreset_ = index;
+    tuning_.selectedPreset = index;
     emit changed(Field::SelectedPreset);
 }
 
 void ContentView::setRoot(int root) {
-    root_ = root;
+    tuning_.root = root;
     emit changed(Field::Root);
 }
 
@@ -65,7 +82,7 @@ void ContentView::setTranspose(int semitones) {
 }
 
 void ContentView::setCustomName(const std::string& name) {
-    customName_ = name;
+    tuning_.customName = name;
     emit changed(Field::CustomName);
 }
 
@@ -128,7 +145,7 @@ void ContentView::setShowDeleteMemory(bool shown) {
 }
 
 void ContentView::setValues(std::vector<int> values) {
-    values_ = std::move(values);
+    tuning_.values = std::move(values);
     emit changed(Field::Values);
 }
 
@@ -172,11 +189,11 @@ void ContentView::loadPreset(int index) {
 }
 
 bool ContentView::presetIsModified() const {
-    if (selectedPreset_ < 0 || static_cast<std::size_t>(selectedPreset_) >= presets_.size()) {
+    if (tuning_.selectedPreset < 0 || static_cast<std::size_t>(tuning_.selectedPreset) >= presets_.size()) {
         return false;
     }
-    const TuningPreset& preset = presets_[static_cast<std::size_t>(selectedPreset_)];
-    return values_ != preset.cents || root_ != preset.root;
+    const TuningPreset& preset = presets_[static_cast<std::size_t>(tuning_.selectedPreset)];
+    return tuning_.values != preset.cents || tuning_.root != preset.root;
 }
 
 // ---- about / support ----

@@ -16,6 +16,7 @@
 #include "midi/MIDIManager.h"
 #include "model/PresetJson.h"
 #include "model/TuningPreset.h"
+#include "model/TuningState.h"
 
 namespace velqora {
 
@@ -67,12 +68,14 @@ class ContentView : public QObject {
     MIDIManager& midi() { return *midi_; }
     const MIDIManager& midi() const { return *midi_; }
     const std::vector<TuningPreset>& presets() const { return presets_; }
-    int selectedPreset() const { return selectedPreset_; }
-    const std::vector<int>& values() const { return values_; }
-    int root() const { return root_; }
+    // The tuning being edited, whole; the four getters below read its parts.
+    const TuningState& tuning() const { return tuning_; }
+    int selectedPreset() const { return tuning_.selectedPreset; }
+    const std::vector<int>& values() const { return tuning_.values; }
+    int root() const { return tuning_.root; }
     int slot() const { return slot_; }
     int transpose() const { return transpose_; }
-    const std::string& customName() const { return customName_; }
+    const std::string& customName() const { return tuning_.customName; }
     bool showSave() const { return showSave_; }
     bool showAbout() const { return showAbout_; }
     bool showDonate() const { return showDonate_; }
@@ -93,6 +96,8 @@ class ContentView : public QObject {
     const std::optional<std::filesystem::path>& dataFolder() const { return dataFolder_; }
 
     // ---- plain setters for two-way bindings (store + notify, nothing else) ----
+    // Takes `tuning` whole; notifies each of its parts that differs from before.
+    void setTuning(TuningState tuning);
     void setSelectedPreset(int index);
     void setRoot(int root);
     void setSlot(int slot);
@@ -205,12 +210,9 @@ class ContentView : public QObject {
     std::optional<std::filesystem::path> dataFolder_;
     std::unique_ptr<MIDIManager> midi_;
     std::vector<TuningPreset> presets_;
-    int selectedPreset_ = 0;
-    std::vector<int> values_;
-    int root_ = 0;
+    TuningState tuning_;
     int slot_ = 0;
     int transpose_ = 0;
-    std::string customName_;
     bool showSave_ = false;
     bool showAbout_ = false;
     bool showDonate_ = false;

@@ -40,7 +40,7 @@ void ContentView::sendNoteToInstrument(int note) {
     std::erase_if(heldBack_, [&](const HeldBackChange& held) {
         return held.isCarriedBy(destination, selectedInstrument_, slot_, note);
     });
-    midi_->sendNoteTo(destination, values_, note, slot_, selectedInstrument_);
+    midi_->sendNoteTo(destination, tuning_.values, note, slot_, selectedInstrument_);
 }
 
 void ContentView::sendScaleToInstrument() {
@@ -48,7 +48,7 @@ void ContentView::sendScaleToInstrument() {
     std::erase_if(heldBack_, [&](const HeldBackChange& held) {
         return held.isCarriedBy(destination, selectedInstrument_, slot_, std::nullopt);
     });
-    midi_->send(values_, slot_, selectedInstrument_);
+    midi_->send(tuning_.values, slot_, selectedInstrument_);
 }
 
 void ContentView::sendThrottled(int note) {
@@ -64,7 +64,7 @@ void ContentView::sendThrottled(int note) {
 void ContentView::holdBack(int note) {
     HeldBackChange change{
         .note = note,
-        .values = values_,
+        .values = tuning_.values,
         .slot = slot_,
         .instrument = selectedInstrument_,
         .destination = midi_->selectedDestination(),
@@ -118,7 +118,7 @@ void ContentView::runTrailingSend() {
 }
 
 void ContentView::onTap(int note) {
-    if (!isPitchClassOf(values_, note)) {
+    if (!isPitchClassOf(tuning_.values, note)) {
         return;
     }
     if (liveEnabled_ && isInstrumentSupported()) {
@@ -130,15 +130,15 @@ void ContentView::onTap(int note) {
 }
 
 void ContentView::onHold(int note) {
-    if (!isPitchClassOf(values_, note)) {
+    if (!isPitchClassOf(tuning_.values, note)) {
         return;
     }
-    setEditCents(values_[static_cast<std::size_t>(note)]);
+    setEditCents(tuning_.values[static_cast<std::size_t>(note)]);
     setEditingNote(note);
 }
 
 void ContentView::updateLiveNote(int note, bool forceSend) {
-    if (!isPitchClassOf(values_, note)) {
+    if (!isPitchClassOf(tuning_.values, note)) {
         return;
     }
     const auto rounded = centsFromSliderValue(editCents_);
@@ -146,7 +146,7 @@ void ContentView::updateLiveNote(int note, bool forceSend) {
         return;
     }
     const int newCents = *rounded;
-    int& stored = values_[static_cast<std::size_t>(note)];
+    int& stored = tuning_.values[static_cast<std::size_t>(note)];
     const int oldCents = stored;
     stored = newCents;
     emit changed(Field::Values);
@@ -192,14 +192,14 @@ void ContentView::noteEditorDone() {
 void ContentView::noteEditorClosed() { setEditingNote(std::nullopt); }
 
 void ContentView::setTuningSlider(int pitchClass, double value) {
-    if (!isPitchClassOf(values_, pitchClass)) {
+    if (!isPitchClassOf(tuning_.values, pitchClass)) {
         return;
     }
     const auto rounded = centsFromSliderValue(value);
     if (!rounded) {
         return;
     }
-    int& stored = values_[static_cast<std::size_t>(pitchClass)];
+    int& stored = tuning_.values[static_cast<std::size_t>(pitchClass)];
     const int oldCents = stored;
     stored = *rounded;
     emit changed(Field::Values);

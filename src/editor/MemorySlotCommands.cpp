@@ -21,11 +21,11 @@ void ContentView::saveMemory() {
         .id = old ? old->id : newPresetId(),
         .name = old ? old->name : withTwoDigits("Memory ", i + 1),
         .maqam = "User",
-        .root = root_,
-        .cents = values_,
+        .root = tuning_.root,
+        .cents = tuning_.values,
     };
     setMemorySlot(i, std::move(record));
-    setLoadedMemory(values_, root_);
+    setLoadedMemory(tuning_.values, tuning_.root);
     setMemoryMessage(withTwoDigits("Saved slot ", i + 1));
     storeMemories();
 }
@@ -73,10 +73,12 @@ void ContentView::renameSelectedMemory() {
         return;  // the sheet stays open for another try
     }
     const auto& stored = memorySlots_[static_cast<std::size_t>(i)];
-    TuningPreset record =
-        stored
-            ? *stored
-            : TuningPreset{.id = newPresetId(), .name = {}, .maqam = "User", .root = root_, .cents = values_};
+    TuningPreset record = stored ? *stored
+                                 : TuningPreset{.id = newPresetId(),
+                                                .name = {},
+                                                .maqam = "User",
+                                                .root = tuning_.root,
+                                                .cents = tuning_.values};
     record.name = name;
     // The snapshot is the slot as stored, not the editor's tuning: naming a slot that differs
     // from the keyboard keeps the warning.
@@ -106,7 +108,7 @@ bool ContentView::memoryIsModified() const {
     if (!loadedMemorySnapshot_ || !loadedMemoryRoot_) {
         return false;
     }
-    return values_ != *loadedMemorySnapshot_ || root_ != *loadedMemoryRoot_;
+    return tuning_.values != *loadedMemorySnapshot_ || tuning_.root != *loadedMemoryRoot_;
 }
 
 }  // namespace velqora

@@ -14,7 +14,7 @@ namespace velqora {
 namespace fs = std::filesystem;
 
 void ContentView::importScala(const fs::path& scl, const std::optional<fs::path>& kbm) {
-    ScalaImportResult result = importScalaFiles(scl, kbm, root_);
+    ScalaImportResult result = importScalaFiles(scl, kbm, tuning_.root);
     if (!result.tuning) {
         setMemoryMessage(std::string(importFailedPrefix) + result.error);
         return;
@@ -40,14 +40,15 @@ void ContentView::importScalaSelection(const std::vector<fs::path>& files) {
 
 std::string ContentView::exportDescription() const {
     const bool presetInRange =
-        selectedPreset_ >= 0 && static_cast<std::size_t>(selectedPreset_) < presets_.size();
-    std::string presetName = presetInRange ? presets_[static_cast<std::size_t>(selectedPreset_)].name : "";
+        tuning_.selectedPreset >= 0 && static_cast<std::size_t>(tuning_.selectedPreset) < presets_.size();
+    std::string presetName =
+        presetInRange ? presets_[static_cast<std::size_t>(tuning_.selectedPreset)].name : "";
     // A tuning that is the selected preset carries its name; any other is what the user
     // named it (an import's description, or what the save sheet holds).
     if (presetInRange && !presetIsModified()) {
         return presetName;
     }
-    return customName_.empty() ? presetName : customName_;
+    return tuning_.customName.empty() ? presetName : tuning_.customName;
 }
 
 void ContentView::exportScala(const fs::path& scl) {
@@ -60,16 +61,16 @@ void ContentView::exportScala(const fs::path& scl) {
     const std::string sclName = sclFile.filename().string();
     const std::string kbmName = kbmFile.filename().string();
 
-    if (values_.size() != 12 || !std::isfinite(tonicFrequency(values_, root_))) {
+    if (tuning_.values.size() != 12 || !std::isfinite(tonicFrequency(tuning_.values, tuning_.root))) {
         setMemoryMessage(std::string(exportFailedPrefix) + "the tuning does not hold twelve usable offsets");
         return;
     }
-    if (auto failure =
-            writeFileAtomically(sclFile, sclFileText(sclName, exportDescription(), values_, root_))) {
+    if (auto failure = writeFileAtomically(
+            sclFile, sclFileText(sclName, exportDescription(), tuning_.values, tuning_.root))) {
         setMemoryMessage(exportFailedPrefix + isolatedName(sclName) + ": " + *failure);
         return;
     }
-    if (auto failure = writeFileAtomically(kbmFile, kbmFileText(kbmName, values_, root_))) {
+    if (auto failure = writeFileAtomically(kbmFile, kbmFileText(kbmName, tuning_.values, tuning_.root))) {
         setMemoryMessage(exportFailedPrefix + isolatedName(kbmName) + ": " + *failure);
         return;
     }

@@ -16,16 +16,16 @@ void ContentView::applyTranspose() {
     // Roots and cents may come from files unchecked, and `transpose` from any caller: the
     // arithmetic runs in 64 bits and wraps by mathematical modulo, so every value lands in 0..11.
     const long long semitones = transpose_;
-    std::vector<int> rotated(values_.size(), 0);
-    if (values_.size() == 12) {
+    std::vector<int> rotated(tuning_.values.size(), 0);
+    if (tuning_.values.size() == 12) {
         for (int i = 0; i < 12; ++i) {
             rotated[static_cast<std::size_t>(pitchClass(i + semitones))] =
-                values_[static_cast<std::size_t>(i)];
+                tuning_.values[static_cast<std::size_t>(i)];
         }
     } else {
-        rotated = values_;  // not a twelve-note tuning: nothing to rotate
+        rotated = tuning_.values;  // not a twelve-note tuning: nothing to rotate
     }
-    const int root = pitchClass(static_cast<long long>(root_) + semitones);
+    const int root = pitchClass(static_cast<long long>(tuning_.root) + semitones);
     setValues(std::move(rotated));
     setRoot(root);
     setTranspose(0);
@@ -43,10 +43,10 @@ void ContentView::sendFullTuning() {
 void ContentView::saveCustomPreset() {
     TuningPreset preset{
         .id = newPresetId(),
-        .name = customName_.empty() ? "My Maqam" : customName_,
+        .name = tuning_.customName.empty() ? "My Maqam" : tuning_.customName,
         .maqam = "Custom",
-        .root = root_,
-        .cents = values_,
+        .root = tuning_.root,
+        .cents = tuning_.values,
     };
     presets_.push_back(std::move(preset));
     emit changed(Field::Presets);

@@ -36,6 +36,38 @@ TEST(EditorState, EverySetterNotifiesEvenWithTheSameValue) {
                                  ContentView::Field::SelectedInstrument}));
 }
 
+TEST(EditorState, TheTuningIsTakenWholeAndOnlyItsChangedPartsNotify) {
+    EditorHarness editor;
+    const auto& presets = editor->presets();
+    ASSERT_GE(presets.size(), 2u);
+    editor->loadPreset(1);
+    editor->setCustomName("Mine");
+    const TuningState loaded = editor->tuning();
+    EXPECT_EQ(
+        loaded,
+        (TuningState{
+            .values = presets[1].cents, .root = presets[1].root, .customName = "Mine", .selectedPreset = 1}));
+
+    std::vector<ContentView::Field> seen;
+    QObject::connect(&editor.editor(), &ContentView::changed,
+                     [&](ContentView::Field field) { seen.push_back(field); });
+    TuningState other = loaded;
+    other.values.at(3) += 7;
+    other.customName.clear();
+    editor->setTuning(other);
+    EXPECT_EQ(editor->tuning(), other);
+    EXPECT_EQ(editor->values(), other.values);
+    EXPECT_EQ(editor->customName(), "");
+    EXPECT_EQ(seen, (std::vector{ContentView::Field::Values, ContentView::Field::CustomName}));
+
+    seen.clear();
+    editor->setTuning(other);
+    EXPECT_TRUE(seen.empty());
+    editor->setTuning(loaded);
+    EXPECT_EQ(editor->tuning(), loaded);
+    EXPECT_FALSE(editor->presetIsModified());
+}
+
 TEST(EditorState, LoadPresetTakesTuningAndRootAndClearsTranspose) {
     EditorHarness editor;
     const auto& presets = editor->presets();
