@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/ContentView.h"
+#include "editor/ScalaSelection.h"
 #include "midi/MIDIManager.h"
 #include "midi/TuningMessage.h"
 #include "model/ScalaImport.h"
@@ -30,8 +31,8 @@ struct Options {
         QStringLiteral("list-destinations"),
         QStringLiteral("Print the names of the MIDI destinations, one a line.")};
     QCommandLineOption send{QStringLiteral("send"),
-                            QStringLiteral("Send a tuning without opening a window: SOURCE is a .scl file "
-                                           "or the name of a preset in the library."),
+                            QStringLiteral("Send a tuning without opening a window: SOURCE is a .scl or "
+                                           ".ascl file or the name of a preset in the library."),
                             QStringLiteral("SOURCE")};
     QCommandLineOption kbm{
         QStringLiteral("kbm"),
@@ -173,7 +174,7 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
     }
 
     const QString source = parser.value(options.send);
-    const bool scalaSource = source.endsWith(QStringLiteral(".scl"), Qt::CaseInsensitive);
+    const bool scalaSource = isSclFile(pathOf(source));
     if (parser.isSet(options.kbm) && !scalaSource) {
         return fail(exit_code::badArguments, QStringLiteral("--kbm goes with a .scl SOURCE"));
     }

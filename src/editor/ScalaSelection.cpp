@@ -17,7 +17,10 @@ bool hasExtension(const std::filesystem::path& file, const char* wanted) {
 
 }  // namespace
 
-bool isSclFile(const std::filesystem::path& file) { return hasExtension(file, ".scl"); }
+// An .ascl file is a Scala scale whose extra lines are comments to a plain reader.
+bool isSclFile(const std::filesystem::path& file) {
+    return hasExtension(file, ".scl") || hasExtension(file, ".ascl");
+}
 bool isKbmFile(const std::filesystem::path& file) { return hasExtension(file, ".kbm"); }
 
 std::optional<ScalaSelection> scalaSelection(const std::vector<std::filesystem::path>& files) {

@@ -12,7 +12,7 @@ struct ScalaSelection {
     std::optional<std::filesystem::path> kbm;
 };
 
-// True for a name ending in ".scl" or ".kbm", in any letter case.
+// True for a scale's name (ending in ".scl" or ".ascl") or a mapping's (".kbm"), in any letter case.
 bool isSclFile(const std::filesystem::path& file);
 bool isKbmFile(const std::filesystem::path& file);
 

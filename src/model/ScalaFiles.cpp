@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <span>
 #include <system_error>
 
 #include "model/Utf8.h"
@@ -15,6 +16,8 @@ namespace velqora {
 namespace {
 
 constexpr long long largestNumber = 2147483647;
+// Ratios take any number a signed 64-bit integer holds: real archives have a few beyond 32 bits.
+constexpr long long largestRatioNumber = 9223372036854775807;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -95,14 +98,16 @@ bool allDigits(std::string_view text) {
     return true;
 }
 
-// Digits only, up to 2147483647; nullopt when larger.
-std::optional<long long> boundedDigits(std::string_view digits) {
+// Digits only, up to `largest`; nullopt when larger. Checked before each step, so no
+// intermediate value overflows.
+std::optional<long long> boundedDigits(std::string_view digits, long long largest) {
     long long value = 0;
     for (char c : digits) {
-        value = value * 10 + (c - '0');
-        if (value > largestNumber) {
+        const int digit = c - '0';
+        if (value > (largest - digit) / 10) {
             return std::nullopt;
         }
+        value = value * 10 + digit;
     }
     return value;
 }
@@ -122,6 +127,8 @@ class LineReader {
         return nullptr;
     }
     int lastLineNumber() const { return lines_.empty() ? 0 : lines_.back().number; }
+    // Every line not yet read, comments included.
+    std::span<const Line> rest() const { return std::span<const Line>(lines_).subspan(index_); }
 
   private:
     std::vector<Line> lines_;
@@ -134,7 +141,7 @@ struct IntegerRead {
     bool tooLarge = false;
 };
 
-IntegerRead readInteger(std::string_view word) {
+IntegerRead readInteger(std::string_view word, long long largest = largestNumber) {
     bool negative = false;
     if (!word.empty() && (word.front() == '-' || word.front() == '+')) {
         negative = word.front() == '-';
@@ -143,7 +150,7 @@ IntegerRead readInteger(std::string_view word) {
     if (!allDigits(word)) {
         return {};
     }
-    const auto magnitude = boundedDigits(word);
+    const auto magnitude = boundedDigits(word, largest);
     if (!magnitude) {
         return {std::nullopt, true};
     }
@@ -199,10 +206,11 @@ PitchRead readPitch(const Line& line) {
     const std::string_view numeratorWord = word.substr(0, slash);
     const std::string_view denominatorWord =
         slash == std::string_view::npos ? std::string_view("1") : word.substr(slash + 1);
-    const IntegerRead numerator = readInteger(numeratorWord);
-    const IntegerRead denominator = readInteger(denominatorWord);
+    const IntegerRead numerator = readInteger(numeratorWord, largestRatioNumber);
+    const IntegerRead denominator = readInteger(denominatorWord, largestRatioNumber);
     if (numerator.tooLarge || denominator.tooLarge) {
-        return {0.0, atLine(line, "the ratio " + quoted(word) + " has a number larger than 2147483647")};
+        return {0.0, atLine(line, "the ratio " + quoted(word) + " has a number larger than " +
+                                      std::to_string(largestRatioNumber))};
     }
     if (!numerator.value || !denominator.value) {
         return {0.0, notAPitch};
@@ -216,9 +224,11 @@ PitchRead readPitch(const Line& line) {
     if ((*numerator.value < 0) != (*denominator.value < 0)) {
         return {0.0, atLine(line, "the ratio " + quoted(word) + " is negative")};
     }
-    const double ratio = static_cast<double>(std::llabs(*numerator.value)) /
-                         static_cast<double>(std::llabs(*denominator.value));
-    return {1200.0 * std::log2(ratio), {}};
+    // Each side on its own: a quotient of two 63-bit numbers in double would lose the
+    // difference between close ones.
+    const long double cents = 1200.0L * (std::log2(static_cast<long double>(std::llabs(*numerator.value))) -
+                                         std::log2(static_cast<long double>(std::llabs(*denominator.value))));
+    return {static_cast<double>(cents), {}};
 }
 
 // Reads the next value line of a .kbm file as a whole number in [low, high].
@@ -246,6 +256,66 @@ std::optional<int> readKbmInteger(LineReader& reader, const KbmField& field, std
         return std::nullopt;
     }
     return static_cast<int>(*read.value);
+}
+
+// The words of a directive: separated by blanks, a word in double quotes may hold blanks.
+std::vector<std::string> directiveWords(std::string_view text) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (true) {
+        while (at < text.size() && isBlank(text[at])) {
+            ++at;
+        }
+        if (at >= text.size()) {
+            return words;
+        }
+        if (text[at] == '"') {
+            const std::size_t close = text.find('"', at + 1);
+            const std::size_t end = close == std::string_view::npos ? text.size() : close;
+            words.emplace_back(text.substr(at + 1, end - at - 1));
+            at = end + 1;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && !isBlank(text[end])) {
+            ++end;
+        }
+        words.emplace_back(text.substr(at, end - at));
+        at = end;
+    }
+}
+
+// The "! @ABL" lines that follow the pitches. A directive that cannot be read is left out:
+// to a reader of plain Scala files they are comments, so they never refuse a scale.
+void readDirectives(std::span<const Line> lines, SclScale& scale) {
+    constexpr std::string_view prefix = "@ABL";
+    for (const Line& line : lines) {
+        if (line.text.empty() || line.text.front() != '!') {
+            continue;
+        }
+        const std::string_view body = trimmed(line.text.substr(1));
+        if (!body.starts_with(prefix) || (body.size() > prefix.size() && !isBlank(body[prefix.size()]))) {
+            continue;
+        }
+        std::vector<std::string> words = directiveWords(body.substr(prefix.size()));
+        if (words.empty()) {
+            continue;
+        }
+        if (words[0] == "REFERENCE_PITCH" && words.size() >= 4) {
+            const IntegerRead octave = readInteger(words[1]);
+            const IntegerRead degree = readInteger(words[2]);
+            const auto frequency = readDecimal(words[3]);
+            if (octave.value && *octave.value >= -2 && *octave.value <= 8 && degree.value &&
+                *degree.value >= 0 && *degree.value < static_cast<long long>(scale.degrees.size()) &&
+                frequency && *frequency > 0.0) {
+                scale.referencePitch = SclScale::ReferencePitch{static_cast<int>(*octave.value),
+                                                                static_cast<int>(*degree.value), *frequency};
+            }
+        } else if (words[0] == "NOTE_NAMES") {
+            scale.noteNames.assign(std::make_move_iterator(words.begin() + 1),
+                                   std::make_move_iterator(words.end()));
+        }
+    }
 }
 
 }  // namespace
@@ -316,6 +386,7 @@ ScalaParse<SclScale> parseScl(std::string_view bytes) {
         }
         scale.degrees.push_back(pitch.cents);
     }
+    readDirectives(reader.rest(), scale);
     return {std::move(scale), {}};
 }
 

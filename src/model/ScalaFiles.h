@@ -13,6 +13,18 @@ struct SclScale {
     std::string description;  // UTF-8, white space at both ends removed
     std::vector<double> degrees;
 
+    // What an ".ascl" file adds in "! @ABL …" comment lines after the pitches; every other
+    // directive is a comment. The reference pitch: degree `degree` of octave `octave`
+    // (octave 4 holds A4 = MIDI note 69 when degree 0 is C) sounds at `frequency` Hz.
+    struct ReferencePitch {
+        int octave = 4;
+        int degree = 0;
+        double frequency = 0.0;
+        friend bool operator==(const ReferencePitch&, const ReferencePitch&) = default;
+    };
+    std::optional<ReferencePitch> referencePitch;
+    std::vector<std::string> noteNames;  // one per degree from degree 0, as written
+
     friend bool operator==(const SclScale&, const SclScale&) = default;
 };
 

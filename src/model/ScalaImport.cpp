@@ -19,6 +19,53 @@ constexpr double octaveCents = 1200.0;
 constexpr double octaveTolerance = 0.001;
 constexpr int largestOffset = 99;
 
+// A map size of 0 is the format's linear mapping: every key in order, one octave of the
+// scale's twelve degrees. Its octave degree line carries no meaning then.
+KbmMapping withKeysSpelledOut(KbmMapping mapping) {
+    if (mapping.size == 0) {
+        mapping.size = scaleSize;
+        mapping.octaveDegree = scaleSize;
+        mapping.keys.clear();
+        for (int key = 0; key < scaleSize; ++key) {
+            mapping.keys.emplace_back(key);
+        }
+    }
+    return mapping;
+}
+
+// The pitch class a note name of an .ascl file names ("C", "F#", "F♯", "Eb", "E♭"),
+// or nullopt for any other name.
+std::optional<int> pitchClassNamed(std::string_view name) {
+    static constexpr std::string_view letters = "C D EF G A B";
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    const std::size_t letter = letters.find(name.front());
+    if (letter == std::string_view::npos || name.front() == ' ') {
+        return std::nullopt;
+    }
+    int pitch = static_cast<int>(letter);
+    name.remove_prefix(1);
+    if (name == "#" || name == "\u266F") {
+        ++pitch;
+    } else if (name == "b" || name == "\u266D") {
+        --pitch;
+    } else if (!name.empty()) {
+        return std::nullopt;
+    }
+    return pitchClass(pitch);
+}
+
+// The mapping an .ascl file's reference pitch amounts to: degree 0 on the tonic in each
+// octave, the octave counted as in scientific pitch (octave 4 from middle C).
+KbmMapping mappingOfReferencePitch(const SclScale::ReferencePitch& reference, int tonic) {
+    KbmMapping mapping = withKeysSpelledOut(KbmMapping{});
+    mapping.middleNote = 60 + tonic;
+    mapping.referenceNote = scaleSize * (reference.octave + 1) + tonic + reference.degree;
+    mapping.referenceFrequency = reference.frequency;
+    return mapping;
+}
+
 // Why the mapping cannot give a twelve-note tuning, or "" when it can.
 std::string mappingProblem(const KbmMapping& mapping) {
     if (mapping.size != scaleSize) {
@@ -54,6 +101,24 @@ double tonicOffset(const SclScale& scale, const KbmMapping& mapping) {
     const double referenceOffset =
         octaveCents * std::log2(mapping.referenceFrequency / 440.0) - 100.0 * (mapping.referenceNote - 69);
     return referenceOffset - (referenceCents - 100.0 * referenceDegree);
+}
+
+// "+60 cents", "\u221212 cents", "0 cents".
+std::string signedCents(double cents) {
+    const std::string magnitude = fixedDecimals(std::fabs(cents), 0) + " cents";
+    return cents > 0 ? "+" + magnitude : cents < 0 ? "\u2212" + magnitude : magnitude;
+}
+
+// A frequency as a reason quotes it: up to three decimals, no trailing zeros.
+std::string shortDecimal(double value) {
+    std::string text = fixedDecimals(value, 3);
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
 }
 
 // A reader's reason with the file it is about: "meanquar.scl, line 5: …".
@@ -105,27 +170,51 @@ ScalaImportResult tuningFromScala(const SclScale& scale, const std::optional<Kbm
         return {std::nullopt, "the scale does not repeat at the octave: its last degree is " +
                                   fixedDecimals(period, 3) + " cents, not 1200"};
     }
-    double tonic = 0.0;
+    // The tonic: the mapping's middle note, else the pitch class an .ascl file names its
+    // degree 0, else the current root.
     int root = pitchClass(currentRoot);
+    const std::optional<int> namedTonic =
+        scale.noteNames.empty() ? std::nullopt : pitchClassNamed(scale.noteNames.front());
+    if (namedTonic) {
+        root = *namedTonic;
+    }
+    std::optional<KbmMapping> tuned;
+    std::string tunedBy = "the keyboard mapping's reference";
     if (mapping) {
-        if (std::string problem = mappingProblem(*mapping); !problem.empty()) {
+        tuned = withKeysSpelledOut(*mapping);
+        if (std::string problem = mappingProblem(*tuned); !problem.empty()) {
             return {std::nullopt, std::move(problem)};
         }
-        tonic = tonicOffset(scale, *mapping);
-        root = pitchClass(mapping->middleNote);
+        root = pitchClass(tuned->middleNote);
+    } else if (scale.referencePitch) {
+        tuned = mappingOfReferencePitch(*scale.referencePitch, root);
+        tunedBy = "the scale's reference pitch";
     }
+    const double tonic = tuned ? tonicOffset(scale, *tuned) : 0.0;
 
     ScalaTuning tuning{std::vector<int>(scaleSize, 0), root, scale.description};
     for (int degree = 0; degree < scaleSize; ++degree) {
         const double cents = degree == 0 ? 0.0 : scale.degrees[static_cast<std::size_t>(degree - 1)];
-        const double offset = std::round(tonic + cents - 100.0 * degree);  // half away from zero
-        if (!(std::fabs(offset) <= largestOffset)) {
-            return {std::nullopt, "Degree " + std::to_string(degree) + " is " +
-                                      fixedDecimals(std::fabs(offset), 0) +
-                                      " cents from its equal-tempered note; the instrument allows "
-                                      "\u221299\u2026+99 cents"};
+        const double own = std::round(cents - 100.0 * degree);  // half away from zero
+        const double offset = std::round(tonic + cents - 100.0 * degree);
+        if (std::fabs(offset) <= largestOffset) {
+            tuning.values[static_cast<std::size_t>(pitchClass(root + degree))] = static_cast<int>(offset);
+            continue;
         }
-        tuning.values[static_cast<std::size_t>(pitchClass(root + degree))] = static_cast<int>(offset);
+        const std::string allowed = "; the instrument allows \u221299\u2026+99 cents";
+        // A degree that is out of range on its own is the scale's doing; otherwise the
+        // reference moved it out, and the reason says by how much.
+        if (!(std::fabs(own) <= largestOffset) || !tuned) {
+            return {std::nullopt, "Degree " + std::to_string(degree) + " is " +
+                                      fixedDecimals(std::fabs(own), 0) +
+                                      " cents from its equal-tempered note" + allowed};
+        }
+        const std::string position = own == 0 ? " is on its equal-tempered note"
+                                              : " is " + signedCents(own) + " from its equal-tempered note";
+        return {std::nullopt, "Degree " + std::to_string(degree) + position + ", and " + tunedBy + " (" +
+                                  shortDecimal(tuned->referenceFrequency) + " Hz at MIDI note " +
+                                  std::to_string(tuned->referenceNote) + ") moves every note " +
+                                  signedCents(std::round(tonic)) + ", to " + signedCents(offset) + allowed};
     }
     return {std::move(tuning), {}};
 }

@@ -191,6 +191,13 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
          "Kronos 3",
          2,
          {0, 10, 0, -10, 0, 10, -14, -10, 0, 0, -10, 0}},
+        {"an .ascl whose note names start on D, the tonic",
+         false,
+         {"--send",
+          scalaFile("studio.ascl", (std::string(twelveNoteScale) + "! @ABL NOTE_NAMES D D# E\n").c_str())},
+         "Kronos 3",
+         0,
+         {0, 10, 0, -10, 0, 10, -14, -10, 0, 0, -10, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

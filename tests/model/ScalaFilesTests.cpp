@@ -55,10 +55,15 @@ TEST(SclReader, ReadsWhatTheFormatAllowsAndNamesTheLineOfEachFault) {
          {701.955, ratioCents(3, 2)},
          {}},
         {"a whole number is a ratio over 1", "Twelfth\n1\n3\n", "Twelfth", {ratioCents(3, 1)}, {}},
-        {"the largest numbers a ratio takes",
+        {"numbers of 32 bits",
          "Big\n1\n2147483647/1073741824\n",
          "Big",
          {ratioCents(2147483647.0, 1073741824.0)},
+         {}},
+        {"the largest numbers a ratio takes, in numerator and denominator",
+         "Big\n2\n9223372036854775807/6148914691236517205\n4611686018427387904/9223372036854775807\n",
+         "Big",
+         {ratioCents(3.0, 2.0), -1200.0},
          {}},
         {"signed cents and bare periods", "Signs\n3\n-5.5\n+7.\n.25\n", "Signs", {-5.5, 7.0, 0.25}, {}},
         {"Latin-1 description", "Gr\xE9try \xB5\n1\n2/1\n", "Gr\u00E9try \u00B5", {1200.0}, {}},
@@ -101,11 +106,16 @@ TEST(SclReader, ReadsWhatTheFormatAllowsAndNamesTheLineOfEachFault) {
          {},
          {},
          "line 3: the ratio \u201C3/0\u201D has a zero denominator"},
-        {"number beyond 2147483647",
-         "Big\n1\n2147483648/2\n",
+        {"numerator beyond 2^63 - 1",
+         "Big\n1\n9223372036854775808/2\n",
          {},
          {},
-         "line 3: the ratio \u201C2147483648/2\u201D has a number larger than 2147483647"},
+         "line 3: the ratio \u201C9223372036854775808/2\u201D has a number larger than 9223372036854775807"},
+        {"denominator far beyond",
+         "Big\n1\n3/99999999999999999999\n",
+         {},
+         {},
+         "line 3: the ratio \u201C3/99999999999999999999\u201D has a number larger than 9223372036854775807"},
         {"two slashes",
          "Odd\n1\n3/2/5\n",
          {},
@@ -142,6 +152,43 @@ TEST(SclReader, ReadsWhatTheFormatAllowsAndNamesTheLineOfEachFault) {
             EXPECT_FALSE(read.value.has_value()) << c.what;
             EXPECT_EQ(read.error, c.error) << c.what;
         }
+    }
+}
+
+struct DirectiveCase {
+    const char* what;
+    std::string lines;  // after a one-note scale
+    std::optional<SclScale::ReferencePitch> reference;
+    std::vector<std::string> names;
+};
+
+TEST(SclReader, TakesTheReferencePitchAndNoteNamesOfAnAsclFileAndNoOtherDirective) {
+    const std::vector<DirectiveCase> cases = {
+        {"none", "! a plain comment\n", std::nullopt, {}},
+        {"a reference pitch", "! @ABL REFERENCE_PITCH 4 0 261.6255653\n", {{4, 0, 261.6255653}}, {}},
+        {"the lowest octave, padded", "!   @ABL   REFERENCE_PITCH  -2 1 8.5 Hz\n", {{-2, 1, 8.5}}, {}},
+        {"note names, one quoted with a blank",
+         "! @ABL NOTE_NAMES C \"D flat\" \n",
+         std::nullopt,
+         {"C", "D flat"}},
+        {"both, with others between",
+         "! @ABL NOTE_RANGE_BY_INDEX 0 0 8 1\n! @ABL REFERENCE_PITCH 3 1 220\n! @ABL SOURCE x\n"
+         "! @ABL NOTE_NAMES Sa Re\n",
+         {{3, 1, 220.0}},
+         {"Sa", "Re"}},
+        {"a degree beyond the scale's notes", "! @ABL REFERENCE_PITCH 4 2 440\n", std::nullopt, {}},
+        {"an octave beyond 8", "! @ABL REFERENCE_PITCH 9 0 440\n", std::nullopt, {}},
+        {"a frequency of 0", "! @ABL REFERENCE_PITCH 4 0 0\n", std::nullopt, {}},
+        {"too few words", "! @ABL REFERENCE_PITCH 4 0\n", std::nullopt, {}},
+        {"a directive put out of use", "!! @ABL REFERENCE_PITCH 4 0 440\n", std::nullopt, {}},
+        {"a prefix that is another word", "! @ABLE REFERENCE_PITCH 4 0 440\n", std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        const auto read = parseScl("Two\n2\n100.0\n2/1\n" + c.lines);
+        ASSERT_TRUE(read.value.has_value()) << c.what << ": " << read.error;
+        EXPECT_EQ(read.value->referencePitch, c.reference) << c.what;
+        EXPECT_EQ(read.value->noteNames, c.names) << c.what;
+        EXPECT_EQ(read.value->degrees.size(), 2u) << c.what;
     }
 }
 

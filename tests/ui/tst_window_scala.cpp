@@ -102,6 +102,7 @@ class WindowScalaTest : public QObject {
         std::ofstream(file("meanquar.scl").toStdString()) << test::meantoneScl;
         std::ofstream(file("meanquar.kbm").toStdString()) << test::mappingOnD;
         std::ofstream(file("other.scl").toStdString()) << test::meantoneScl;
+        std::ofstream(file("meanquar.ascl").toStdString()) << test::meantoneAscl;
         std::ofstream(file("seven.scl").toStdString())
             << "Seven\n7\n200.\n400.\n500.\n700.\n900.\n1100.\n2/1\n";
         // A name beyond ASCII, written through the toolkit as a file manager would name it.
@@ -130,6 +131,8 @@ class WindowScalaTest : public QObject {
             << R"("meanquar.scl")" << meantoneOnC << 0 << "Imported \u2068meanquar.scl\u2069";
         QTest::newRow("a scale with its mapping")
             << R"("meanquar.kbm" "meanquar.scl")" << meantoneOnD << 2 << "Imported \u2068meanquar.scl\u2069";
+        QTest::newRow("an .ascl scale naming its tonic")
+            << R"("meanquar.ascl")" << meantoneOnD << 2 << "Imported \u2068meanquar.ascl\u2069";
         QTest::newRow("a mapping alone")
             << R"("meanquar.kbm")" << equalTemperament << 0
             << "Import failed: take one .scl file, and with it at most one .kbm file";
@@ -152,7 +155,7 @@ class WindowScalaTest : public QObject {
         QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
         QCOMPARE(dialog->nameFilters().front(),
-                 QStringLiteral("Scala scale and keyboard mapping (*.scl *.kbm)"));
+                 QStringLiteral("Scala scale and keyboard mapping (*.scl *.ascl *.kbm)"));
         dialog->setDirectory(files.path());
         typeAndConfirm(dialog, typed);
         closeAndForget(dialog);
@@ -237,6 +240,8 @@ class WindowScalaTest : public QObject {
                                    << QStringLiteral("Imported \u2068meanquar.scl\u2069");
         QTest::newRow("a scale and its mapping") << QStringList{"meanquar.scl", "meanquar.kbm"} << true
                                                  << meantoneOnD << "Imported \u2068meanquar.scl\u2069";
+        QTest::newRow("an .ascl scale") << QStringList{"meanquar.ascl"} << true << meantoneOnD
+                                        << QStringLiteral("Imported \u2068meanquar.ascl\u2069");
         QTest::newRow("two scales") << QStringList{"meanquar.scl", "other.scl"} << true << equalTemperament
                                     << "Import failed: take one .scl file, and with it at most one .kbm file";
         QTest::newRow("a scale with a picture")

@@ -64,8 +64,8 @@ QFileDialog* openScalaImportDialog(ContentView& editor, QWidget* parent) {
     QFileDialog* dialog =
         scalaDialog(parent, QStringLiteral("Import a Scala Scale"), QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFiles);
-    dialog->setNameFilters({QStringLiteral("Scala scale and keyboard mapping (*.scl *.kbm)"),
-                            QStringLiteral("Scala scale (*.scl)"),
+    dialog->setNameFilters({QStringLiteral("Scala scale and keyboard mapping (*.scl *.ascl *.kbm)"),
+                            QStringLiteral("Scala scale (*.scl *.ascl)"),
                             QStringLiteral("Scala keyboard mapping (*.kbm)")});
     QObject::connect(dialog, &QFileDialog::filesSelected, &editor, [&editor](const QStringList& files) {
         std::vector<std::filesystem::path> paths;
