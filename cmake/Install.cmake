@@ -41,7 +41,8 @@ if(UNIX AND NOT APPLE)
   # The libraries come from dpkg-shlibdeps; the platform plugins are loaded at run time, so
   # nothing links them and they are named here. The icon font is embedded in the program.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  # The built-in sound plays the General MIDI soundfont of the default-GM.sf2 alternative.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont | sf2-soundfont-gm")
 endif()
 
 include(CPack)

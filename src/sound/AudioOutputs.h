@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct _fluid_audio_driver_t;
+
+namespace velqora {
+
+class SoundSynth;
+
+// One way out to the speakers, through one of FluidSynth's own audio drivers.
+struct AudioOutputChoice {
+    std::string driver;  // FluidSynth's name: "jack", "pulseaudio", "alsa"
+    std::string label;   // as the switch's tooltip shows it
+    double sampleRate;   // the rate the synthesizer must render at for it
+};
+
+// The outputs reachable now, best first: JACK when a server runs, then PipeWire or PulseAudio
+// (both through the PulseAudio protocol), then ALSA when the system has a sound card. Opens no
+// audio device; it may wait on a JACK server, so never on the UI thread. Empty: `why` says.
+std::vector<AudioOutputChoice> reachableAudioOutputs(std::string& why);
+
+// The name the sound's JACK client takes.
+inline constexpr const char* soundJackClientName = "VELQORA Sound";
+
+// Plays `synth` through `choice`; null when the driver could not start. On JACK the ports are
+// connected to the system's playback ports once, as the driver starts, and left to the
+// patchbay after that. Never on the UI thread (a driver may take a while to start and stop).
+_fluid_audio_driver_t* startAudioOutput(const AudioOutputChoice& choice, SoundSynth& synth);
+void stopAudioOutput(_fluid_audio_driver_t* driver);
+
+}  // namespace velqora

@@ -1,0 +1,251 @@
+#include "sound/SoundService.h"
+
+#include <QMetaObject>
+#include <algorithm>
+
+#include "sound/SoundFontPath.h"
+#include "sound/SoundPrograms.h"
+
+namespace velqora {
+
+SoundService::SoundService(QObject* parent) : QObject(parent) {
+    worker_ = std::thread([this] { run(); });
+}
+
+SoundService::~SoundService() {
+    {
+        const std::lock_guard lock(wantedMutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+void SoundService::setEnabled(bool on) {
+    {
+        const std::lock_guard lock(wantedMutex_);
+        wantEnabled_ = on;
+    }
+    if (!on) {
+        playing_ = false;
+    }
+    wake_.notify_all();
+}
+
+bool SoundService::isEnabled() const {
+    const std::lock_guard lock(wantedMutex_);
+    return wantEnabled_;
+}
+
+void SoundService::lookForOutputs() {
+    {
+        const std::lock_guard lock(wantedMutex_);
+        wantLook_ = true;
+    }
+    wake_.notify_all();
+}
+
+SoundService::State SoundService::state() const {
+    const std::lock_guard lock(stateMutex_);
+    return state_;
+}
+
+QString SoundService::outputLabel() const {
+    const std::lock_guard lock(stateMutex_);
+    return QString::fromStdString(label_);
+}
+
+QString SoundService::unavailableReason() const {
+    const std::lock_guard lock(stateMutex_);
+    return QString::fromStdString(why_);
+}
+
+void SoundService::setTuning(const std::vector<int>& cents) {
+    if (cents.size() != 12) {
+        return;
+    }
+    {
+        const std::lock_guard lock(wantedMutex_);
+        std::copy(cents.begin(), cents.end(), tuning_.begin());
+    }
+    if (const auto s = synth()) {
+        s->setTuning(std::span<const int, 12>(cents.data(), 12));
+    }
+}
+
+void SoundService::setProgram(int index) {
+    if (index < 0 || index >= static_cast<int>(soundPrograms().size())) {
+        return;
+    }
+    {
+        const std::lock_guard lock(wantedMutex_);
+        wantProgram_ = index;
+    }
+    wake_.notify_all();
+}
+
+int SoundService::programIndex() const {
+    const std::lock_guard lock(wantedMutex_);
+    return wantProgram_;
+}
+
+void SoundService::noteOn(int key, int velocity) {
+    if (!playing_) {
+        return;
+    }
+    if (const auto s = synth()) {
+        s->noteOn(key, velocity);
+    }
+}
+
+void SoundService::noteOff(int key) {
+    if (const auto s = synth()) {
+        s->noteOff(key);
+    }
+}
+
+void SoundService::allNotesOff() {
+    if (const auto s = synth()) {
+        s->allNotesOff();
+    }
+}
+
+std::shared_ptr<SoundSynth> SoundService::synth() const {
+    const std::lock_guard lock(stateMutex_);
+    return synth_;
+}
+
+void SoundService::publish(State state, const std::string& label, const std::string& why) {
+    {
+        const std::lock_guard lock(stateMutex_);
+        if (state_ == state && label_ == label && why_ == why) {
+            return;
+        }
+        state_ = state;
+        label_ = label;
+        why_ = why;
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { emit stateChanged(); }, Qt::QueuedConnection);
+}
+
+std::shared_ptr<SoundSynth> SoundService::synthFor(double sampleRate) {
+    if (auto current = synth(); current && current->sampleRate() == sampleRate) {
+        return current;
+    }
+    auto made = std::make_shared<SoundSynth>(sampleRate, soundFont_);
+    if (!made->isReady()) {
+        return nullptr;
+    }
+    std::array<int, 12> tuning;
+    {
+        const std::lock_guard lock(wantedMutex_);
+        tuning = tuning_;
+    }
+    made->setTuning(tuning);
+    {
+        const std::lock_guard lock(stateMutex_);
+        synth_ = made;
+    }
+    appliedProgram_ = -1;
+    applyProgram();
+    return made;
+}
+
+void SoundService::applyProgram() {
+    const auto s = synth();
+    int index = 0;
+    {
+        const std::lock_guard lock(wantedMutex_);
+        index = wantProgram_;
+    }
+    if (!s || index == appliedProgram_) {
+        return;
+    }
+    const int program = soundPrograms()[static_cast<std::size_t>(index)].program;
+    auto known = detunes_.find(program);
+    if (known == detunes_.end()) {
+        known = detunes_.emplace(program, measureKeyDetune(soundFont_, s->sampleRate(), program)).first;
+    }
+    s->setProgram(program, known->second);
+    appliedProgram_ = index;
+}
+
+bool SoundService::startOutput() {
+    std::string why;
+    outputs_ = reachableAudioOutputs(why);
+    for (const AudioOutputChoice& output : outputs_) {
+        const auto s = synthFor(output.sampleRate);
+        if (!s) {
+            publish(State::Unavailable, "", "No sound: the General MIDI soundfont could not be loaded.");
+            return false;
+        }
+        driver_ = startAudioOutput(output, *s);
+        if (driver_ != nullptr) {
+            playing_ = true;
+            publish(State::On, output.label, "");
+            return true;
+        }
+    }
+    publish(State::Unavailable, "", why.empty() ? "No audio output could be opened." : why);
+    return false;
+}
+
+void SoundService::stopOutput() {
+    playing_ = false;
+    if (const auto s = synth()) {
+        s->allNotesOff();
+    }
+    stopAudioOutput(driver_);
+    driver_ = nullptr;
+}
+
+void SoundService::run() {
+    soundFont_ = defaultSoundFontPath();
+    bool look = true;
+    while (true) {
+        if (look) {
+            std::string why;
+            outputs_ = reachableAudioOutputs(why);
+            if (soundFont_.empty()) {
+                why = "No sound: no General MIDI soundfont is installed.";
+            }
+            if (driver_ == nullptr) {
+                publish(why.empty() ? State::Off : State::Unavailable, "", why);
+            }
+        }
+        bool enabled = false;
+        {
+            std::unique_lock lock(wantedMutex_);
+            wake_.wait(lock, [this] {
+                return quit_ || wantLook_ || wantEnabled_ != (driver_ != nullptr) ||
+                       (driver_ != nullptr && wantProgram_ != appliedProgram_);
+            });
+            if (quit_) {
+                break;
+            }
+            enabled = wantEnabled_;
+            look = wantLook_;
+            wantLook_ = false;
+        }
+        if (enabled && driver_ == nullptr && !soundFont_.empty()) {
+            publish(State::Starting, "", "");
+            if (!startOutput()) {
+                const std::lock_guard lock(wantedMutex_);
+                wantEnabled_ = false;
+            }
+        } else if (!enabled && driver_ != nullptr) {
+            stopOutput();
+            publish(State::Off, "", "");
+        }
+        if (driver_ != nullptr) {
+            applyProgram();
+        } else if (enabled && soundFont_.empty()) {
+            const std::lock_guard lock(wantedMutex_);
+            wantEnabled_ = false;
+        }
+    }
+    stopOutput();
+}
+
+}  // namespace velqora

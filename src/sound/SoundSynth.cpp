@@ -1,0 +1,193 @@
+#include "sound/SoundSynth.h"
+
+#include <fluidsynth.h>
+
+#include <cmath>
+#include <vector>
+
+#include "sound/PitchEstimate.h"
+#include "sound/SynthTuning.h"
+
+namespace velqora {
+
+namespace {
+
+// The tuning program every channel plays on.
+constexpr int tuningBank = 0;
+constexpr int tuningProgram = 0;
+constexpr int melodyChannel = 0;
+
+// FluidSynth turns a note's pitch into a playback rate through a table of whole cents and
+// drops the fraction; half a cent more makes that drop a rounding to the nearest cent.
+constexpr double wholeCentRounding = 0.5;
+
+// Keys outside this range are too low or too high to measure reliably in a short stretch;
+// they take the detune of the nearest key measured, which most often plays the same sample.
+constexpr int lowestMeasuredKey = 28;
+constexpr int highestMeasuredKey = 103;
+// A measured detune beyond this is not the sample's but a partial the meter caught.
+constexpr double largestBelievableDetune = 45.0;
+constexpr double steadyAfterSeconds = 0.25;
+
+}  // namespace
+
+void silenceSoundLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) {
+            fluid_set_log_function(level, nullptr, nullptr);
+        }
+    });
+}
+
+SoundSynth::SoundSynth(double sampleRate, const std::string& soundFont)
+    : sampleRate_(sampleRate), soundFont_(soundFont) {
+    silenceSoundLibrary();
+    settings_ = new_fluid_settings();
+    if (settings_ == nullptr) {
+        return;
+    }
+    fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
+    // Dry: chorus wobbles the pitch and a reverb tail carries the pitch before a retune, and
+    // this sound is for hearing the tuning.
+    fluid_settings_setint(settings_, "synth.chorus.active", 0);
+    fluid_settings_setint(settings_, "synth.reverb.active", 0);
+    fluid_settings_setnum(settings_, "synth.gain", 0.5);
+    fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+    synth_ = new_fluid_synth(settings_);
+    if (synth_ == nullptr || soundFont.empty() ||
+        fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        applyTuning();
+    }
+    const int channels = fluid_synth_count_midi_channels(synth_);
+    for (int channel = 0; channel < channels; ++channel) {
+        fluid_synth_activate_tuning(synth_, channel, tuningBank, tuningProgram, 1);
+    }
+    ready_ = true;
+}
+
+SoundSynth::~SoundSynth() {
+    if (synth_ != nullptr) {
+        delete_fluid_synth(synth_);
+    }
+    if (settings_ != nullptr) {
+        delete_fluid_settings(settings_);
+    }
+}
+
+void SoundSynth::applyTuning() {
+    std::array<double, 128> pitch{};
+    for (int key = 0; key < 128; ++key) {
+        const auto k = static_cast<std::size_t>(key);
+        pitch[k] = key * 100.0 + tuning_[k % 12] - detune_[k] + wholeCentRounding;
+    }
+    fluid_synth_activate_key_tuning(synth_, tuningBank, tuningProgram, "VELQORA", pitch.data(), 1);
+}
+
+void SoundSynth::setTuning(std::span<const int, 12> cents) {
+    if (synth_ == nullptr) {
+        return;
+    }
+    const std::lock_guard lock(mutex_);
+    tuning_ = synthOctaveTuning(cents);
+    applyTuning();
+}
+
+void SoundSynth::setProgram(int program, const KeyDetune& detune) {
+    if (!ready_ || program < 0 || program > 127) {
+        return;
+    }
+    const std::lock_guard lock(mutex_);
+    program_ = program;
+    detune_ = detune;
+    fluid_synth_program_change(synth_, melodyChannel, program);
+    applyTuning();
+}
+
+int SoundSynth::program() const {
+    const std::lock_guard lock(mutex_);
+    return program_;
+}
+
+void SoundSynth::noteOn(int key, int velocity) {
+    if (ready_ && key >= 0 && key <= 127 && velocity > 0 && velocity <= 127) {
+        fluid_synth_noteon(synth_, melodyChannel, key, velocity);
+    }
+}
+
+void SoundSynth::noteOff(int key) {
+    if (ready_ && key >= 0 && key <= 127) {
+        fluid_synth_noteoff(synth_, melodyChannel, key);
+    }
+}
+
+void SoundSynth::allNotesOff() {
+    if (ready_) {
+        fluid_synth_all_notes_off(synth_, -1);
+    }
+}
+
+void SoundSynth::render(float* left, float* right, int frames) {
+    if (synth_ != nullptr && frames > 0) {
+        fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1);
+    }
+}
+
+KeyDetune measureKeyDetune(const std::string& soundFont, double sampleRate, int program) {
+    KeyDetune detune{};
+    SoundSynth synth(sampleRate, soundFont);
+    if (!synth.isReady()) {
+        return detune;
+    }
+    synth.setProgram(program, detune);
+    // Many programs bend their pitch in the attack; what is measured is the steady tone after it.
+    const auto onset = static_cast<std::size_t>(sampleRate * steadyAfterSeconds);
+    std::vector<float> left;
+    std::vector<float> right;
+    std::array<bool, 128> measured{};
+    for (int key = lowestMeasuredKey; key <= highestMeasuredKey; ++key) {
+        // Low keys need more periods in the stretch for the meter to tell them apart.
+        const double seconds = key < 48 ? 0.4 : 0.25;
+        const std::size_t frames = onset + static_cast<std::size_t>(sampleRate * seconds);
+        left.assign(frames, 0.0f);
+        right.assign(frames, 0.0f);
+        synth.noteOn(key, 100);
+        synth.render(left.data(), right.data(), static_cast<int>(frames));
+        // Silenced at once, so that the next key sounds alone.
+        fluid_synth_all_sounds_off(synth.handle(), -1);
+        const double expected = tunedFrequency(key, 0.0);
+        const double hz = measurePitch(std::span<const float>(left).subspan(onset), sampleRate, expected);
+        if (hz > 0.0) {
+            const double cents = centsBetween(hz, expected);
+            if (std::abs(cents) <= largestBelievableDetune) {
+                detune[static_cast<std::size_t>(key)] = cents;
+                measured[static_cast<std::size_t>(key)] = true;
+            }
+        }
+    }
+    // Keys not measured take their nearest measured neighbour's detune.
+    for (int key = 0; key < 128; ++key) {
+        if (measured[static_cast<std::size_t>(key)]) {
+            continue;
+        }
+        for (int distance = 1; distance < 128; ++distance) {
+            const int below = key - distance;
+            const int above = key + distance;
+            if (below >= 0 && measured[static_cast<std::size_t>(below)]) {
+                detune[static_cast<std::size_t>(key)] = detune[static_cast<std::size_t>(below)];
+                break;
+            }
+            if (above < 128 && measured[static_cast<std::size_t>(above)]) {
+                detune[static_cast<std::size_t>(key)] = detune[static_cast<std::size_t>(above)];
+                break;
+            }
+        }
+    }
+    return detune;
+}
+
+}  // namespace velqora

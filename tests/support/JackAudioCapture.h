@@ -1,0 +1,50 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct _jack_client;
+struct _jack_port;
+
+namespace velqora::test {
+
+// A JACK client with one audio input port that records what arrives, so that tests listen to
+// the sound that really came through the server.
+class JackAudioCapture {
+  public:
+    // Opens "<clientName>:in" on the test server (call useTestJackServer() first) with room
+    // for `seconds` of sound.
+    explicit JackAudioCapture(const std::string& clientName = "velqora-capture", double seconds = 10.0);
+    ~JackAudioCapture();
+    JackAudioCapture(const JackAudioCapture&) = delete;
+    JackAudioCapture& operator=(const JackAudioCapture&) = delete;
+
+    bool isOpen() const { return client_ != nullptr; }
+    double sampleRate() const;
+    std::string portName() const;
+    // Connects an output port of another client to the input; true when it is connected.
+    bool connectFrom(const std::string& sourcePort);
+
+    // The ports `port` is connected to (empty when it does not exist).
+    std::vector<std::string> connectionsOf(const std::string& port) const;
+    bool portExists(const std::string& port) const;
+
+    // Drops what was recorded and records afresh from the next cycle on.
+    void restart();
+    std::size_t framesRecorded() const { return recorded_.load(std::memory_order_acquire); }
+    // A copy of what was recorded so far.
+    std::vector<float> recording() const;
+
+  private:
+    static int process(std::uint32_t frames, void* self);
+
+    _jack_client* client_ = nullptr;
+    _jack_port* port_ = nullptr;
+    std::vector<float> buffer_;
+    std::atomic<std::size_t> recorded_{0};
+    std::atomic<bool> restart_{false};
+};
+
+}  // namespace velqora::test
