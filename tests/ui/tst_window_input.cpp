@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "support/JackReceiver.h"
 #include "support/TestJackServer.h"
 #include "tst_window_harness.h"
+#include "ui/kit/WheelGuard.h"
 #include "ui/kit/WindowAppearance.h"
 
 using namespace velqora;
@@ -34,10 +36,13 @@ namespace {
 // QTest has no wheel for widgets. This hands the event to the window the way the window
 // system does, spontaneous and at a point of the window, so the application finds the widget
 // under the pointer and offers the event to its parents for as long as nobody accepts it.
-void wheelAt(QWidget* widget, QPoint local, QPoint angle, QPoint pixel, Qt::ScrollPhase phase) {
+// `timestamp` stands for the window system's clock, in milliseconds.
+void wheelAt(QWidget* widget, QPoint local, QPoint angle, QPoint pixel, Qt::ScrollPhase phase,
+             quint64 timestamp = 0) {
     QWidget* top = widget->window();
     QWheelEvent event(widget->mapTo(top, QPointF(local)), widget->mapToGlobal(QPointF(local)), pixel, angle,
                       Qt::NoButton, Qt::NoModifier, phase, false);
+    event.setTimestamp(timestamp);
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::instance()->notify(top->windowHandle(), &event);
 }
@@ -264,6 +269,93 @@ class WindowInputTest : public QObject {
             QVERIFY2(page->value() > scrolled, "the page did not scroll");
         } else {
             QVERIFY2(page->value() < scrolled, "the page did not scroll");
+        }
+    }
+
+    // The wheel scrolls the page to its end, which brings a chosen slider under the pointer:
+    // the further notches of that gesture still go to the page, and nothing is sent. Once
+    // the wheel has rested, a notch sets the slider if Tab chose it; one chosen by a click
+    // stopped being chosen when the pointer left it.
+    void aWheelGestureStaysWithThePage_data() {
+        QTest::addColumn<bool>("byTab");
+        QTest::newRow("chosen by a click") << false;
+        QTest::newRow("chosen by Tab") << true;
+    }
+    void aWheelGestureStaysWithThePage() {
+        QFETCH(bool, byTab);
+        JackReceiver receiver("velqora-wheel-latch");
+        QVERIFY(receiver.isOpen());
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        window.view->activateWindow();
+        ContentView& editor = window.editor();
+        QVERIFY(window.selectReceiver(receiver));
+        editor.setShowAdvanced(true);
+        QVERIFY(editor.liveEnabled());
+        // The advanced section laid out, so that the page has its final length.
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        QWidget* top = window.view.get();
+        QScrollBar* page = window.view->scrollArea()->verticalScrollBar();
+        QVERIFY2(page->maximum() > 0, "the page does not scroll");
+
+        // Where the slider lies in the window once the page has reached its end.
+        auto* slider = window.view->findChild<QSlider*>(QStringLiteral("tuningSlider4"));
+        QVERIFY(slider);
+        page->setValue(page->maximum());
+        const QPoint pointer = slider->mapTo(top, slider->rect().center());
+        QVERIFY(top->rect().contains(pointer));
+        const auto underPointer = [&] { return top->childAt(pointer) == slider; };
+        QVERIFY(underPointer());
+        // A little above the end, the slider still in view, lower than the pointer.
+        page->setValue(page->maximum() - std::min(page->maximum(), 90));
+        QVERIFY(slider->visibleRegion().contains(slider->rect().center()));
+        if (byTab) {
+            tabTo(slider);
+        } else {
+            // Through the window, as the pointer goes: onto the slider, then a click there.
+            const QPoint onSlider = slider->mapTo(top, slider->rect().center());
+            QTest::mouseMove(top->windowHandle(), onSlider);
+            QTRY_VERIFY_WITH_TIMEOUT(slider->underMouse(), 10000);
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, onSlider);
+        }
+        QVERIFY(slider->hasFocus());
+        QTest::mouseMove(top->windowHandle(), pointer);
+        QTRY_VERIFY_WITH_TIMEOUT(!slider->underMouse(), 10000);
+        receiver.settle();
+        receiver.clear();
+        window.now += std::chrono::milliseconds(100);  // past the live-send throttle
+        const std::vector<int> tuned = editor.values();
+
+        // Notches a tenth of a second apart, towards the end and three more once there.
+        quint64 clock = 1000;
+        const auto notch = [&] {
+            clock += 100;
+            wheelAt(top, pointer, {0, -120}, {}, Qt::NoScrollPhase, clock);
+            window.now += std::chrono::milliseconds(100);
+        };
+        for (int notches = 0; page->value() < page->maximum() && notches < 50; ++notches) {
+            notch();
+        }
+        QCOMPARE(page->value(), page->maximum());
+        QVERIFY(underPointer());
+        for (int more = 0; more < 3; ++more) {
+            notch();
+        }
+        QVERIFY(editor.values() == tuned);
+        QVERIFY(receiver.settle().empty());
+
+        // The wheel rests, then one notch more.
+        clock += kit::wheelRestMilliseconds + 100;
+        wheelAt(top, pointer, {0, -120}, {}, Qt::NoScrollPhase, clock);
+        if (byTab) {
+            QVERIFY2(editor.values() != tuned, "the rested wheel did not set the slider Tab chose");
+            QVERIFY(!receiver.waitForMessages(1).empty());
+        } else {
+            QVERIFY2(editor.values() == tuned, "the slider stayed chosen after the pointer left it");
+            QVERIFY(receiver.settle().empty());
         }
     }
 

@@ -10,6 +10,7 @@
 #include "ui/keyboard/LivePianoKeyboard.h"
 #include "ui/kit/Popover.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/WheelGuard.h"
 #include "ui/panels/HeaderView.h"
 #include "ui/panels/Panels.h"
 #include "ui/sheets/SheetLayer.h"
@@ -73,6 +74,8 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
         "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
         "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
     scrollArea_->setWidget(buildColumn());
+    // A wheel gesture that moves the page keeps moving it, whatever slider comes under the pointer.
+    kit::latchWheelToPage(scrollArea_);
     stack->addWidget(scrollArea_, 1);
 
     presentSheets();
