@@ -122,7 +122,7 @@ void MIDIManager::sendNote(int note, int cents, int slot, const std::string& ins
 }
 
 void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& scale, int note, int slot,
-                             const std::string& instrument) {
+                             const std::string& instrument, std::string_view name) {
     if (!isSupportedInstrument(instrument)) {
         ++failedSends_;
         setStatus(unsupportedText);
@@ -139,19 +139,24 @@ void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& 
     }
     const int cents = scale[static_cast<std::size_t>(note)];
     if (tunesAllNotesAtOnce(instrument)) {
-        sendAllNotes(destination, scale, noteSentText(note, cents, "MTS"));
+        sendMts(destination,
+                mtsLiveEditMessages(mtsSettings_, std::span<const int, 12>(scale.data(), 12), note, name),
+                noteSentText(note, cents, "MTS"));
     } else {
         sendUserScaleNote(destination, note, cents, slot, instrument);
     }
 }
 
-void MIDIManager::send(const std::vector<int>& scale, int slot, const std::string& instrument) {
+void MIDIManager::send(const std::vector<int>& scale, int slot, const std::string& instrument,
+                       std::string_view name) {
     if (scale.size() != 12) {
         setStatus(invalidScaleText);
         return;
     }
     if (tunesAllNotesAtOnce(instrument)) {
-        sendAllNotes(selectedDestination(), scale, "12 notes sent \u2022 MTS");
+        sendMts(selectedDestination(),
+                mtsTuningMessages(mtsSettings_, std::span<const int, 12>(scale.data(), 12), name),
+                "12 notes sent \u2022 MTS");
         return;
     }
     // Back to back and without stopping on a failure: each note reports its own outcome.
@@ -181,15 +186,28 @@ void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cen
     report(service_->send(destination, message.view()), sentText(note, cents, slot));
 }
 
-void MIDIManager::sendAllNotes(std::uint32_t destination, const std::vector<int>& scale,
-                               const std::string& doneText) {
+void MIDIManager::sendMts(std::uint32_t destination, const std::vector<std::vector<std::uint8_t>>& messages,
+                          const std::string& doneText) {
     if (destination == 0) {
         ++failedSends_;
         setStatus(noDestinationText);
         return;
     }
-    const TuningMessage message = buildOctaveTuningMessage(std::span<const int, 12>(scale.data(), 12));
-    report(service_->send(destination, message.view()), doneText);
+    // Every message reports its outcome; a failure stays the status the user sees.
+    bool allSent = true;
+    for (const auto& message : messages) {
+        const std::int32_t result = service_->send(destination, message);
+        if (result == 0) {
+            ++messagesSent_;
+        } else {
+            ++failedSends_;
+            allSent = false;
+            setStatus("MIDI send failed (" + std::to_string(result) + ")");
+        }
+    }
+    if (allSent) {
+        setStatus(doneText);
+    }
 }
 
 void MIDIManager::report(std::int32_t result, const std::string& doneText) {

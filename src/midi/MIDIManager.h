@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MidiService.h"
+#include "midi/MtsMessages.h"
 
 namespace velqora {
 
@@ -57,11 +59,19 @@ class MIDIManager : public QObject {
     // none) whatever is selected now, so a change made for one destination still reaches it
     // after the selection moved. KORG instruments get scale[note] written into `slot`; the MIDI
     // Tuning Standard gets all twelve values in one message and the slot does not apply.
+    // For the MIDI Tuning Standard the form decides (mtsLiveEditMessages): all twelve values,
+    // or the keys of `note` alone in a single-note change.
     void sendNoteTo(std::uint32_t destination, const std::vector<int>& scale, int note, int slot,
-                    const std::string& instrument);
+                    const std::string& instrument, std::string_view name = {});
     // The whole scale to the selected destination: twelve messages into `slot`, back to back,
-    // or one message for the MIDI Tuning Standard.
-    void send(const std::vector<int>& scale, int slot, const std::string& instrument);
+    // or the MIDI Tuning Standard's messages in the chosen form. `name` is what a bulk dump
+    // calls the tuning.
+    void send(const std::vector<int>& scale, int slot, const std::string& instrument,
+              std::string_view name = {});
+
+    // The form, device, program and A4 of the MIDI Tuning Standard sends that follow.
+    const MtsSettings& mtsSettings() const { return mtsSettings_; }
+    void setMtsSettings(const MtsSettings& settings) { mtsSettings_ = settings; }
 
     // Since the manager was made: messages the service took, and messages that did not go
     // out (refused by the service, or not sent for want of an instrument, a destination or a
@@ -76,7 +86,8 @@ class MIDIManager : public QObject {
   private:
     void sendUserScaleNote(std::uint32_t destination, int note, int cents, int slot,
                            const std::string& instrument);
-    void sendAllNotes(std::uint32_t destination, const std::vector<int>& scale, const std::string& doneText);
+    void sendMts(std::uint32_t destination, const std::vector<std::vector<std::uint8_t>>& messages,
+                 const std::string& doneText);
     void report(std::int32_t result, const std::string& doneText);
     void connectSelected();
 
@@ -90,6 +101,7 @@ class MIDIManager : public QObject {
     std::int32_t refreshFailure_ = 0;
     std::uint64_t messagesSent_ = 0;
     std::uint64_t failedSends_ = 0;
+    MtsSettings mtsSettings_;
 };
 
 }  // namespace velqora

@@ -16,7 +16,8 @@ namespace velqora {
 // around the end of the ring.
 class MessageQueue {
   public:
-    static constexpr std::size_t maxMessage = 256;
+    // The longest message sent: a bulk tuning dump of the MIDI Tuning Standard is 408 bytes.
+    static constexpr std::size_t maxMessage = 512;
 
     // `capacity` is rounded up to a power of two.
     explicit MessageQueue(std::size_t capacity = 1 << 14) {

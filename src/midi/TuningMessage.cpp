@@ -18,8 +18,8 @@ constexpr std::array<std::uint8_t, 9> nautilusHeader = {0xF0, 0x42, 0x30, 0x00, 
 constexpr std::uint8_t nautilusParameter = 0x2E;
 constexpr std::uint8_t endOfExclusive = 0xF7;
 
-// Universal real-time, any device (7F), MIDI Tuning (08), scale/octave tuning 2-byte form (09),
-// then the channel mask: 16-15, 14-8, 7-1, all set.
+// Universal real-time, any device (7F, or the one asked for), MIDI Tuning (08), scale/octave tuning 2-byte
+// form (09), then the channel mask: 16-15, 14-8, 7-1, all set.
 constexpr std::array<std::uint8_t, 8> octaveTuningHeader = {0xF0, 0x7F, 0x7F, 0x08, 0x09, 0x03, 0x7F, 0x7F};
 constexpr int octaveTuningCentre = 8192;
 constexpr int octaveTuningMaximum = 16383;
@@ -61,12 +61,13 @@ TuningMessage buildTuningMessage(std::string_view instrument, int slot, int note
     return message;
 }
 
-TuningMessage buildOctaveTuningMessage(std::span<const int, 12> cents) {
+TuningMessage buildOctaveTuningMessage(std::span<const int, 12> cents, int device) {
     TuningMessage message;
     auto put = [&message](std::uint8_t byte) { message.bytes[message.size++] = byte; };
     for (const std::uint8_t byte : octaveTuningHeader) {
         put(byte);
     }
+    message.bytes[2] = device >= 0 && device <= 126 ? static_cast<std::uint8_t>(device) : 0x7F;
     for (const int offset : cents) {
         // Whole cents never fall halfway between two steps (8192/100 = 81.92), so plain
         // rounding is exact; the clamp first keeps any int clear of overflow.

@@ -29,9 +29,10 @@ struct TuningMessage {
 // `note` 0..11 and `slot` 0..15 are the caller's to check.
 TuningMessage buildTuningMessage(std::string_view instrument, int slot, int note, int cents);
 
-// The real-time scale/octave tuning, 2-byte form, to every device and all sixteen channels:
+// The real-time scale/octave tuning, 2-byte form, to `device` (0…126; anything else, 7F, is
+// every device) and all sixteen channels:
 // C ... B each as the 14-bit value round(8192 + cents * 8192 / 100), clamped to 0 ... 16383
 // (8192 is the equal-tempered pitch, 0 and 16383 are -100 and almost +100 cents).
-TuningMessage buildOctaveTuningMessage(std::span<const int, 12> cents);
+TuningMessage buildOctaveTuningMessage(std::span<const int, 12> cents, int device = 0x7F);
 
 }  // namespace velqora
