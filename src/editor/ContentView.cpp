@@ -1,6 +1,8 @@
 #include "editor/ContentView.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "midi/TuningMessage.h"
@@ -109,6 +111,17 @@ void ContentView::setShowAdvanced(bool shown) {
 void ContentView::setSelectedInstrument(const std::string& instrument) {
     selectedInstrument_ = instrument;
     emit changed(Field::SelectedInstrument);
+}
+
+void ContentView::setMtsSettings(const MtsSettings& settings) {
+    MtsSettings kept = settings;
+    if (kept.device < 0 || kept.device > mtsLargestDevice) {
+        kept.device = mtsAllDevices;
+    }
+    kept.program = std::clamp(kept.program, 0, mtsLargestProgram);
+    kept.a4 = std::isfinite(kept.a4) ? std::clamp(kept.a4, mtsLowestA4, mtsHighestA4) : mtsDefaultA4;
+    midi_->setMtsSettings(kept);
+    emit changed(Field::MtsSettings);
 }
 
 void ContentView::setEditingNote(std::optional<int> note) {

@@ -55,6 +55,7 @@ class ContentView : public QObject {
         ShowDeleteMemory,
         LoadedMemorySnapshot,
         LoadedMemoryRoot,
+        MtsSettings,
     };
     Q_ENUM(Field)
 
@@ -108,6 +109,10 @@ class ContentView : public QObject {
     void setShowDonate(bool shown);
     void setShowAdvanced(bool shown);
     void setSelectedInstrument(const std::string& instrument);
+    // The form, device, program and A4 of MIDI Tuning Standard sends (values out of range are
+    // brought into range, so that what is stored is what is sent).
+    const MtsSettings& mtsSettings() const { return midi_->mtsSettings(); }
+    void setMtsSettings(const MtsSettings& settings);
     void setEditingNote(std::optional<int> note);
     void setEditCents(double cents);
     // Turning Live MIDI off also drops a held-back trailing send: nothing goes out once it is off.
@@ -186,6 +191,8 @@ class ContentView : public QObject {
     // instrument at the same destination (or, for an instrument tuned all at once, has sent
     // that instrument at that destination a whole tuning).
     void sendNoteToInstrument(int note);
+    // True when a live send of one note to `instrument` sets all twelve.
+    bool liveSendSetsAllNotes(const std::string& instrument) const;
     void sendScaleToInstrument();
 
     // The throttled live send shared by the note editor and the tuning panel. Sends `note`'s
@@ -260,8 +267,9 @@ class ContentView : public QObject {
 
         // True when a send of `ofNote` (every note when nullopt) with these settings writes
         // what this change would: it makes the change redundant.
+        // `setsAllNotes`: the send sets every note whichever it is made for.
         bool isCarriedBy(std::uint32_t toDestination, const std::string& ofInstrument, int intoSlot,
-                         std::optional<int> ofNote) const;
+                         std::optional<int> ofNote, bool setsAllNotes) const;
     };
     // Oldest first, at most one per note and target.
     std::vector<HeldBackChange> heldBack_;

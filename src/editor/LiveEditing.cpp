@@ -27,28 +27,37 @@ void ContentView::setLastLiveSend(TimePoint when) {
 }
 
 bool ContentView::HeldBackChange::isCarriedBy(std::uint32_t toDestination, const std::string& ofInstrument,
-                                              int intoSlot, std::optional<int> ofNote) const {
+                                              int intoSlot, std::optional<int> ofNote,
+                                              bool setsAllNotes) const {
     if (destination != toDestination || instrument != ofInstrument) {
         return false;
     }
     // A message that sets all twelve notes carries every earlier change, whatever its note.
-    return tunesAllNotesAtOnce(instrument) || (slot == intoSlot && (!ofNote || *ofNote == note));
+    if (tunesAllNotesAtOnce(instrument)) {
+        return setsAllNotes || !ofNote || *ofNote == note;
+    }
+    return slot == intoSlot && (!ofNote || *ofNote == note);
+}
+
+bool ContentView::liveSendSetsAllNotes(const std::string& instrument) const {
+    return tunesAllNotesAtOnce(instrument) && mtsLiveEditSendsWholeTuning(midi_->mtsSettings());
 }
 
 void ContentView::sendNoteToInstrument(int note) {
     const std::uint32_t destination = midi_->selectedDestination();
     std::erase_if(heldBack_, [&](const HeldBackChange& held) {
-        return held.isCarriedBy(destination, selectedInstrument_, slot_, note);
+        return held.isCarriedBy(destination, selectedInstrument_, slot_, note,
+                                liveSendSetsAllNotes(selectedInstrument_));
     });
-    midi_->sendNoteTo(destination, tuning_.values, note, slot_, selectedInstrument_);
+    midi_->sendNoteTo(destination, tuning_.values, note, slot_, selectedInstrument_, exportDescription());
 }
 
 void ContentView::sendScaleToInstrument() {
     const std::uint32_t destination = midi_->selectedDestination();
     std::erase_if(heldBack_, [&](const HeldBackChange& held) {
-        return held.isCarriedBy(destination, selectedInstrument_, slot_, std::nullopt);
+        return held.isCarriedBy(destination, selectedInstrument_, slot_, std::nullopt, true);
     });
-    midi_->send(tuning_.values, slot_, selectedInstrument_);
+    midi_->send(tuning_.values, slot_, selectedInstrument_, exportDescription());
 }
 
 void ContentView::sendThrottled(int note) {
@@ -69,9 +78,12 @@ void ContentView::holdBack(int note) {
         .instrument = selectedInstrument_,
         .destination = midi_->selectedDestination(),
     };
-    auto same = std::find_if(heldBack_.begin(), heldBack_.end(), [&change](const HeldBackChange& held) {
-        return held.isCarriedBy(change.destination, change.instrument, change.slot, change.note);
-    });
+    const bool setsAllNotes = liveSendSetsAllNotes(change.instrument);
+    auto same =
+        std::find_if(heldBack_.begin(), heldBack_.end(), [&change, setsAllNotes](const HeldBackChange& held) {
+            return held.isCarriedBy(change.destination, change.instrument, change.slot, change.note,
+                                    setsAllNotes);
+        });
     if (same != heldBack_.end()) {
         *same = std::move(change);  // the newer change replaces the older one in its place
     } else {
@@ -113,7 +125,8 @@ void ContentView::runTrailingSend() {
     const HeldBackChange change = std::move(heldBack_.front());
     heldBack_.erase(heldBack_.begin());
     setLastLiveSend(now);
-    midi_->sendNoteTo(change.destination, change.values, change.note, change.slot, change.instrument);
+    midi_->sendNoteTo(change.destination, change.values, change.note, change.slot, change.instrument,
+                      exportDescription());
     armTrailingSend();  // one change at a time if several were held back
 }
 
