@@ -17,6 +17,8 @@ using namespace velqora::test;
 using Field = ContentView::Field;
 using namespace std::chrono_literals;
 
+Q_DECLARE_METATYPE(velqora::support::Payees)
+
 // Receives what QDesktopServices would hand to the browser.
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -30,6 +32,12 @@ class PanelsSupportTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dataDir;
+
+    // Payees as a release build would set them (test values, reaching no one).
+    static support::Payees setPayees() {
+        return {QStringLiteral("https://www.paypal.com/donate/?hosted_button_id=TESTONLY"),
+                QStringLiteral("+30 123 456 7890"), QStringLiteral("1234567890")};
+    }
 
   private slots:
     void aboutHandsOverToSupportAfterAQuarterSecond() {
@@ -65,12 +73,13 @@ class PanelsSupportTest : public QObject {
 
     void copyReplacesTheClipboardWithTheDigits() {
         auto editor = makeEditor(dataDir);
-        std::unique_ptr<QWidget> sheet(donateSheet(*editor, nullptr));
+        std::unique_ptr<QWidget> sheet(donateSheetPaying(setPayees(), *editor, nullptr));
         sheet->show();
         QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
+        QVERIFY(!sheet->findChild<QLabel*>(QStringLiteral("donationsNotSetUp")));
 
         auto* number = findByName<QLabel>(sheet.get(), QStringLiteral("payeeNumber"));
-        QCOMPARE(number->text(), support::payeeNumberDisplay());
+        QCOMPARE(number->text(), setPayees().numberDisplay);
         QVERIFY(number->textInteractionFlags() & Qt::TextSelectableByMouse);
 
         // Something that is not text at all is on the clipboard first.
@@ -81,7 +90,7 @@ class PanelsSupportTest : public QObject {
 
         click(findByText(sheet.get(), QStringLiteral("Copy IRIS mobile number")));
         const QMimeData* after = QGuiApplication::clipboard()->mimeData();
-        QCOMPARE(after->text(), support::payeeNumberCopy());
+        QCOMPARE(after->text(), setPayees().numberCopy);
         QVERIFY(!after->hasImage());
         QVERIFY(!after->hasFormat(QStringLiteral("application/x-velqora-test")));
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9]+$")).match(after->text()).hasMatch());
@@ -116,14 +125,78 @@ class PanelsSupportTest : public QObject {
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
         auto editor = makeEditor(dataDir);
-        std::unique_ptr<QWidget> sheet(donateSheet(*editor, nullptr));
+        std::unique_ptr<QWidget> sheet(donateSheetPaying(setPayees(), *editor, nullptr));
         sheet->show();
         QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
         click(findByText(sheet.get(), QStringLiteral("Donate via PayPal")));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(catcher.opened.size(), 1);
-        QCOMPARE(catcher.opened.first(), *support::donationUrl(support::donationLink()));
+        QCOMPARE(catcher.opened.first(), *support::donationUrl(setPayees().donationLink));
         QVERIFY(sheet->isVisible());
+    }
+
+    // A build given no payee must never offer a payment: the sheet says so and its payment
+    // buttons neither open a page nor put anything on the clipboard.
+    void withoutPayeesTheSheetSaysSoAndOffersNoPayment_data() {
+        QTest::addColumn<support::Payees>("payees");
+        QTest::addColumn<bool>("payPal");
+        QTest::addColumn<bool>("iris");
+        const support::Payees set = setPayees();
+        QTest::newRow("none") << support::Payees{} << false << false;
+        QTest::newRow("blank") << support::Payees{QStringLiteral(" "), QStringLiteral(" "), QString()}
+                               << false << false;
+        QTest::newRow("PayPal only") << support::Payees{set.donationLink, {}, {}} << true << false;
+        QTest::newRow("IRIS only") << support::Payees{{}, set.numberDisplay, set.numberCopy} << false << true;
+        QTest::newRow("a link that is no https address")
+            << support::Payees{QStringLiteral("paypal.me"), {}, {}} << false << false;
+    }
+    void withoutPayeesTheSheetSaysSoAndOffersNoPayment() {
+        QFETCH(support::Payees, payees);
+        QFETCH(bool, payPal);
+        QFETCH(bool, iris);
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QGuiApplication::clipboard()->setText(QStringLiteral("what was there"));
+        auto editor = makeEditor(dataDir);
+        std::unique_ptr<QWidget> sheet(donateSheetPaying(payees, *editor, nullptr));
+        sheet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
+
+        auto* notice = sheet->findChild<QLabel*>(QStringLiteral("donationsNotSetUp"));
+        QCOMPARE(notice != nullptr, !payPal && !iris);
+        if (notice) {
+            QCOMPARE(notice->text(), QStringLiteral("Donations are not set up in this build."));
+            QVERIFY(notice->isVisible());
+        }
+        auto* donate = findByName<QPushButton>(sheet.get(), QStringLiteral("donatePayPal"));
+        auto* copy = findByName<QPushButton>(sheet.get(), QStringLiteral("copyPayeeNumber"));
+        QCOMPARE(donate->isEnabled(), payPal);
+        QCOMPARE(copy->isEnabled(), iris);
+        QCOMPARE(findByName<QLabel>(sheet.get(), QStringLiteral("payeeNumber"))->text(),
+                 iris ? payees.numberDisplay : QStringLiteral("—"));
+        // Real clicks on disabled buttons do nothing.
+        QTest::mouseClick(donate, Qt::LeftButton);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.opened.size(), payPal ? 1 : 0);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 iris ? payees.numberCopy : QStringLiteral("what was there"));
+        // Close stays the way out.
+        QVERIFY(findByText(sheet.get(), QStringLiteral("Close"))->isEnabled());
+    }
+
+    // A build configured without payee options offers no payment at all.
+    void aDefaultBuildOffersNoPayment() {
+        const support::Payees payees = support::buildPayees();
+        if (!payees.donationLink.isEmpty() || !payees.numberDisplay.isEmpty() ||
+            !payees.numberCopy.isEmpty()) {
+            QSKIP("skipped: this build was given its payees");
+        }
+        auto editor = makeEditor(dataDir);
+        std::unique_ptr<QWidget> sheet(donateSheet(*editor, nullptr));
+        QVERIFY(sheet->findChild<QLabel*>(QStringLiteral("donationsNotSetUp")) != nullptr);
+        QVERIFY(!findByName<QPushButton>(sheet.get(), QStringLiteral("donatePayPal"))->isEnabled());
+        QVERIFY(!findByName<QPushButton>(sheet.get(), QStringLiteral("copyPayeeNumber"))->isEnabled());
     }
 
     void supportButtonAnimatesOnlyWhileSeen() {

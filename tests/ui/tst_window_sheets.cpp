@@ -161,7 +161,17 @@ class WindowSheetsTest : public QObject {
             QVERIFY(focused() != nullptr && card->isAncestorOf(focused()));
             reached.insert(focused());
         }
-        QVERIFY(reached.size() >= 2);
+        // Every enabled Tab stop of the sheet is reached (a support sheet of a build without
+        // payees has Close alone).
+        int tabStops = 0;
+        for (QWidget* control : card->findChildren<QWidget*>()) {
+            tabStops +=
+                control->isEnabled() && control->isVisibleTo(card) && (control->focusPolicy() & Qt::TabFocus)
+                    ? 1
+                    : 0;
+        }
+        QVERIFY(tabStops >= 1);
+        QCOMPARE(reached.size(), qsizetype(std::min(tabStops, 12)));
         for (int step = 0; step < 12; ++step) {
             QTest::keyClick(focused(), Qt::Key_Backtab);
             QVERIFY(focused() != nullptr && card->isAncestorOf(focused()));

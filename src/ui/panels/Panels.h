@@ -22,7 +22,11 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent);
 QWidget* saveSheet(ContentView& editor, QWidget* parent);
 QWidget* renameMemorySheet(ContentView& editor, QWidget* parent);
 QWidget* aboutSheet(ContentView& editor, QWidget* parent);
-QWidget* donateSheet(ContentView& editor, QWidget* parent);
+QWidget* donateSheet(ContentView& editor, QWidget* parent);  // with this build's payees
+namespace support {
+struct Payees;
+}
+QWidget* donateSheetPaying(const support::Payees& payees, ContentView& editor, QWidget* parent);
 // The delete confirmation; its buttons run the operation and close it, "Cancel" is the default.
 QWidget* deleteMemoryConfirmation(ContentView& editor, QWidget* parent);
 

@@ -26,6 +26,10 @@ void setButtonSymbol(QPushButton* button, const QString& name, const QColor& col
 }  // namespace
 
 QWidget* donateSheet(ContentView& editor, QWidget* parent) {
+    return donateSheetPaying(support::buildPayees(), editor, parent);
+}
+
+QWidget* donateSheetPaying(const support::Payees& payees, ContentView& editor, QWidget* parent) {
     using fonts::TextStyle;
     auto* sheet = new QWidget(parent);
     sheet->setObjectName(QStringLiteral("donateSheet"));
@@ -41,6 +45,14 @@ QWidget* donateSheet(ContentView& editor, QWidget* parent) {
     column->addWidget(
         panel::centredLabel(QStringLiteral("VELQORA is 100% free. Donations are entirely optional."),
                             fonts::style(TextStyle::Body), theme::secondaryText(), sheet));
+    // A build that names no payee offers no payment: nothing may go to a stranger.
+    if (!payees.payPalSetUp() && !payees.irisSetUp()) {
+        auto* notSetUp = panel::centredLabel(QStringLiteral("Donations are not set up in this build."),
+                                             fonts::style(TextStyle::Body), primary, sheet);
+        notSetUp->setObjectName(QStringLiteral("donationsNotSetUp"));
+        column->addWidget(notSetUp);
+    }
+    const QString notSetUpTip = QStringLiteral("Not set up in this build");
     column->addWidget(panel::divider(Qt::Horizontal, 1.0, sheet));
 
     auto* paypal = panel::prominentButton(QStringLiteral("Donate via PayPal"), panel::actionTint(), sheet);
@@ -48,8 +60,12 @@ QWidget* donateSheet(ContentView& editor, QWidget* parent) {
     panel::withoutDefaultAction(paypal);
     setButtonSymbol(paypal, QStringLiteral("arrow.up.right.square"), Qt::white);
     // Only a well-formed https address reaches the browser; the sheet stays open either way.
-    QObject::connect(paypal, &QPushButton::clicked, sheet, [] {
-        if (const auto url = support::donationUrl(support::donationLink())) {
+    paypal->setEnabled(payees.payPalSetUp());
+    if (!payees.payPalSetUp()) {
+        paypal->setToolTip(notSetUpTip);
+    }
+    QObject::connect(paypal, &QPushButton::clicked, sheet, [link = payees.donationLink] {
+        if (const auto url = support::donationUrl(link)) {
             QDesktopServices::openUrl(*url);
         }
     });
@@ -58,7 +74,7 @@ QWidget* donateSheet(ContentView& editor, QWidget* parent) {
     column->addWidget(panel::centredLabel(QStringLiteral("IRIS Payments"), fonts::style(TextStyle::Headline),
                                           primary, sheet));
     auto* number = panel::centredLabel(
-        support::payeeNumberDisplay(),
+        payees.irisSetUp() ? payees.numberDisplay : QStringLiteral("—"),
         panel::inDesign(fonts::style(TextStyle::Title3), fonts::Design::Monospaced), primary, sheet);
     number->setObjectName(QStringLiteral("payeeNumber"));
     number->setWordWrap(false);
@@ -71,10 +87,14 @@ QWidget* donateSheet(ContentView& editor, QWidget* parent) {
     panel::withoutDefaultAction(copy);
     setButtonSymbol(copy, QStringLiteral("doc.on.doc"), theme::white(0.85));
     // Whatever was on the clipboard (text or not) gives way to the digits the banking app wants.
-    QObject::connect(copy, &QPushButton::clicked, sheet, [] {
+    copy->setEnabled(payees.irisSetUp());
+    if (!payees.irisSetUp()) {
+        copy->setToolTip(notSetUpTip);
+    }
+    QObject::connect(copy, &QPushButton::clicked, sheet, [digits = payees.numberCopy] {
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
-        clipboard->setText(support::payeeNumberCopy());
+        clipboard->setText(digits);
     });
     column->addWidget(copy, 0, Qt::AlignHCenter);
 

@@ -17,4 +17,17 @@ QString payeeNumberCopy();     // "6900000000": the national digits the banking 
 // host. Anything else (an empty setting, a typo, another scheme) opens nothing.
 std::optional<QUrl> donationUrl(const QString& link);
 
+// Where the support sheet's two payments go. A build sets none unless it is told to, so a
+// payment without its setting is one the sheet offers disabled.
+struct Payees {
+    QString donationLink;
+    QString numberDisplay;
+    QString numberCopy;
+
+    bool payPalSetUp() const { return donationUrl(donationLink).has_value(); }
+    bool irisSetUp() const { return !numberDisplay.trimmed().isEmpty() && !numberCopy.trimmed().isEmpty(); }
+};
+// This build's settings.
+Payees buildPayees();
+
 }  // namespace velqora::support

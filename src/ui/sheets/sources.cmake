@@ -16,16 +16,18 @@ target_sources(velqora_ui PRIVATE
 )
 
 # The about and support sheets' four settings are fixed when the program is built. The
-# defaults are neutral placeholders of the right forms; a release sets its own, e.g.
-#   cmake -DVELQORA_AUTHOR_NAME="..." -DVELQORA_DONATION_URL="https://..." ...
+# payee settings are empty unless a build sets them, so that no build sends money to a
+# placeholder: while they are empty the support sheet says donations are not set up and its
+# payment buttons are disabled. A release sets its own, e.g.
+#   cmake -DVELQORA_DONATION_URL="https://..." -DVELQORA_PAYEE_NUMBER_DISPLAY="+30 ..." ...
 set(VELQORA_AUTHOR_NAME "VELQORA Developers"
     CACHE STRING "Author name of the about sheet's credit line and the actions row's credit")
-set(VELQORA_DONATION_URL "https://www.paypal.com/donate/?hosted_button_id=EXAMPLE"
-    CACHE STRING "PayPal donation page opened by \"Donate via PayPal\" (only an https address opens)")
-set(VELQORA_PAYEE_NUMBER_DISPLAY "+30 690 000 0000"
-    CACHE STRING "IRIS payee mobile number as shown: plus sign, country code, digit groups")
-set(VELQORA_PAYEE_NUMBER_COPY "6900000000"
-    CACHE STRING "IRIS payee mobile number as copied: national digits only")
+set(VELQORA_DONATION_URL ""
+    CACHE STRING "PayPal donation page opened by \"Donate via PayPal\" (an https address; empty: none)")
+set(VELQORA_PAYEE_NUMBER_DISPLAY ""
+    CACHE STRING "IRIS payee mobile number as shown: plus sign, country code, digit groups (empty: none)")
+set(VELQORA_PAYEE_NUMBER_COPY ""
+    CACHE STRING "IRIS payee mobile number as copied: national digits only (empty: none)")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/SupportSettingsValues.h.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/sheets/SupportSettingsValues.h @ONLY)
 target_include_directories(velqora_ui PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
