@@ -78,6 +78,32 @@ class ShellTest : public QObject {
         QVERIFY(!view.findChild<QWidget*>(QStringLiteral("splash")));
     }
 
+    void splashEndsAtAClickOrAKey_data() {
+        QTest::addColumn<int>("key");  // 0: a click instead
+        QTest::newRow("click") << 0;
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("a letter") << int(Qt::Key_A);
+    }
+    void splashEndsAtAClickOrAKey() {
+        QFETCH(int, key);
+        // Far longer than any wait below: only the click or the key can end it.
+        VelqoraStartupView view(options(1h));
+        view.resize(VelqoraStartupView::defaultWindowSize);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QVERIFY(!view.showMain());
+        // Through the window, as the platform delivers them: to the widget that has the focus.
+        if (key == 0) {
+            QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, QPoint(300, 200));
+        } else {
+            QTest::keyClick(view.windowHandle(), Qt::Key(key));
+        }
+        QTRY_VERIFY(view.showMain());
+        QVERIFY(view.mainView()->isVisible());
+        QVERIFY(!view.findChild<QWidget*>(QStringLiteral("splash")));
+    }
+
     void splashPictureFitsTheWindowOnBlack_data() {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QRect>("picture");  // where the picture must land

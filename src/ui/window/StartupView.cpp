@@ -1,5 +1,7 @@
 #include "ui/window/StartupView.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,15 +16,26 @@ namespace velqora {
 namespace {
 
 // Black, with the splash picture fitted into it whole, or the product name when there is
-// no picture.
+// no picture. A click or a key (Escape included) ends it at once: it does no work to wait for.
 class SplashView : public QWidget {
   public:
-    SplashView(const QString& imagePath, QWidget* parent) : QWidget(parent), image_(imagePath) {
+    SplashView(const QString& imagePath, std::function<void()> dismiss, QWidget* parent)
+        : QWidget(parent), image_(imagePath), dismiss_(std::move(dismiss)) {
         setObjectName(QStringLiteral("splash"));
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
     }
 
   protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        event->accept();
+        dismiss_();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        event->accept();
+        dismiss_();
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), theme::black());
@@ -42,6 +55,7 @@ class SplashView : public QWidget {
 
   private:
     QImage image_;
+    std::function<void()> dismiss_;
 };
 
 }  // namespace
@@ -52,8 +66,13 @@ VelqoraStartupView::VelqoraStartupView(StartupOptions options, QWidget* parent)
     installWindowAccessibility();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    splash_ = new SplashView(options_.splashImage, this);
+    // Queued: the splash is deleted by the switch, which must not run inside its own event.
+    splash_ = new SplashView(
+        options_.splashImage,
+        [this] { QMetaObject::invokeMethod(this, &VelqoraStartupView::switchToMain, Qt::QueuedConnection); },
+        this);
     layout->addWidget(splash_);
+    setFocusProxy(splash_);
 }
 
 VelqoraStartupView::~VelqoraStartupView() = default;
@@ -72,6 +91,7 @@ void VelqoraStartupView::switchToMain() {
         return;
     }
     auto* main = new MainWindowView(options_.environment(), this);
+    setFocusProxy(nullptr);
     // The layout hands back the splash's item, which is ours to delete.
     delete layout()->replaceWidget(splash_, main);
     delete splash_;

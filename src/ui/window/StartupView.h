@@ -12,6 +12,7 @@ namespace velqora {
 class MainWindowView;
 
 struct StartupOptions {
+    // The longest the splash shows; a click or a key ends it sooner.
     std::chrono::milliseconds splashDuration{3000};
     // Where the splash picture is looked up; a missing or unreadable file shows the
     // product name instead.
@@ -20,8 +21,9 @@ struct StartupOptions {
     std::function<EditorEnvironment()> environment = &EditorEnvironment::platformDefault;
 };
 
-// The content of a new window: the splash on black, then, a fixed time after the splash
-// was first shown, the main window content in its place with no transition.
+// The content of a new window: the splash on black, then the main window content in its
+// place with no transition, at a click or a key on the splash, or at the latest the splash
+// duration after it was first shown.
 class VelqoraStartupView : public QWidget {
     Q_OBJECT
   public:
@@ -29,6 +31,8 @@ class VelqoraStartupView : public QWidget {
     ~VelqoraStartupView() override;
 
     bool showMain() const { return main_ != nullptr; }
+    // Ends the splash now, as a click on it does.
+    void endSplash() { switchToMain(); }
     // The main content once it is shown, else nullptr.
     MainWindowView* mainView() const { return main_; }
 
