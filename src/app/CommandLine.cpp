@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -13,12 +14,16 @@
 #include "editor/ScalaSelection.h"
 #include "midi/MIDIManager.h"
 #include "midi/TuningMessage.h"
+#include "model/FactoryPresets.h"
 #include "model/ScalaImport.h"
+#include "model/TuningFiles.h"
 
 namespace velqora {
 
 namespace {
 
+// The name the program answers with, whatever path or link it was started through.
+constexpr char programName[] = "velqora";
 constexpr char defaultInstrument[] = "Kronos 3";
 constexpr int largestSlot = 15;
 
@@ -30,6 +35,9 @@ struct Options {
     QCommandLineOption listDestinations{
         QStringLiteral("list-destinations"),
         QStringLiteral("Print the names of the MIDI destinations, one a line.")};
+    QCommandLineOption listPresets{
+        QStringLiteral("list-presets"),
+        QStringLiteral("Print the names of the presets --send takes, one a line.")};
     QCommandLineOption send{QStringLiteral("send"),
                             QStringLiteral("Send a tuning without opening a window: SOURCE is a .scl or "
                                            ".ascl file or the name of a preset in the library."),
@@ -63,7 +71,7 @@ struct Options {
             QStringLiteral("Edits a 12-note microtonal tuning and sends it to the instrument.\n"
                            "Without options it opens the window; FILE.scl [FILE.kbm] imports a scale "
                            "into it once it shows."));
-        parser.addOptions({listDestinations, send, kbm, to, instrument, slot});
+        parser.addOptions({listDestinations, listPresets, send, kbm, to, instrument, slot});
         parser.addPositionalArgument(QStringLiteral("FILE.scl"),
                                      QStringLiteral("A scale to import into the window."),
                                      QStringLiteral("[FILE.scl [FILE.kbm]]"));
@@ -71,12 +79,16 @@ struct Options {
 
     // Options that only make sense with --send.
     std::vector<const QCommandLineOption*> sendDetails() const { return {&kbm, &to, &instrument, &slot}; }
+    // The requests of which one run carries out one.
+    std::vector<const QCommandLineOption*> requests() const {
+        return {&listDestinations, &listPresets, &send};
+    }
 };
 
 // One line on stderr, prefixed with the program's name as the terminal shows errors.
 int fail(int code, const QString& reason) {
     const QByteArray line =
-        (QCoreApplication::applicationName() + QStringLiteral(": ") + reason + u'\n').toUtf8();
+        (QString::fromLatin1(programName) + QStringLiteral(": ") + reason + u'\n').toUtf8();
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
     return code;
@@ -91,12 +103,50 @@ void printLine(const std::string& text) {
     std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
-bool parsed(QCommandLineParser& parser, const QStringList& arguments) {
-    if (parser.parse(arguments)) {
-        return true;
+// Parses the arguments, and refuses an option that takes one value given twice (a run sends
+// one tuning to one place): a second --send must not quietly win over the first.
+bool parsed(QCommandLineParser& parser, const Options& options, const QStringList& arguments) {
+    if (!parser.parse(arguments)) {
+        fail(exit_code::badArguments, parser.errorText());
+        return false;
     }
-    fail(exit_code::badArguments, parser.errorText());
-    return false;
+    std::vector<const QCommandLineOption*> single = options.sendDetails();
+    single.push_back(&options.send);
+    for (const QCommandLineOption* option : single) {
+        if (parser.values(*option).size() > 1) {
+            fail(exit_code::badArguments, QStringLiteral("--%1 is given more than once; one run takes one")
+                                              .arg(option->names().first()));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Qt's help names the program by argv[0], a full path when started through one; the usage
+// lines here name it as it is typed, and the exit codes and two examples follow the options.
+void printHelp(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    const qsizetype usageEnd = text.indexOf(u'\n');
+    text.replace(
+        0, usageEnd < 0 ? 0 : usageEnd,
+        QStringLiteral("Usage: %1 [FILE.scl [FILE.kbm]]\n"
+                       "       %1 --send SOURCE --to NAME [--instrument NAME] [--slot N] [--kbm FILE]\n"
+                       "       %1 --list-destinations | --list-presets")
+            .arg(QString::fromLatin1(programName)));
+    text += QStringLiteral(
+                "\nExit codes:\n"
+                "  0  done: the window closed, or the request was carried out\n"
+                "  1  understood but not carried out; one line on standard error says why\n"
+                "  2  the command line was not understood\n"
+                "\nExamples:\n"
+                "  %1 rast.scl rast.kbm\n"
+                "      opens the window and imports the scale with its keyboard mapping\n"
+                "  %1 --send Bayati --to \"KRONOS:KRONOS MIDI 1 28:0\" --slot 3\n"
+                "      writes the preset Bayati into user scale 3 of a Kronos 3, with no window\n")
+                .arg(QString::fromLatin1(programName));
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    std::fflush(stdout);
 }
 
 // A server under load may answer a listing later than the window would wait; no window
@@ -118,17 +168,56 @@ int listDestinations(const EditorEnvironment& environment) {
     return exit_code::done;
 }
 
+std::filesystem::path pathOf(const QString& file) {
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
+}
+
+// The library as the window and --send read it: the user's file, or the built-in list
+// while there is none (or it holds no usable preset). A file that cannot be read is said.
+int listPresets(const EditorEnvironment& environment) {
+    std::vector<TuningPreset> presets = factoryPresets();
+    if (environment.dataFolder) {
+        const std::filesystem::path file = libraryFilePath(*environment.dataFolder);
+        auto read = readLibraryFile(file);
+        if (read.state == FileState::Damaged) {
+            return fail(exit_code::failed, QStringLiteral("the preset library %1 cannot be read")
+                                               .arg(QFile::decodeName(file.string().c_str())));
+        }
+        if (read.state == FileState::Read && !read.value.empty()) {
+            presets = std::move(read.value);
+        }
+    }
+    for (const TuningPreset& preset : presets) {
+        printLine(preset.name);
+    }
+    std::fflush(stdout);
+    return exit_code::done;
+}
+
 // The twelve cents SOURCE names, or the reason it names none.
 struct Tuning {
     std::vector<int> cents;
     QString failure;
 };
 
+// A SOURCE written the way a file is (a folder, a file name's extension, or a file that is
+// there): meant as a file rather than as a preset that happens to be missing.
+bool looksLikeAFile(const QString& source) {
+    static const QRegularExpression extension(QStringLiteral("^[^ ]+\\.[A-Za-z0-9]{1,5}$"));
+    std::error_code error;
+    return source.contains(u'/') || extension.match(source).hasMatch() ||
+           std::filesystem::is_regular_file(pathOf(source), error);
+}
+
 Tuning presetTuning(ContentView& editor, const QString& source) {
     const std::string name = source.toStdString();
     const auto& presets = editor.presets();
     const auto found = std::find_if(presets.begin(), presets.end(),
                                     [&name](const TuningPreset& preset) { return preset.name == name; });
+    if (found == presets.end() && looksLikeAFile(source)) {
+        return {{},
+                QStringLiteral("\"%1\" is not a Scala scale (.scl) and no preset has that name").arg(source)};
+    }
     if (found == presets.end()) {
         return {{}, QStringLiteral("no preset named \"%1\" in the library").arg(source)};
     }
@@ -136,10 +225,6 @@ Tuning presetTuning(ContentView& editor, const QString& source) {
         return {{}, QStringLiteral("the preset \"%1\" does not hold twelve notes").arg(source)};
     }
     return {found->cents, {}};
-}
-
-std::filesystem::path pathOf(const QString& file) {
-    return std::filesystem::path(QFile::encodeName(file).toStdString());
 }
 
 Tuning scalaTuning(const ContentView& editor, const QString& scl, const std::optional<QString>& kbm) {
@@ -223,9 +308,19 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
 }  // namespace
 
 bool wantsTerminal(int argc, char* argv[]) {
-    static const std::vector<std::string> terminalOptions = {
-        "-h",     "-?",   "--help",       "--help-all", "-v",   "--version", "--list-destinations",
-        "--send", "--to", "--instrument", "--slot",     "--kbm"};
+    static const std::vector<std::string> terminalOptions = {"-h",
+                                                             "-?",
+                                                             "--help",
+                                                             "--help-all",
+                                                             "-v",
+                                                             "--version",
+                                                             "--list-destinations",
+                                                             "--list-presets",
+                                                             "--send",
+                                                             "--to",
+                                                             "--instrument",
+                                                             "--slot",
+                                                             "--kbm"};
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--") {
@@ -244,27 +339,37 @@ bool wantsTerminal(int argc, char* argv[]) {
 int runTerminalRequest(const QStringList& arguments, const EditorEnvironment& environment) {
     QCommandLineParser parser;
     const Options options(parser);
-    if (!parsed(parser, arguments)) {
+    if (!parsed(parser, options, arguments)) {
         return exit_code::badArguments;
     }
-    if (parser.isSet(options.help)) {
-        parser.showHelp(exit_code::done);  // exits
+    if (parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all"))) {
+        printHelp(parser);
+        return exit_code::done;
     }
     if (parser.isSet(options.version)) {
         parser.showVersion();  // exits
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return fail(
-            exit_code::badArguments,
-            QStringLiteral(
-                "files to import open the window; they do not go with --send or --list-destinations"));
+        return fail(exit_code::badArguments,
+                    QStringLiteral(
+                        "files to import open the window; they do not go with --send, --list-destinations or "
+                        "--list-presets"));
+    }
+    const auto requests = options.requests();
+    for (auto first = requests.begin(); first != requests.end(); ++first) {
+        for (auto second = first + 1; second != requests.end(); ++second) {
+            if (parser.isSet(**first) && parser.isSet(**second)) {
+                return fail(exit_code::badArguments,
+                            QStringLiteral("--%1 and --%2 are separate requests")
+                                .arg((*first)->names().first(), (*second)->names().first()));
+            }
+        }
     }
     if (parser.isSet(options.listDestinations)) {
-        if (parser.isSet(options.send)) {
-            return fail(exit_code::badArguments,
-                        QStringLiteral("--list-destinations and --send are separate requests"));
-        }
         return listDestinations(environment);
+    }
+    if (parser.isSet(options.listPresets)) {
+        return listPresets(environment);
     }
     if (parser.isSet(options.send)) {
         return send(parser, options, environment);
@@ -281,15 +386,62 @@ int runTerminalRequest(const QStringList& arguments, const EditorEnvironment& en
 std::optional<QStringList> filesToOpen(const QStringList& arguments) {
     QCommandLineParser parser;
     const Options options(parser);
-    if (!parsed(parser, arguments)) {
+    if (!parsed(parser, options, arguments)) {
         return std::nullopt;
     }
+    // The window imports one scale with at most one mapping, as from its Import… dialog;
+    // anything else is refused here, before a window shows what the files were not.
     const QStringList files = parser.positionalArguments();
+    int scales = 0;
+    int mappings = 0;
+    for (const QString& file : files) {
+        if (isSclFile(pathOf(file))) {
+            ++scales;
+        } else if (isKbmFile(pathOf(file))) {
+            ++mappings;
+        } else {
+            fail(exit_code::badArguments,
+                 QStringLiteral("\"%1\" is not a Scala file; the window imports FILE.scl [FILE.kbm]")
+                     .arg(file));
+            return std::nullopt;
+        }
+    }
     if (files.size() > 2) {
         fail(exit_code::badArguments, QStringLiteral("at most two files: FILE.scl [FILE.kbm]"));
         return std::nullopt;
     }
+    if (scales > 1) {
+        fail(exit_code::badArguments,
+             QStringLiteral("two scales given; the window imports one FILE.scl, with at most one FILE.kbm"));
+        return std::nullopt;
+    }
+    if (mappings > 1) {
+        fail(
+            exit_code::badArguments,
+            QStringLiteral("two keyboard mappings given; the window imports one FILE.scl with one FILE.kbm"));
+        return std::nullopt;
+    }
+    if (mappings == 1 && scales == 0) {
+        fail(exit_code::badArguments,
+             QStringLiteral("a keyboard mapping (.kbm) maps a scale; name the scale too: FILE.scl FILE.kbm"));
+        return std::nullopt;
+    }
     return files;
+}
+
+int reportFailure(int code, const QString& reason) {
+    QString line = reason;
+    line.remove(QChar(0x2068)).remove(QChar(0x2069));
+    return fail(code, line);
+}
+
+int startWithoutDisplay(const QStringList& arguments) {
+    if (!filesToOpen(arguments)) {
+        return exit_code::badArguments;
+    }
+    return fail(exit_code::failed,
+                QStringLiteral("cannot open a window: no display; without one, send a tuning with "
+                               "--send SOURCE --to NAME (see --help)"));
 }
 
 }  // namespace velqora

@@ -3,7 +3,9 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 #include <memory>
@@ -13,8 +15,12 @@ namespace velqora {
 
 namespace {
 
-// The first line of every message; a connection that does not start with it is ignored.
+// The first line of every request; a connection that does not start with it is ignored.
+// Each file follows on a line of its own, percent-encoded (a file name may hold a line
+// break), and an empty line ends the request. The answer is one line: the answer word and
+// 0 (opened), or 1 and the percent-encoded message.
 constexpr char greeting[] = "velqora-activate";
+constexpr char answerWord[] = "velqora-answer";
 // Far beyond a few file paths; a longer message is cut off and ignored.
 constexpr qint64 largestMessage = qint64{64} * 1024;
 
@@ -61,10 +67,11 @@ SingleInstance::~SingleInstance() {
     }
 }
 
-SingleInstance::Role SingleInstance::claim() {
+SingleInstance::Role SingleInstance::claim(ActivationHandler handler) {
     if (!lock_.tryLock(0)) {
         return lock_.error() == QLockFile::LockFailedError ? Role::Other : Role::Unguarded;
     }
+    handler_ = std::move(handler);
     // A socket file left by a killed holder would refuse the name; the lock makes it ours.
     QLocalServer::removeServer(socketPath_);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
@@ -74,60 +81,105 @@ SingleInstance::Role SingleInstance::claim() {
     return Role::First;
 }
 
-bool SingleInstance::forward(const QStringList& files, std::chrono::milliseconds timeout) {
+SingleInstance::Forwarded SingleInstance::forward(const QStringList& files,
+                                                  std::chrono::milliseconds connectTimeout,
+                                                  std::chrono::milliseconds answerTimeout) {
     QByteArray message = QByteArray(greeting) + '\n';
     for (const QString& file : files) {
-        message += file.toUtf8() + '\n';
+        message += QFile::encodeName(file).toPercentEncoding() + '\n';
     }
+    message += '\n';
     // The holder may have taken the lock a moment ago and not be listening yet.
-    const QDeadlineTimer deadline(timeout);
+    const QDeadlineTimer connectDeadline(connectTimeout);
     QLocalSocket socket;
     for (;;) {
         socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
+        if (socket.waitForConnected(int(std::max<qint64>(connectDeadline.remainingTime(), 0)))) {
             break;
         }
-        if (deadline.hasExpired()) {
-            return false;
+        if (connectDeadline.hasExpired()) {
+            return {};
         }
         QThread::msleep(20);
     }
     socket.write(message);
-    const bool written = socket.waitForBytesWritten(int(std::max<qint64>(deadline.remainingTime(), 1)));
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) {
-        socket.waitForDisconnected(int(std::max<qint64>(deadline.remainingTime(), 1)));
+    if (!socket.waitForBytesWritten(int(std::max<qint64>(connectDeadline.remainingTime(), 1)))) {
+        return {};
     }
-    return written;
+    // The answer comes once the files are open, which may take the holder a moment.
+    const QDeadlineTimer answerDeadline(answerTimeout);
+    QByteArray received;
+    while (!received.contains('\n') && received.size() <= largestMessage) {
+        if (!socket.waitForReadyRead(int(std::max<qint64>(answerDeadline.remainingTime(), 1)))) {
+            received += socket.readAll();
+            break;
+        }
+        received += socket.readAll();
+    }
+    socket.abort();
+    Forwarded forwarded{Delivery::Unanswered, {}};
+    const qsizetype end = received.indexOf('\n');
+    if (end < 0) {
+        return forwarded;
+    }
+    const QList<QByteArray> words = received.left(end).split(' ');
+    if (words.size() < 2 || words[0] != answerWord || (words[1] != "0" && words[1] != "1")) {
+        return forwarded;
+    }
+    forwarded.delivery = Delivery::Answered;
+    forwarded.answer.opened = words[1] == "0";
+    if (words.size() > 2) {
+        forwarded.answer.message = QString::fromUtf8(QByteArray::fromPercentEncoding(words[2]));
+    }
+    return forwarded;
 }
 
 void SingleInstance::receive() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        // Owned by the two connections below, so it goes with the socket.
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // Owned by the connection below, so it goes with the socket.
         auto received = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, received] {
+        QObject::connect(socket, &QLocalSocket::readyRead, this, [this, socket, received] {
+            if (received->contains("\n\n")) {
+                return;  // this connection's request is already being answered
+            }
             received->append(socket->readAll());
             if (received->size() > largestMessage) {
                 socket->abort();
-            }
-        });
-        QObject::connect(socket, &QLocalSocket::disconnected, this, [this, socket, received] {
-            received->append(socket->readAll());
-            socket->deleteLater();
-            if (received->size() > largestMessage) {
                 return;
             }
-            QList<QByteArray> lines = received->split('\n');
+            const qsizetype end = received->indexOf("\n\n");
+            if (end < 0) {
+                return;
+            }
+            QList<QByteArray> lines = received->left(end).split('\n');
             if (lines.isEmpty() || lines.takeFirst() != greeting) {
+                socket->abort();
                 return;
             }
             QStringList files;
             for (const QByteArray& line : lines) {
                 if (!line.isEmpty()) {
-                    files << QString::fromUtf8(line);
+                    files << QFile::decodeName(QByteArray::fromPercentEncoding(line));
                 }
             }
-            emit activationRequested(files);
+            // The later start may have given up waiting: then nobody is told.
+            Reply reply = [connection = QPointer<QLocalSocket>(socket)](const Answer& answer) {
+                if (!connection || connection->state() != QLocalSocket::ConnectedState) {
+                    return;
+                }
+                QByteArray line = QByteArray(answerWord) + (answer.opened ? " 0" : " 1");
+                if (!answer.opened) {
+                    line += ' ' + answer.message.toUtf8().toPercentEncoding();
+                }
+                connection->write(line + '\n');
+                connection->disconnectFromServer();
+            };
+            if (handler_) {
+                handler_(files, std::move(reply));
+            } else {
+                reply({true, {}});
+            }
         });
     }
 }

@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QFile>
 #include <filesystem>
-#include <optional>
+#include <vector>
 
 #include "app/SingleInstance.h"
+#include "editor/ContentView.h"
 #include "ui/kit/WindowAppearance.h"
 #include "ui/window/MainWindowView.h"
 
@@ -25,13 +26,22 @@ VelqoraApp::Claim VelqoraApp::claimDataFolder(const QStringList& files) {
         return Claim::Run;  // no folder: nothing is ever written
     }
     auto instance = std::make_unique<SingleInstance>(*folder);
-    switch (instance->claim()) {
+    const auto later = [this](const QStringList& handed, SingleInstance::Reply reply) {
+        bringWindowForward();
+        if (handed.isEmpty()) {
+            reply({true, {}});
+            return;
+        }
+        // Files handed over are what the user wants to work on: no splash stands before them.
+        if (window_) {
+            window_->endSplash();
+        }
+        openFiles(handed, [reply = std::move(reply)](bool opened, const QString& message) {
+            reply({opened, message});
+        });
+    };
+    switch (instance->claim(later)) {
         case SingleInstance::Role::First:
-            QObject::connect(instance.get(), &SingleInstance::activationRequested, &application_,
-                             [this](const QStringList& handed) {
-                                 bringWindowForward();
-                                 openFiles(handed);
-                             });
             instance_ = std::move(instance);
             return Claim::Run;
         case SingleInstance::Role::Unguarded:
@@ -39,7 +49,19 @@ VelqoraApp::Claim VelqoraApp::claimDataFolder(const QStringList& files) {
         case SingleInstance::Role::Other:
             break;
     }
-    return instance->forward(files) ? Claim::Forwarded : Claim::Unreachable;
+    const SingleInstance::Forwarded forwarded = instance->forward(files);
+    switch (forwarded.delivery) {
+        case SingleInstance::Delivery::Answered:
+            handOverMessage_ = forwarded.answer.message;
+            return forwarded.answer.opened ? Claim::Forwarded : Claim::ForwardedFailed;
+        case SingleInstance::Delivery::Unanswered:
+            handOverMessage_ = QStringLiteral("the window open on this data folder did not answer");
+            return Claim::Unreachable;
+        case SingleInstance::Delivery::Unreachable:
+            break;
+    }
+    handOverMessage_ = QStringLiteral("another VELQORA holds this data folder but cannot be reached");
+    return Claim::Unreachable;
 }
 
 VelqoraStartupView* VelqoraApp::openWindow() {
@@ -51,25 +73,28 @@ VelqoraStartupView* VelqoraApp::openWindow() {
     return window;
 }
 
-void VelqoraApp::openFiles(const QStringList& files) {
+void VelqoraApp::openFiles(const QStringList& files, FilesOpened done) {
     if (files.isEmpty() || !window_) {
+        if (done) {
+            done(files.isEmpty(), files.isEmpty() ? QString() : QStringLiteral("the window is closing"));
+        }
         return;
     }
-    QString scl = files.first();
-    std::optional<QString> kbm;
-    if (files.size() > 1) {
-        kbm = files[1];
-        if (scl.endsWith(QStringLiteral(".kbm"), Qt::CaseInsensitive)) {
-            std::swap(scl, *kbm);
-        }
+    std::vector<std::filesystem::path> paths;
+    for (const QString& file : files) {
+        paths.push_back(std::filesystem::path(QFile::encodeName(file).toStdString()));
     }
-    const auto pathOf = [](const QString& file) {
-        return std::filesystem::path(QFile::encodeName(file).toStdString());
-    };
-    const auto import = [window = window_, scl = pathOf(scl),
-                         kbm = kbm ? std::optional(pathOf(*kbm)) : std::nullopt] {
-        if (window && window->mainView()) {
-            window->mainView()->editor().importScala(scl, kbm);
+    const auto import = [window = window_, paths = std::move(paths), done = std::move(done)] {
+        if (!window || !window->mainView()) {
+            if (done) {
+                done(false, QStringLiteral("the window is closing"));
+            }
+            return;
+        }
+        ContentView& editor = window->mainView()->editor();
+        const bool opened = editor.importScalaSelection(paths);
+        if (done) {
+            done(opened, QString::fromStdString(editor.memoryMessage()));
         }
     };
     if (window_->showMain()) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "ui/window/StartupView.h"
@@ -27,20 +28,26 @@ class VelqoraApp {
     ~VelqoraApp();
 
     enum class Claim {
-        Run,          // this process has the data folder (or there is none to guard)
-        Forwarded,    // the window already open on it was asked to come forward: end now
-        Unreachable,  // another process holds the folder but did not take the message: end now
+        Run,              // this process has the data folder (or there is none to guard)
+        Forwarded,        // the window already open on it came forward and opened the files: end now
+        ForwardedFailed,  // it came forward but did not open them (handOverMessage says why): end now
+        Unreachable,      // another process holds the folder but did not answer (handOverMessage): end now
     };
     // Takes the windows' data folder for this process. When another process holds it, that
     // one is asked to come to the front and open `files`, and this one must not open a window.
     Claim claimDataFolder(const QStringList& files = {});
+    // After ForwardedFailed or Unreachable: why, in a line.
+    const QString& handOverMessage() const { return handOverMessage_; }
 
     // Opens one window of the default size; it is destroyed (with its editor state and
     // MIDI manager) when it closes.
     VelqoraStartupView* openWindow();
+    // Called once the window has tried the files: whether it took them, and its message.
+    using FilesOpened = std::function<void(bool opened, const QString& message)>;
     // Imports FILE.scl [FILE.kbm] (either order) into the open window once its main content
-    // shows; the outcome is the window's memory message. Nothing happens without a window.
-    void openFiles(const QStringList& files);
+    // shows; the outcome is the window's memory message, also handed to `done`. Nothing
+    // happens without a window.
+    void openFiles(const QStringList& files, FilesOpened done = {});
     // Runs the event loop until the application quits.
     int run();
 
@@ -52,6 +59,7 @@ class VelqoraApp {
     VelqoraApplicationDelegate appDelegate_;
     std::unique_ptr<SingleInstance> instance_;
     QPointer<VelqoraStartupView> window_;
+    QString handOverMessage_;
 };
 
 }  // namespace velqora

@@ -1,19 +1,49 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/VelqoraApp.h"
 
 namespace {
 
-// The program writes nothing to the terminal, Qt's own diagnostics included; only the
-// answers to terminal requests (help, version, destinations, send failures) are printed.
-void discardMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+// The command line as given, for a start that ends before the application object exists.
+int startArgc = 0;
+char** startArgv = nullptr;
+// True while the window's application object connects to the display.
+bool connectingToDisplay = false;
+
+QStringList startArguments() {
+    QStringList arguments;
+    for (int i = 0; i < startArgc; ++i) {
+        arguments << QString::fromLocal8Bit(startArgv[i]);
+    }
+    return arguments;
+}
+
+// The program writes nothing to the terminal of its own: Qt's warnings and notes stay quiet.
+// A fatal message is printed before Qt ends the program, so that it does not end without a
+// word. One raised while the window's application object connects to the display means
+// there is none to open a window on: that start ends with its one line and exit code.
+void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        return;
+    }
+    if (connectingToDisplay) {
+        std::_Exit(velqora::startWithoutDisplay(startArguments()));
+    }
+    const QByteArray line = "velqora: " + message.toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    qInstallMessageHandler(discardMessage);
+    startArgc = argc;
+    startArgv = argv;
+    qInstallMessageHandler(messageHandler);
     if (velqora::wantsTerminal(argc, argv)) {
         QCoreApplication application(argc, argv);
         QCoreApplication::setApplicationVersion(QStringLiteral(VELQORA_VERSION));
@@ -21,7 +51,9 @@ int main(int argc, char* argv[]) {
                                            velqora::EditorEnvironment::platformDefault());
     }
 
+    connectingToDisplay = true;
     QApplication application(argc, argv);
+    connectingToDisplay = false;
     QCoreApplication::setApplicationVersion(QStringLiteral(VELQORA_VERSION));
     const auto files = velqora::filesToOpen(QCoreApplication::arguments());
     if (!files) {
@@ -38,8 +70,9 @@ int main(int argc, char* argv[]) {
             break;
         case velqora::VelqoraApp::Claim::Forwarded:
             return velqora::exit_code::done;
+        case velqora::VelqoraApp::Claim::ForwardedFailed:
         case velqora::VelqoraApp::Claim::Unreachable:
-            return velqora::exit_code::failed;
+            return velqora::reportFailure(velqora::exit_code::failed, app.handOverMessage());
     }
     app.openWindow();
     app.openFiles(absoluteFiles);

@@ -162,9 +162,10 @@ class ContentView : public QObject {
     // ---- Scala files ----
     // Takes a 12-note scale (and its keyboard mapping) as the current tuning, like a loaded
     // preset: nothing is sent, `customName` gets the description, `memoryMessage` the outcome.
-    void importScala(const std::filesystem::path& scl, const std::optional<std::filesystem::path>& kbm);
+    // True when the tuning was taken.
+    bool importScala(const std::filesystem::path& scl, const std::optional<std::filesystem::path>& kbm);
     // The same for files chosen or dropped together: one .scl and at most one .kbm.
-    void importScalaSelection(const std::vector<std::filesystem::path>& files);
+    bool importScalaSelection(const std::vector<std::filesystem::path>& files);
     // Writes the tuning as `scl` (".scl" added when missing) and the .kbm of the same name
     // beside it; `memoryMessage` tells the outcome.
     void exportScala(const std::filesystem::path& scl);

@@ -13,11 +13,11 @@ namespace velqora {
 
 namespace fs = std::filesystem;
 
-void ContentView::importScala(const fs::path& scl, const std::optional<fs::path>& kbm) {
+bool ContentView::importScala(const fs::path& scl, const std::optional<fs::path>& kbm) {
     ScalaImportResult result = importScalaFiles(scl, kbm, tuning_.root);
     if (!result.tuning) {
         setMemoryMessage(std::string(importFailedPrefix) + result.error);
-        return;
+        return false;
     }
     // Taken like a loaded preset: nothing is sent, and the name waits in the save sheet.
     ScalaTuning& tuning = *result.tuning;
@@ -26,16 +26,17 @@ void ContentView::importScala(const fs::path& scl, const std::optional<fs::path>
     setTranspose(0);
     setCustomName(presetNameFitting(tuning.description));
     setMemoryMessage("Imported " + isolatedName(scl.filename().string()));
+    return true;
 }
 
-void ContentView::importScalaSelection(const std::vector<fs::path>& files) {
+bool ContentView::importScalaSelection(const std::vector<fs::path>& files) {
     const auto selection = scalaSelection(files);
     if (!selection) {
         setMemoryMessage(std::string(importFailedPrefix) +
                          "take one .scl file, and with it at most one .kbm file");
-        return;
+        return false;
     }
-    importScala(selection->scl, selection->kbm);
+    return importScala(selection->scl, selection->kbm);
 }
 
 std::string ContentView::exportDescription() const {

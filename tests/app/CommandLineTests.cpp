@@ -102,9 +102,11 @@ TEST_F(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
     };
     const Case cases[] = {
         {{"--help"},
-         {"--list-destinations", "--send <SOURCE>", "--to <NAME>", "--instrument <NAME>", "--slot <N>",
-          "--kbm <FILE>", "[FILE.scl [FILE.kbm]]", "Kronos 2,", "Nautilus", "MIDI Tuning Standard",
-          "(default Kronos 3)"}},
+         {"Usage: velqora [FILE.scl [FILE.kbm]]\n", "--list-destinations", "--list-presets",
+          "--send <SOURCE>", "--to <NAME>", "--instrument <NAME>", "--slot <N>", "--kbm <FILE>", "Kronos 2,",
+          "Nautilus", "MIDI Tuning Standard", "(default Kronos 3)",
+          "Exit codes:", "  2  the command line was not understood",
+          "Examples:", "  velqora rast.scl rast.kbm\n", "  velqora --send Bayati --to "}},
         {{"-h"}, {"--send <SOURCE>"}},
         {{"--version"}, {"velqora " VELQORA_VERSION "\n"}},
         {{"-v"}, {"velqora " VELQORA_VERSION "\n"}},
@@ -123,6 +125,8 @@ TEST_F(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
                 << text << " in\n"
                 << out;
         }
+        // The program was started by its full path; the help names it as it is typed.
+        EXPECT_EQ(out.find(VELQORA_PROGRAM), std::string::npos) << out;
     }
     EXPECT_FALSE(std::filesystem::exists(dataFolder()));
 }
@@ -276,6 +280,25 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
          2,
          "velqora: --list-destinations and --send are separate"},
         {{"--list-destinations", "scale.scl"}, 2, "velqora: files to import open the window"},
+        {{"--list-presets", "--send", "Mine", "--to", to},
+         2,
+         "velqora: --list-presets and --send are separate"},
+        {{"--list-presets", "scale.scl"}, 2, "velqora: files to import open the window"},
+        // One run sends one tuning: a second value never quietly wins.
+        {{"--send", "Mine", "--send", "Yours", "--to", to}, 2, "velqora: --send is given more than once"},
+        {{"--send", "Mine", "--to", to, "--to", to}, 2, "velqora: --to is given more than once"},
+        {{"--send", "Mine", "--to", to, "--slot", "1", "--slot=2"},
+         2,
+         "velqora: --slot is given more than once"},
+        // A file that is not a scale is not taken for a missing preset.
+        {{"--send", "notes.txt", "--to", to},
+         1,
+         "velqora: \"notes.txt\" is not a Scala scale (.scl) and no preset has that name"},
+        {{"--send", scalaFile("notes", "C D E\n"), "--to", to},
+         1,
+         "velqora: ",
+         "is not a Scala scale (.scl)"},
+        {{"--send", scalaFile("d.kbm", tonicOnD), "--to", to}, 1, "velqora: ", "is not a Scala scale (.scl)"},
         {{"--send", missing, "--to", to}, 1, "velqora: ", "gone.scl"},
         {{"--send", seven, "--to", to}, 1, "velqora: ", "7"},
         {{"--send", seven, "--to", to, "--kbm", missing.chopped(3) + "kbm"}, 1, "velqora: ", "gone.kbm"},
@@ -295,6 +318,42 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
     }
     EXPECT_TRUE(receiver.settle().empty());
     EXPECT_EQ(contentsOf(dataFolder()), before);
+}
+
+TEST_F(CommandLine, ListsThePresetsSendTakes) {
+    const auto lines = [this](int exitCode) {
+        const ProgramRun result = run({"--list-presets"});
+        EXPECT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, exitCode);
+        return std::pair(QString::fromUtf8(result.out).split(u'\n'), result.err.toStdString());
+    };
+    {
+        SCOPED_TRACE("no library: the built-in list");
+        const auto [out, err] = lines(0);
+        EXPECT_EQ(err, "");
+        ASSERT_EQ(out.size(), 9) << out.join('|').toStdString();
+        EXPECT_EQ(out.front(), QStringLiteral("Equal Temperament"));
+        EXPECT_TRUE(out.contains(QStringLiteral("Bayati")));
+        EXPECT_EQ(out.back(), QString()) << "the last line ends with a line break";
+    }
+    {
+        SCOPED_TRACE("the user's library, in its order");
+        writeLibrary({TuningPreset{newPresetId(), "Studio Ⅱ", "Custom", 4, std::vector<int>(12, 1)},
+                      TuningPreset{newPresetId(), "Rast on G", "Rast", 7, std::vector<int>(12, 0)}});
+        const auto before = contentsOf(dataFolder());
+        const auto [out, err] = lines(0);
+        EXPECT_EQ(err, "");
+        EXPECT_EQ(out, (QStringList{"Studio Ⅱ", "Rast on G", ""}));
+        EXPECT_EQ(contentsOf(dataFolder()), before);
+    }
+    {
+        SCOPED_TRACE("a library that cannot be read is said, not replaced by the built-in list");
+        std::ofstream(libraryFilePath(dataFolder()), std::ios::binary) << "{ not json";
+        const auto [out, err] = lines(1);
+        EXPECT_EQ(out, QStringList{QString()});
+        EXPECT_EQ(err.rfind("velqora: the preset library ", 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
 }
 
 }  // namespace

@@ -171,6 +171,66 @@ class SingleInstanceTest : public QObject {
         delete window;
     }
 
+    void aHandOverEndsWithTheOpenWindowsImport() {
+        QTemporaryDir scales;
+        QVERIFY(scales.isValid());
+        const QString twelve = scales.filePath(QStringLiteral("twelve.scl"));
+        const QString seven = scales.filePath(QStringLiteral("seven.scl"));
+        QVERIFY(writeText(
+            twelve, "Twelve\n12\n100.\n200.\n300.\n400.\n500.\n600.\n700.\n800.\n900.\n1000.\n1150.\n2/1\n"));
+        QVERIFY(writeText(seven, "Seven\n7\n200.\n400.\n500.\n700.\n900.\n1100.\n2/1\n"));
+
+        // The open window stays on its splash until something ends it.
+        VelqoraApp app(*qApp, windowOptions());
+        QCOMPARE(app.claimDataFolder(), VelqoraApp::Claim::Run);
+        VelqoraStartupView* window = app.openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!window->showMain());
+
+        struct Case {
+            QString file;
+            int exitCode;
+            QByteArray err;  // the later start's whole standard error
+            std::string memoryMessage;
+        };
+        const Case cases[] = {
+            {twelve, 0, "", "Imported \u2068twelve.scl\u2069"},
+            {seven, 1, "velqora: Import failed: ", "Import failed: "},
+            {scales.filePath(QStringLiteral("gone.scl")), 1, "velqora: Import failed: ", "Import failed: "},
+        };
+        for (const Case& c : cases) {
+            const std::vector<int> before =
+                window->mainView() ? window->mainView()->editor().values() : std::vector<int>{};
+            QProcess later;
+            later.setProcessEnvironment(programEnvironment(home_.path()));
+            later.start(QStringLiteral(VELQORA_PROGRAM), {c.file});
+            // The later start needs this process to answer: it runs while the event loop turns.
+            QTRY_VERIFY_WITH_TIMEOUT(later.state() == QProcess::NotRunning, 30000);
+            QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(later.exitCode(), c.exitCode);
+            const QByteArray err = later.readAllStandardError();
+            QVERIFY2(err.startsWith(c.err), err.constData());
+            QCOMPARE(later.readAllStandardOutput(), QByteArray());
+            // Files handed over end the splash; the window's own message is the one printed.
+            QVERIFY(window->showMain());
+            const std::string message = window->mainView()->editor().memoryMessage();
+            QVERIFY2(message.rfind(c.memoryMessage, 0) == 0, message.c_str());
+            if (c.exitCode != 0) {
+                QCOMPARE(err.count('\n'), 1);
+                QVERIFY(err.endsWith('\n'));
+                const QString said =
+                    QString::fromStdString(message).remove(QChar(0x2068)).remove(QChar(0x2069));
+                QCOMPARE(QString::fromUtf8(err), QStringLiteral("velqora: ") + said + u'\n');
+                // The window's direction marks stay in the window.
+                QVERIFY(!err.contains("\u2068") && !err.contains("\u2069"));
+                QCOMPARE(window->mainView()->editor().values(), before);
+            } else {
+                QCOMPARE(err, QByteArray());
+            }
+        }
+        delete window;
+    }
+
     void otherFoldersRunSideBySide() {
         QTemporaryDir otherHome;
         QVERIFY(otherHome.isValid());
