@@ -20,10 +20,14 @@ std::string noteSentText(int note, int cents, const char* where) {
     return std::string(noteNames[static_cast<std::size_t>(note)]) + numbers;
 }
 
-std::string sentText(int note, int cents, int slot) {
+std::string scaleText(int slot) {
     char scale[16];
     std::snprintf(scale, sizeof scale, "Scale %02d", slot);
-    return noteSentText(note, cents, scale);
+    return scale;
+}
+
+std::string sentText(int note, int cents, int slot) {
+    return noteSentText(note, cents, scaleText(slot).c_str());
 }
 
 }  // namespace
@@ -159,10 +163,21 @@ void MIDIManager::send(const std::vector<int>& scale, int slot, const std::strin
                 "12 notes sent \u2022 MTS");
         return;
     }
-    // Back to back and without stopping on a failure: each note reports its own outcome.
+    // Back to back and without stopping on a failure. The status then tells the whole: all
+    // twelve sent, or the first failure, which a later note's success must not cover.
     const std::uint32_t destination = selectedDestination();
+    std::string firstFailure;
     for (int i = 0; i < 12; ++i) {
+        const std::uint64_t failedBefore = failedSends_;
         sendUserScaleNote(destination, i, scale[static_cast<std::size_t>(i)], slot, instrument);
+        if (failedSends_ != failedBefore && firstFailure.empty()) {
+            firstFailure = status_;
+        }
+    }
+    if (firstFailure.empty()) {
+        setStatus("12 notes sent \u2022 " + scaleText(slot));
+    } else if (status_ != firstFailure) {
+        setStatus(firstFailure);
     }
 }
 

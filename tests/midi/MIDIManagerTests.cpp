@@ -326,11 +326,11 @@ TEST(MIDIManager, WholeScale) {
         EXPECT_EQ(m.midi->messagesSent(), 12u);
     }
     {
-        SCOPED_TRACE("status of the last note");
+        SCOPED_TRACE("the status tells the whole scale, not its last note");
         Manager m;
         m.midi->send(scale, 2, "Kronos 2");
         EXPECT_EQ(m.script->sent.size(), 12u);
-        EXPECT_EQ(m.midi->status(), "B +11\u00A2 sent \u2022 Scale 02");
+        EXPECT_EQ(m.midi->status(), "12 notes sent \u2022 Scale 02");
     }
 }
 

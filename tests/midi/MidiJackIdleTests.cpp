@@ -93,7 +93,7 @@ TEST_F(MidiJackIdle, AfterAQuietSpellASendReachesTheChosenDestinationOnly) {
          {tuningMessage("Kronos 3", 3, 1, {0x00, 0x00, 0x0C})},
          "C\u266F +12\u00A2 sent \u2022 Scale 03"},
         {"a whole scale", [&](MIDIManager& m) { m.send(scale, 5, "Nautilus"); }, wholeNautilusScale,
-         "B +7\u00A2 sent \u2022 Scale 05"},
+         "12 notes sent \u2022 Scale 05"},
         {"a tuning standard note",
          [&](MIDIManager& m) { m.sendNoteTo(m.selectedDestination(), scale, 3, 0, "MIDI Tuning Standard"); },
          {test::octaveTuningMessage({8192, 4096, 16302, 9339, 82, 8274, 8110, 16383, 0, 12288, 7045, 8765})},

@@ -75,7 +75,7 @@ TEST(MidiJackServerLoss, KilledServerFailsQuietlyAndARestartedOneIsFoundAgain) {
     midi.refresh();
     ASSERT_TRUE(test::selectDestination(midi, again.portName()));
     midi.send({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, -5}, 6, "Nautilus");
-    EXPECT_EQ(midi.status(), "B -5\u00A2 sent \u2022 Scale 06");
+    EXPECT_EQ(midi.status(), "12 notes sent \u2022 Scale 06");
     std::vector<Bytes> expected;
     expected.reserve(12);
     for (int note = 0; note < 12; ++note) {

@@ -136,7 +136,7 @@ TEST_F(MidiOverJack, WholeScalesArriveInOrderForEveryInstrument) {
             expected.push_back(tuningMessage(instrument, slot, note, values[note]));
         }
     }
-    EXPECT_EQ(midi->status(), "B +7\u00A2 sent \u2022 Scale 15");
+    EXPECT_EQ(midi->status(), "12 notes sent \u2022 Scale 15");
     receiver.waitForMessages(expected.size());
     EXPECT_EQ(receiver.settle(), expected);
 }

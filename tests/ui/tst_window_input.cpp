@@ -550,7 +550,8 @@ class WindowInputTest : public QObject {
         QCOMPARE(requests.count, 0);
 
         QString longer = second;
-        while (metrics.horizontalAdvance(longer) < status->width() * 3 / 2) {
+        // Longer than two lines: the row is as tall as two (its SEND FULL TUNING button).
+        while (metrics.horizontalAdvance(longer) < status->width() * 5 / 2) {
             longer += QStringLiteral(" \u2022 ") + second;
         }
         window.editor().midi().setStatus(longer.toStdString());

@@ -1,5 +1,6 @@
 #include "ui/kit/PanelKit.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -197,6 +199,19 @@ bool showsFocusRing(const QWidget* control) {
 void withoutDefaultAction(QPushButton* button) {
     button->setAutoDefault(false);
     button->setDefault(false);
+}
+
+void pressOnShortcut(QAbstractButton* button, const QKeySequence& keys) {
+    auto* shortcut = new QShortcut(keys, button);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isVisible() && button->isEnabled()) {
+            button->click();
+        }
+    });
+    const QString named = keys.toString(QKeySequence::NativeText);
+    const QString tip = button->toolTip();
+    button->setToolTip(tip.isEmpty() ? named : QStringLiteral("%1 (%2)").arg(tip, named));
 }
 
 void styleTextField(QLineEdit* field) {

@@ -10,7 +10,9 @@
 #include "midi/MIDIManager.h"
 #include "ui/kit/Fonts.h"
 
+class QAbstractButton;
 class QComboBox;
+class QKeySequence;
 class QFontMetrics;
 class QHBoxLayout;
 class QLabel;
@@ -64,6 +66,10 @@ QPushButton* prominentButton(const QString& text, const QColor& tint, QWidget* p
 QPushButton* button(const QString& text, QWidget* parent, const QColor& textColor = QColor());
 // A button that never fires on Return/Enter: the sheets' buttons have no keyboard shortcut.
 void withoutDefaultAction(QPushButton* button);
+
+// Presses `button` (as a click would) at `keys` anywhere in its window, while the button is
+// shown and enabled, and names the keys at the end of its tooltip: "Import a scale (Ctrl+O)".
+void pressOnShortcut(QAbstractButton* button, const QKeySequence& keys);
 
 // The centred column of a sheet: `spacing` between items, `inset` on every side, `width` wide.
 QVBoxLayout* sheetColumn(QWidget* sheet, int spacing, int inset, int width);

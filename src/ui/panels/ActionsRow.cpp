@@ -2,6 +2,7 @@
 // status line with "SEND FULL TUNING", and the support button with the credit.
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -77,6 +78,17 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
     // Each live send reports here; the rows around are laid out again only when the new
     // text needs other room (another line, a different width), not on every send.
     line->addWidget(new kit::LabelSlot(status, block), 1);
+
+    // In plain sight: loading or importing a tuning changes the window, not the instrument,
+    // until this is pressed (or Live MIDI sends each change).
+    auto* sendButton = panel::prominentButton(QStringLiteral("SEND FULL TUNING"), panel::actionTint(), block);
+    sendButton->setObjectName(QStringLiteral("sendFullTuningButton"));
+    sendButton->setToolTip(QStringLiteral("Send all 12 notes to the instrument"));
+    panel::pressOnShortcut(sendButton, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    QObject::connect(sendButton, &QPushButton::clicked, &editor, [&editor] { editor.sendFullTuning(); });
+    panel::bind(editor, sendButton, {Field::SelectedInstrument},
+                [&editor, sendButton] { sendButton->setEnabled(editor.isInstrumentSupported()); });
+    line->addWidget(sendButton);
 
     auto* menuButton = new QToolButton(block);
     menuButton->setObjectName(QStringLiteral("advancedMidiMenu"));
