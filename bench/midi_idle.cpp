@@ -42,7 +42,6 @@
 #include "BenchJackServer.h"
 #include "BenchProcess.h"
 #include "RunBenchmarks.h"
-#include "midi/JackMidiService.h"
 #include "midi/MIDIManager.h"
 #include "support/JackReceiver.h"
 #include "support/SelectDestination.h"
@@ -132,11 +131,6 @@ void idleAfterASend(benchmark::State& state, std::chrono::milliseconds settle) {
 
 void BM_IdleAfterASend(benchmark::State& state) { idleAfterASend(state, std::chrono::milliseconds(300)); }
 BENCHMARK(BM_IdleAfterASend)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-
-void BM_IdleAfterTheLinger(benchmark::State& state) {
-    idleAfterASend(state, JackMidiService::defaultLinger + std::chrono::milliseconds(500));
-}
-BENCHMARK(BM_IdleAfterTheLinger)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // A JACK MIDI input that notes the wall time of the cycle in which bytes first arrive.
 class ArrivalClock {
@@ -259,7 +253,7 @@ void BM_SendAfterIdle(benchmark::State& state) {
     int lost = 0;
     int note = 0;
     for (auto _ : state) {
-        std::this_thread::sleep_for(JackMidiService::defaultLinger + std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::seconds(5));
         for (int send = 0; send < 4; ++send) {
             receiver.arm();
             const std::uint64_t failed = midi.failedSends();

@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "RunBenchmarks.h"
-#include "midi/JackMidiService.h"
 #include "midi/PrivateJackServer.h"
 #include "ui_real_window_probe.h"
 #include "ui_real_window_process.h"
@@ -515,7 +514,7 @@ void BM_ClickAfterIdle(benchmark::State& state) {
     std::vector<double> latencies;
     int lost = 0;
     for (auto _ : state) {
-        pause(static_cast<int>(JackMidiService::defaultLinger.count()) + 500);
+        pause(5000);
         xdotool({"mousedown", "1", "sleep", std::to_string(holdMs / 1000.0), "mouseup", "1"});
         const bool arrived = rig.receiver->waitFor(1, 2000);
         const auto taps = bigNumbers(app->ask("taps"));

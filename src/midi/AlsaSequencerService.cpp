@@ -141,9 +141,13 @@ bool AlsaSequencerService::locate(std::uint32_t ref, Address& address) {
 
 bool AlsaSequencerService::connectTo(Address address) {
     if (connected_ && (connected_->client != address.client || connected_->port != address.port)) {
-        // The device we no longer send to may close its output again.
-        snd_seq_disconnect_to(seq_, port_, connected_->client, connected_->port);
+        // The device we no longer send to may close its output again; a subscription that a
+        // patchbay made stays.
+        if (madeByUs_) {
+            snd_seq_disconnect_to(seq_, port_, connected_->client, connected_->port);
+        }
         connected_.reset();
+        madeByUs_ = false;
     }
     snd_seq_port_subscribe_t* subscription = nullptr;
     snd_seq_port_subscribe_alloca(&subscription);
@@ -152,13 +156,20 @@ bool AlsaSequencerService::connectTo(Address address) {
                                static_cast<unsigned char>(address.port)};
     snd_seq_port_subscribe_set_sender(subscription, &sender);
     snd_seq_port_subscribe_set_dest(subscription, &destination);
-    // A destination that went away took the connection with it; one that came back needs a new one.
-    const bool connected = snd_seq_get_port_subscription(seq_, subscription) == 0 ||
-                           snd_seq_subscribe_port(seq_, subscription) == 0;
-    if (connected) {
-        connected_ = address;
+    // A destination that went away took the subscription with it; one that came back needs a
+    // new one. One that is there already is ours only if we made it.
+    if (snd_seq_get_port_subscription(seq_, subscription) == 0) {
+        if (!connected_) {
+            connected_ = address;
+        }
+        return true;
     }
-    return connected;
+    if (snd_seq_subscribe_port(seq_, subscription) != 0) {
+        return false;
+    }
+    connected_ = address;
+    madeByUs_ = true;
+    return true;
 }
 
 std::int32_t AlsaSequencerService::connectAt(std::uint32_t ref, Address& address) {
@@ -193,8 +204,8 @@ std::int32_t AlsaSequencerService::send(std::uint32_t ref, std::span<const std::
     snd_seq_event_t event;
     snd_seq_ev_clear(&event);
     snd_seq_ev_set_source(&event, port_);
-    // To the destination itself, not to our port's subscribers.
-    snd_seq_ev_set_dest(&event, address.client, address.port);
+    // To our port's subscribers: the chosen destination, subscribed above, and the patchbay's.
+    snd_seq_ev_set_subs(&event);
     snd_seq_ev_set_direct(&event);
     int result = 0;
     if (bytes.front() == 0xF0) {

@@ -16,8 +16,9 @@ namespace velqora {
 // MIDI through the ALSA sequencer, on alsa-lib: one client with one output port, both made
 // when they are asked for, so `aconnect -l` and patchbays see "VELQORA" / "MIDI OUT" from the
 // start. Our port is connected (subscribed) to the chosen destination, which is what makes a
-// device open its MIDI output, and to no other; every message is addressed to the destination
-// itself, so it reaches that port alone, whatever a patchbay connected to ours.
+// device open its MIDI output, and every message goes to our port's subscribers: the chosen
+// destination and whatever a patchbay (aconnect, a session manager) connected to ours, which
+// stays theirs. Choosing another destination removes only the subscription that we made.
 //
 // Destinations are named as "<client>:<port> <client number>:<port number>". A reference
 // stands for that name: before each send the address is checked to still carry it, so a port
@@ -44,12 +45,6 @@ class AlsaSequencerService final : public MidiService {
 
     std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
     std::int32_t connect(std::uint32_t ref) override;
-    // The sequencer has no cycles to join and a send connects as it goes: nothing to do ahead.
-    bool keepReady(std::uint32_t) override { return true; }
-    std::optional<std::int32_t> sendWithoutWaiting(std::uint32_t ref,
-                                                   std::span<const std::uint8_t> bytes) override {
-        return send(ref, bytes);
-    }
 
   private:
     struct Address {
@@ -63,7 +58,7 @@ class AlsaSequencerService final : public MidiService {
     std::string nameAt(Address address) const;
     // Where the destination named as `ref` is now; false when it is nowhere.
     bool locate(std::uint32_t ref, Address& address);
-    // Our port connected to `address` and to no other destination we connected it to.
+    // Our port connected to `address`; the subscription we made to another one is removed.
     bool connectTo(Address address);
     // Locates the destination named as `ref` and connects our port to it: 0, or why not.
     std::int32_t connectAt(std::uint32_t ref, Address& address);
@@ -80,6 +75,7 @@ class AlsaSequencerService final : public MidiService {
     DestinationRefs refs_;
     std::map<std::uint32_t, Address> addresses_;  // where each reference was last found
     std::optional<Address> connected_;            // the destination our port was connected to
+    bool madeByUs_ = false;                       // ... by a subscription that we made
 };
 
 }  // namespace velqora

@@ -4,6 +4,7 @@
 #include <pthread.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -27,9 +28,6 @@ struct BoundedMidiService::Worker {
     std::unique_ptr<MidiService> service;
     std::atomic<std::uint32_t> clientRef{0};
     std::atomic<std::uint32_t> portRef{0};
-
-    // Held while the service is in use, by the service thread or by a send on the owner's.
-    std::mutex serviceMutex;
 
     std::mutex mutex;  // everything below
     std::condition_variable wake;
@@ -59,23 +57,8 @@ struct BoundedMidiService::Worker {
         pthread_setname_np(pthread_self(), "velqora-midi");
 #endif
         std::unique_lock lock(mutex);
-        // The service's own work for later; one wait for it, no ticking while there is none.
-        std::optional<std::chrono::steady_clock::time_point> deadline;
-        const auto called = [this] { return stopping || !jobs.empty(); };
         for (;;) {
-            if (!deadline) {
-                wake.wait(lock, called);
-            } else if (!wake.wait_until(lock, *deadline, called)) {
-                lock.unlock();
-                {
-                    // Under the service's lock: a send on the owner's thread never runs beside it.
-                    std::lock_guard use(serviceMutex);
-                    service->idleDeadlineReached();
-                    deadline = service->idleDeadline();
-                }
-                lock.lock();
-                continue;
-            }
+            wake.wait(lock, [this] { return stopping || !jobs.empty(); });
             if (jobs.empty()) {
                 break;
             }
@@ -83,11 +66,7 @@ struct BoundedMidiService::Worker {
             jobs.pop_front();
             if (!job->abandoned) {
                 lock.unlock();
-                {
-                    std::lock_guard use(serviceMutex);
-                    job->work(*job);
-                    deadline = service->idleDeadline();
-                }
+                job->work(*job);
                 lock.lock();
             }
             job->done = true;
@@ -97,10 +76,7 @@ struct BoundedMidiService::Worker {
             finished.notify_all();
         }
         lock.unlock();
-        {
-            std::lock_guard use(serviceMutex);
-            service.reset();
-        }
+        service.reset();
         lock.lock();
         closed = true;
         finished.notify_all();
@@ -108,19 +84,21 @@ struct BoundedMidiService::Worker {
 };
 
 BoundedMidiService::BoundedMidiService(std::unique_ptr<MidiService> service, std::chrono::milliseconds bound)
-    : worker_(std::make_shared<Worker>()), bound_(bound) {
+    : worker_(std::make_shared<Worker>()), service_(service.get()), bound_(bound) {
     worker_->service = std::move(service);
     worker_->thread = std::thread([worker = worker_] { worker->run(); });
 }
 
 BoundedMidiService::~BoundedMidiService() {
+    // Taken before the thread is told to stop: it closes the service then.
+    const std::chrono::milliseconds limit = bound();
     std::unique_lock lock(worker_->mutex);
     for (const auto& job : worker_->jobs) {
         job->abandoned = true;
     }
     worker_->stopping = true;
     worker_->wake.notify_one();
-    const bool closed = worker_->finished.wait_for(lock, bound_, [this] { return worker_->closed; });
+    const bool closed = worker_->finished.wait_for(lock, limit, [this] { return worker_->closed; });
     lock.unlock();
     if (closed) {
         worker_->thread.join();
@@ -143,7 +121,7 @@ bool BoundedMidiService::runBounded(std::function<void(Job&)> work, WhenStuck wh
     if (wasStuck) {
         return false;
     }
-    if (worker_->finished.wait_for(lock, bound_, [&job] { return job->done; })) {
+    if (worker_->finished.wait_for(lock, bound(), [&job] { return job->done; })) {
         return true;
     }
     job->abandoned = true;
@@ -234,46 +212,32 @@ std::int32_t BoundedMidiService::connect(std::uint32_t ref) {
     return 0;
 }
 
-bool BoundedMidiService::keepReady(std::uint32_t ref) {
-    // Like a send on the caller's thread: only while the service thread leaves the service alone.
-    std::unique_lock use(worker_->serviceMutex, std::try_to_lock);
-    return use.owns_lock() && worker_->service->keepReady(ref);
-}
-
-std::optional<std::int32_t> BoundedMidiService::sendWithoutWaiting(std::uint32_t ref,
-                                                                   std::span<const std::uint8_t> bytes) {
-    // Only while the service thread is not using the service (it may be waiting on the server).
-    std::unique_lock use(worker_->serviceMutex, std::try_to_lock);
-    if (!use.owns_lock()) {
-        return std::nullopt;
-    }
-    return worker_->service->sendWithoutWaiting(ref, bytes);
-}
-
 std::int32_t BoundedMidiService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
-    if (const auto sent = sendWithoutWaiting(ref, bytes)) {
-        return *sent;
-    }
     Worker* worker = worker_.get();
     auto result = std::make_shared<std::int32_t>(midi_error::timedOut);
     const bool answered = runBounded(
         [worker, ref, message = std::vector<std::uint8_t>(bytes.begin(), bytes.end()), result](Job& job) {
             MidiService& service = *worker->service;
-            std::optional<std::int32_t> sent = service.sendWithoutWaiting(ref, message);
-            if (!sent) {
-                const std::int32_t connected = service.connect(ref);
-                if (connected != 0) {
-                    sent = connected;
-                }
-            }
-            // The message leaves only while its caller still waits: a send reported as failed
-            // never turns up later.
-            worker->commit(job, [&] {
-                *result = sent ? *sent
-                               : service.sendWithoutWaiting(ref, message).value_or(midi_error::connectFailed);
-            });
+            // Connecting may wait on the server; handing the message over does not. It is
+            // handed over only while its caller still waits: a send reported as failed never
+            // turns up later.
+            const std::int32_t connected = service.connect(ref);
+            worker->commit(job, [&] { *result = connected != 0 ? connected : service.send(ref, message); });
         });
     return answered ? *result : midi_error::timedOut;
+}
+
+std::uint64_t BoundedMidiService::handedOver() const { return service_->handedOver(); }
+
+std::int32_t BoundedMidiService::delivery(std::uint64_t from, std::uint64_t to,
+                                          std::chrono::milliseconds wait) {
+    return service_->delivery(from, to, wait);
+}
+
+std::chrono::microseconds BoundedMidiService::period() const { return service_->period(); }
+
+std::chrono::milliseconds BoundedMidiService::bound() const {
+    return std::max(bound_, std::chrono::duration_cast<std::chrono::milliseconds>(8 * service_->period()));
 }
 
 }  // namespace velqora

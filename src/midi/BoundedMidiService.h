@@ -19,11 +19,10 @@ namespace velqora {
 // every further call fails the same way at once. Once the server answers again, the next call
 // works as before.
 //
-// Sends to a destination the port is ready for go straight to the service on the caller's
-// thread when the service thread is idle; only a send that must connect first is handed over.
-// `connect` is handed over and not waited for, so choosing a destination never waits. What the
-// service wants done once it has been left alone for a while (MidiService::idleDeadline) runs
-// on that thread too, when it is due.
+// A send is handed to the service thread and waited for like the other calls; `connect` is
+// handed over and not waited for, so choosing a destination never waits. The bound grows with
+// the server's period (eight of them, where that is longer than `bound`): joining the cycles
+// and connecting take a few periods.
 class BoundedMidiService final : public MidiService {
   public:
     explicit BoundedMidiService(std::unique_ptr<MidiService> service,
@@ -45,9 +44,12 @@ class BoundedMidiService final : public MidiService {
 
     std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
     std::int32_t connect(std::uint32_t ref) override;
-    bool keepReady(std::uint32_t ref) override;
-    std::optional<std::int32_t> sendWithoutWaiting(std::uint32_t ref,
-                                                   std::span<const std::uint8_t> bytes) override;
+
+    // Read without the service thread: they wait on nothing but the service's own counters.
+    std::uint64_t handedOver() const override;
+    std::int32_t delivery(std::uint64_t from, std::uint64_t to, std::chrono::milliseconds wait) override;
+    std::chrono::milliseconds bound() const override;
+    std::chrono::microseconds period() const override;
 
     // True while a call that timed out has not returned yet.
     bool stuck() const;
@@ -63,6 +65,7 @@ class BoundedMidiService final : public MidiService {
     bool runBounded(std::function<void(Job&)> work, WhenStuck whenStuck = WhenStuck::Fail);
 
     std::shared_ptr<Worker> worker_;
+    MidiService* service_;  // the worker's, for the calls above; it lives as long as this
     std::chrono::milliseconds bound_;
     std::int32_t countFailure_ = 0;
 

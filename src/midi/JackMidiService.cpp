@@ -27,20 +27,17 @@ struct JackList {
     JackList& operator=(const JackList&) = delete;
 };
 
-// How many cycles in a row the process callback keeps the queue while the port does not feed
-// exactly one destination. One is enough for a connection just made to become part of the
-// cycles; after that the destination left or a patchbay added another, and the messages are
-// dropped as an unconnected port drops them, never sent anywhere else.
+// How many cycles in a row the process callback keeps the queue while the port is not
+// connected to the chosen destination. A connection just made becomes part of the cycles in
+// the next one; after a few more the destination left or the connection was removed, and the
+// messages are dropped as an unconnected port drops them, and reported so.
 constexpr int maxHeldCycles = 4;
 
 // Waits until `done` or a few process cycles have passed; bounded, as a stopped server's cycles
 // never come.
 template <typename Done>
-void waitForCycles(jack_client_t* client, const std::atomic<bool>& stopped, Done&& done) {
-    const jack_nframes_t rate = jack_get_sample_rate(client);
-    const auto cycle =
-        std::chrono::microseconds(rate > 0 ? 1'000'000LL * jack_get_buffer_size(client) / rate : 0);
-    const auto deadline = std::chrono::steady_clock::now() + 4 * cycle + std::chrono::milliseconds(20);
+void waitForCycles(std::chrono::microseconds period, const std::atomic<bool>& stopped, Done&& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 4 * period + std::chrono::milliseconds(20);
     while (!done() && !stopped.load(std::memory_order_acquire) &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -49,9 +46,7 @@ void waitForCycles(jack_client_t* client, const std::atomic<bool>& stopped, Done
 
 }  // namespace
 
-JackMidiService::JackMidiService(std::chrono::milliseconds linger) : linger_(linger) {
-    silenceMidiLibraries();
-}
+JackMidiService::JackMidiService() { silenceMidiLibraries(); }
 
 JackMidiService::~JackMidiService() { close(); }
 
@@ -65,6 +60,11 @@ void JackMidiService::createOutputPort(const std::string& portName) {
     portName_ = portName;
     portWanted_ = true;
     registerPort();
+}
+
+void JackMidiService::updatePeriod() {
+    const jack_nframes_t rate = jack_get_sample_rate(client_);
+    periodMicroseconds_.store(rate > 0 ? 1'000'000LL * jack_get_buffer_size(client_) / rate : 0);
 }
 
 bool JackMidiService::open() {
@@ -81,11 +81,14 @@ bool JackMidiService::open() {
         return false;
     }
     stopped_.store(false);
-    bufferHoldsEvents_.store(true);
     // What was queued for the server that went away does not go to this one.
     queue_.clear();
     left_.store(queued_.load());
-    // Both run on libjack's threads: the shutdown handler touches nothing but the flag.
+    targetRef_ = 0;
+    target_.store(nullptr);
+    targetConnected_.store(false);
+    ours_.store(nullptr);
+    // All of these run on libjack's threads; none of them waits or allocates.
     jack_on_info_shutdown(
         client,
         [](jack_status_t, const char*, void* self) {
@@ -93,11 +96,21 @@ bool JackMidiService::open() {
         },
         this);
     jack_set_process_callback(client, &JackMidiService::process, this);
-    // Activated once a destination is chosen and only while it is being sent to: a client that
-    // takes part in the process cycles is woken by every one of them.
+    jack_set_port_connect_callback(client, &JackMidiService::connectionChanged, this);
+    jack_set_buffer_size_callback(
+        client,
+        [](jack_nframes_t frames, void* self) {
+            auto* service = static_cast<JackMidiService*>(self);
+            const jack_nframes_t rate = jack_get_sample_rate(service->client_);
+            service->periodMicroseconds_.store(rate > 0 ? 1'000'000LL * frames / rate : 0);
+            return 0;
+        },
+        this);
+    // Activated once a destination is chosen, and from then on until the end.
     active_ = false;
     client_ = client;
     serverLost_ = false;
+    updatePeriod();
     registerPort();
     return true;
 }
@@ -125,6 +138,9 @@ void JackMidiService::close() {
     jack_client_close(client_);
     client_ = nullptr;
     port_.store(nullptr);
+    target_.store(nullptr);
+    ours_.store(nullptr);
+    targetRef_ = 0;
 }
 
 void JackMidiService::closeIfServerStopped() {
@@ -150,52 +166,6 @@ int JackMidiService::destinationCount() {
     return refs_.count();
 }
 
-std::optional<std::int32_t> JackMidiService::sendWithoutWaiting(std::uint32_t ref,
-                                                                std::span<const std::uint8_t> bytes) {
-    if (!refs_.known(ref)) {
-        return midi_error::unknownDestination;
-    }
-    if (!client_ || serverStopped()) {
-        return serverLost_ || client_ ? midi_error::serviceStopped : midi_error::noService;
-    }
-    jack_port_t* port = port_.load();
-    if (!port || !active_) {
-        return std::nullopt;  // registering the port and activating the client wait on the server
-    }
-    const std::string& destination = refs_.nameOf(ref);
-    if (!jack_port_by_name(client_, destination.c_str())) {
-        return midi_error::destinationGone;
-    }
-    // Ready only when connected to it and to nothing else: a destination that went away and
-    // came back under its name lost our connection, and a patchbay may have added others. The
-    // count is that of the cycle now running, which a connection just made is not part of yet:
-    // 0 then, while the connection is already there for the next cycle, in which the callback
-    // sends what it holds (it waits for exactly one connection).
-    if (jack_port_connected(port) > 1 || !jack_port_connected_to(port, destination.c_str())) {
-        return std::nullopt;
-    }
-    if (!queue_.push(bytes)) {
-        return midi_error::sendFailed;
-    }
-    queued_.fetch_add(1, std::memory_order_relaxed);
-    leaveCyclesAt_ = Clock::now() + linger_;
-    return 0;
-}
-
-bool JackMidiService::keepReady(std::uint32_t ref) {
-    jack_port_t* port = port_.load();
-    if (!refs_.known(ref) || !client_ || !port || !active_ || serverStopped()) {
-        return false;
-    }
-    // The same test as a send's, which reads only JACK's shared memory.
-    const std::string& destination = refs_.nameOf(ref);
-    if (jack_port_connected(port) > 1 || !jack_port_connected_to(port, destination.c_str())) {
-        return false;
-    }
-    leaveCyclesAt_ = Clock::now() + linger_;
-    return true;
-}
-
 bool JackMidiService::queueLeft() const {
     return left_.load(std::memory_order_acquire) >= queued_.load(std::memory_order_relaxed);
 }
@@ -203,7 +173,29 @@ bool JackMidiService::queueLeft() const {
 void JackMidiService::waitUntilQueueLeft() {
     // Messages leave in the next process cycle; a connection changed before that would carry
     // them to the new destination.
-    waitForCycles(client_, stopped_, [this] { return queueLeft(); });
+    waitForCycles(period(), stopped_, [this] { return queueLeft(); });
+}
+
+bool JackMidiService::joinCycles() {
+    if (active_) {
+        return true;
+    }
+    heldCycles_ = 0;
+    // Waits for the server's next cycles (about three periods).
+    if (jack_activate(client_) != 0) {
+        return false;
+    }
+    active_ = true;
+    return true;
+}
+
+void JackMidiService::dropOurConnection() {
+    jack_port_t* made = ours_.exchange(nullptr);
+    // Only while the port under that name is still the one we connected to: a destination that
+    // went away took our connection along, and one that came back under its name is another port.
+    if (made && jack_port_by_name(client_, oursName_.c_str()) == made) {
+        jack_disconnect(client_, jack_port_name(port_.load()), oursName_.c_str());
+    }
 }
 
 std::int32_t JackMidiService::connect(std::uint32_t ref) {
@@ -220,137 +212,140 @@ std::int32_t JackMidiService::connect(std::uint32_t ref) {
         return midi_error::connectFailed;
     }
     const std::string& destination = refs_.nameOf(ref);
-    if (!jack_port_by_name(client_, destination.c_str())) {
+    jack_port_t* destinationPort = jack_port_by_name(client_, destination.c_str());
+    if (!destinationPort) {
         return midi_error::destinationGone;
+    }
+    // Already connected, as JACK's callbacks told: nothing to ask the server.
+    if (active_ && targetRef_ == ref && target_.load() == destinationPort && targetConnected_.load()) {
+        return 0;
     }
     if (!joinCycles()) {
         return midi_error::connectFailed;
     }
-    // Our port feeds the chosen destination and nothing else, whatever a patchbay connected.
-    if (jack_port_connected(port) <= 1 && jack_port_connected_to(port, destination.c_str())) {
-        return 0;
-    }
-    waitUntilQueueLeft();
-    const char* ours = jack_port_name(port);
-    bool connected = false;
-    bool disconnected = false;
-    const JackList connections(jack_port_get_all_connections(client_, port));
-    for (const char** name = connections.names; name && *name; ++name) {
-        if (destination == *name) {
-            connected = true;
-        } else {
-            jack_disconnect(client_, ours, *name);
-            disconnected = true;
+    if (targetRef_ != ref || target_.load() != destinationPort) {
+        // What was handed over for the destination chosen before goes there first.
+        waitUntilQueueLeft();
+        if (ours_.load() != destinationPort) {
+            dropOurConnection();
         }
+        targetConnected_.store(false);
+        target_.store(destinationPort, std::memory_order_release);
+        targetRef_ = ref;
     }
-    if (disconnected) {
-        // The count is that of the cycle running, and a connection changed now is carried from
-        // a later one on. Once no cycle feeds another port any more, a count of one can only
-        // be the chosen destination, and the callback sends nothing before it sees that.
-        waitForCycles(client_, stopped_, [&] { return jack_port_connected(port) == (connected ? 1 : 0); });
+    // EEXIST: a patchbay connected them already; that connection stays the patchbay's.
+    const int result = jack_connect(client_, jack_port_name(port), destination.c_str());
+    if (result == 0) {
+        oursName_ = destination;
+        ours_.store(destinationPort);
+    } else if (result != EEXIST) {
+        return midi_error::connectFailed;
     }
-    if (!connected) {
-        const int result = jack_connect(client_, ours, destination.c_str());
-        connected = result == 0 || result == EEXIST;
-    }
-    return connected ? 0 : midi_error::connectFailed;
-}
-
-bool JackMidiService::joinCycles() {
-    if (!active_) {
-        // No callback runs now; the first one empties whatever the buffer held when it left.
-        bufferHoldsEvents_.store(true, std::memory_order_relaxed);
-        heldCycles_ = 0;
-        // Waits for the server's next cycles (about three periods here); connections made while
-        // the client was out of the cycles are refused by JACK, so the port has none yet.
-        if (jack_activate(client_) != 0) {
-            return false;
-        }
-        active_ = true;
-    }
-    leaveCyclesAt_ = Clock::now() + linger_;
-    return true;
-}
-
-std::optional<JackMidiService::Clock::time_point> JackMidiService::idleDeadline() const {
-    if (!client_ || !active_ || serverStopped()) {
-        return std::nullopt;
-    }
-    return leaveCyclesAt_;
-}
-
-void JackMidiService::idleDeadlineReached() {
-    // A client whose server died can only be closed; deactivating it may crash libjack.
-    if (!client_ || !active_ || serverStopped()) {
-        return;
-    }
-    const Clock::time_point now = Clock::now();
-    if (now < leaveCyclesAt_) {
-        return;  // sent to since the deadline was taken
-    }
-    // Leaving the cycles before the callback took everything out and emptied the buffer once
-    // more would lose what a caller was told had been sent. Messages leave in the next cycle,
-    // so this only waits while the server is not cycling: look again later, not in a loop.
-    if (!queueLeft() || bufferHoldsEvents_.load(std::memory_order_relaxed)) {
-        leaveCyclesAt_ = now + std::max(linger_, std::chrono::milliseconds(50));
-        return;
-    }
-    // Drops the port's connection; the next send or connect makes it again.
-    if (jack_deactivate(client_) == 0) {
-        active_ = false;
-    } else {
-        leaveCyclesAt_ = now + std::max(linger_, std::chrono::milliseconds(50));
-    }
+    targetConnected_.store(true);
+    return 0;
 }
 
 std::int32_t JackMidiService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
-    if (const auto sent = sendWithoutWaiting(ref, bytes)) {
-        return *sent;
-    }
-    if (const std::int32_t connected = this->connect(ref); connected != 0) {
+    if (const std::int32_t connected = connect(ref); connected != 0) {
         return connected;
     }
-    return sendWithoutWaiting(ref, bytes).value_or(midi_error::connectFailed);
+    if (!queue_.push(bytes)) {
+        return midi_error::sendFailed;
+    }
+    queued_.fetch_add(1, std::memory_order_release);
+    return 0;
+}
+
+std::int32_t JackMidiService::delivery(std::uint64_t from, std::uint64_t to, std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (dropped_.load(std::memory_order_acquire) > from) {
+            return midi_error::connectFailed;
+        }
+        if (left_.load(std::memory_order_acquire) >= to) {
+            return 0;
+        }
+        if (serverStopped() || std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The server does not cycle: what waits now is reported as not sent, so it is never written
+    // later, when the server lets the cycles run again.
+    const std::uint64_t waiting = std::max(to, queued_.load(std::memory_order_acquire));
+    std::uint64_t expired = expired_.load();
+    while (expired < waiting && !expired_.compare_exchange_weak(expired, waiting)) {
+    }
+    return serverStopped() ? midi_error::serviceStopped : midi_error::timedOut;
+}
+
+void JackMidiService::connectionChanged(std::uint32_t a, std::uint32_t b, int connected, void* self) {
+    auto* service = static_cast<JackMidiService*>(self);
+    if (connected) {
+        return;
+    }
+    jack_port_t* first = jack_port_by_id(service->client_, a);
+    jack_port_t* second = jack_port_by_id(service->client_, b);
+    jack_port_t* port = service->port_.load();
+    jack_port_t* other = first == port ? second : second == port ? first : nullptr;
+    if (!port || !other) {
+        return;
+    }
+    if (other == service->target_.load()) {
+        service->targetConnected_.store(false);
+    }
+    jack_port_t* made = other;
+    service->ours_.compare_exchange_strong(made, nullptr);
 }
 
 int JackMidiService::process(std::uint32_t frames, void* self) {
     auto* service = static_cast<JackMidiService*>(self);
-    // Idle: nothing waits and the buffer was emptied in an earlier cycle.
-    if (!service->bufferHoldsEvents_.load(std::memory_order_relaxed) && service->queue_.empty()) {
-        return 0;
-    }
     jack_port_t* port = service->port_.load(std::memory_order_acquire);
     if (!port) {
         return 0;
     }
     void* buffer = jack_port_get_buffer(port, frames);
     jack_midi_clear_buffer(buffer);
-    bool wrote = false;
-    std::uint64_t taken = 0;
-    // A connection made after this cycle began is carried only from the next one on (what was
-    // written in it never arrived, about once in 150 sends right after a connect): the messages
-    // wait for the cycle that carries them to their one destination. The count read here is
-    // that of this cycle.
-    const bool waiting = !service->queue_.empty();
-    const bool toOneDestination = waiting && jack_port_connected(port) == 1;
-    if (toOneDestination || (waiting && ++service->heldCycles_ > maxHeldCycles)) {
+    if (service->queue_.empty()) {
         service->heldCycles_ = 0;
-        service->queue_.drain([&](std::span<const std::uint8_t> message) {
-            if (!toOneDestination) {
-                ++taken;  // held long enough: dropped
-                return true;
-            }
-            if (jack_midi_event_write(buffer, 0, message.data(), message.size()) == 0) {
+        return 0;
+    }
+    // Read from this cycle's graph: a connection made after this cycle began is carried only
+    // from the next one on (what was written in it would not arrive), so the messages wait for
+    // the cycle that carries them to the chosen destination, and to whatever a patchbay added.
+    jack_port_t* target = service->target_.load(std::memory_order_acquire);
+    const bool connected = target && jack_port_connected_to(port, jack_port_name(target)) != 0;
+    const bool drop = !connected && ++service->heldCycles_ > maxHeldCycles;
+    if (connected || drop) {
+        service->heldCycles_ = 0;
+    }
+    const std::uint64_t expired = service->expired_.load(std::memory_order_acquire);
+    const std::uint64_t before = service->left_.load(std::memory_order_relaxed);
+    std::uint64_t taken = 0;
+    std::uint64_t lastDropped = 0;
+    bool wrote = false;
+    service->queue_.drain([&](std::span<const std::uint8_t> message) {
+        const std::uint64_t number = before + taken + 1;
+        if (number > expired) {
+            if (!connected) {
+                if (!drop) {
+                    return false;
+                }
+                lastDropped = number;
+            } else if (jack_midi_event_write(buffer, 0, message.data(), message.size()) == 0) {
                 wrote = true;
             } else if (wrote) {
                 return false;  // the buffer is full: the rest waits for the next cycle
+            } else {
+                lastDropped = number;  // what does not fit into an empty buffer never will
             }
-            // What does not fit into an empty buffer never will: it is dropped, not kept forever.
-            ++taken;
-            return true;
-        });
+        }
+        ++taken;
+        return true;
+    });
+    if (lastDropped != 0) {
+        service->dropped_.store(lastDropped, std::memory_order_release);
     }
-    service->bufferHoldsEvents_.store(wrote, std::memory_order_relaxed);
     service->left_.fetch_add(taken, std::memory_order_release);
     return 0;
 }

@@ -17,29 +17,23 @@ struct _jack_port;    // NOLINT(bugprone-reserved-identifier)
 namespace velqora {
 
 // MIDI through a JACK server, on libjack: one client with one MIDI output port, both made
-// when they are asked for, so patchbays see "VELQORA:MIDI OUT" from the start. The client
-// joins the process cycles when a destination is chosen; the port is connected to that
-// destination and to nothing else. Messages go to the process callback through a lock-free
-// queue and leave in the next cycle that carries the connection.
+// when they are asked for, so patchbays see "VELQORA:MIDI OUT" from the start. From the choice
+// of a destination on, the client takes part in the server's process cycles, as every JACK
+// client does, and its port is connected to that destination.
 //
-// A client in the process cycles is woken by every one of them (every 5.33 ms at 256 frames
-// and 48 kHz), which costs CPU even when the callback has nothing to do. So once `linger` has
-// passed since the last send, connect or keepReady and everything queued has left, it leaves the
-// cycles (on the service thread, through idleDeadline); that drops its connection. The next
-// send or connect joins them again and connects the port to the chosen destination only.
+// The patchbay is the user's: connections that others make to our port stay and get what we
+// send. Choosing another destination removes only the connection that we made. Messages go to
+// the process callback through a lock-free queue and are written in the first cycle in which
+// the port is connected to the chosen destination; one that waited a few cycles in vain is
+// dropped, and `delivery` says so.
 //
-// Opening the client, registering and connecting the port, joining and leaving the cycles and
-// closing wait on the server; listing ports and sending read JACK's shared memory and never
-// wait. Called from one thread at a time: the service thread, or a send or keepReady on the
-// owner's thread while the service thread leaves the service alone (BoundedMidiService sees to
-// that).
+// Opening the client, registering and connecting the port, joining the cycles and closing
+// wait on the server; listing ports and handing a message over read JACK's shared memory and
+// never wait. Called from one thread at a time (BoundedMidiService's service thread), except
+// `handedOver`, `delivery` and `period`, which any thread may call.
 class JackMidiService final : public MidiService {
   public:
-    static constexpr std::chrono::milliseconds defaultLinger{1000};
-
-    // A musician playing sends more often than once a second and keeps the client in the
-    // cycles; a shorter `linger` is for tests.
-    explicit JackMidiService(std::chrono::milliseconds linger = defaultLinger);
+    JackMidiService();
     ~JackMidiService() override;
     JackMidiService(const JackMidiService&) = delete;
     JackMidiService& operator=(const JackMidiService&) = delete;
@@ -55,16 +49,14 @@ class JackMidiService final : public MidiService {
 
     std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
     std::int32_t connect(std::uint32_t ref) override;
-    bool keepReady(std::uint32_t ref) override;
-    std::optional<std::int32_t> sendWithoutWaiting(std::uint32_t ref,
-                                                   std::span<const std::uint8_t> bytes) override;
 
-    std::optional<std::chrono::steady_clock::time_point> idleDeadline() const override;
-    void idleDeadlineReached() override;
+    std::uint64_t handedOver() const override { return queued_.load(std::memory_order_acquire); }
+    std::int32_t delivery(std::uint64_t from, std::uint64_t to, std::chrono::milliseconds wait) override;
+    std::chrono::microseconds period() const override {
+        return std::chrono::microseconds(periodMicroseconds_.load(std::memory_order_relaxed));
+    }
 
   private:
-    using Clock = std::chrono::steady_clock;
-
     bool open();
     void registerPort();
     void close();
@@ -73,7 +65,11 @@ class JackMidiService final : public MidiService {
     void waitUntilQueueLeft();
     bool queueLeft() const;
     bool joinCycles();
+    // Removes the connection that we made, if it still stands.
+    void dropOurConnection();
+    void updatePeriod();
     static int process(std::uint32_t frames, void* self);
+    static void connectionChanged(std::uint32_t a, std::uint32_t b, int connected, void* self);
 
     std::string clientName_ = "VELQORA";
     std::string portName_ = "MIDI OUT";
@@ -82,20 +78,31 @@ class JackMidiService final : public MidiService {
 
     _jack_client* client_ = nullptr;
     std::atomic<_jack_port*> port_{nullptr};
-    bool active_ = false;  // taking part in the server's process cycles
-    std::chrono::milliseconds linger_;
-    Clock::time_point leaveCyclesAt_;   // the last send or connect, plus the linger
+    bool active_ = false;               // taking part in the server's process cycles
     std::atomic<bool> stopped_{false};  // set on libjack's thread when the server went away
     bool serverLost_ = false;           // the server went away and none was reached since
+    std::atomic<std::int64_t> periodMicroseconds_{0};
+
+    // The destination sends go to, once the connection to it was asked for: its reference for
+    // the sending side, its port for the process callback.
+    std::uint32_t targetRef_ = 0;
+    std::atomic<_jack_port*> target_{nullptr};
+    // Our port is connected to the target, as far as JACK told: set when a connection was made
+    // or found, cleared on libjack's thread when it goes.
+    std::atomic<bool> targetConnected_{false};
+    // The connection that we made (not one a patchbay made), while it stands: its port and name.
+    // libjack's thread clears the port when the connection goes.
+    std::atomic<_jack_port*> ours_{nullptr};
+    std::string oursName_;
 
     DestinationRefs refs_;
     MessageQueue queue_;
-    std::atomic<std::uint64_t> queued_{0};  // messages pushed (by the sending side)
-    std::atomic<std::uint64_t> left_{0};    // messages the process callback took out
-    // Written by the process callback (and before it runs): the port's buffer still holds the
-    // events of the last cycle and must be emptied once more.
-    std::atomic<bool> bufferHoldsEvents_{true};
-    // Process callback only: cycles in a row that kept the queue for want of a connection.
+    std::atomic<std::uint64_t> queued_{0};   // messages pushed (by the sending side)
+    std::atomic<std::uint64_t> left_{0};     // messages the process callback took out
+    std::atomic<std::uint64_t> dropped_{0};  // the number of the last message dropped, or 0
+    // Messages up to this number were reported as not sent in time and are never written.
+    std::atomic<std::uint64_t> expired_{0};
+    // Process callback only: cycles in a row that kept the queue for want of the connection.
     int heldCycles_ = 0;
 };
 

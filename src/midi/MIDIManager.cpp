@@ -1,5 +1,6 @@
 #include "midi/MIDIManager.h"
 
+#include <QAbstractEventDispatcher>
 #include <cstdio>
 #include <utility>
 
@@ -40,7 +41,13 @@ MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, QObject* parent)
         client_ = service_->clientRef();
         service_->createOutputPort("MIDI OUT");
         port_ = service_->portRef();
+        deliveryChecked_ = service_->handedOver();
+        deliveryDue_ = deliveryChecked_;
     }
+    // Started by a send, once per bound at most; nothing ticks while nothing is sent.
+    deliveryCheck_ = new QTimer(this);
+    deliveryCheck_->setSingleShot(true);
+    connect(deliveryCheck_, &QTimer::timeout, this, &MIDIManager::checkDelivery);
     refresh();
 }
 
@@ -58,14 +65,6 @@ void MIDIManager::connectSelected() {
     // shows at the next send.
     if (service_ && hasValidSelection()) {
         service_->connect(endpoints_[static_cast<std::size_t>(selected_)]);
-    }
-}
-
-void MIDIManager::prepareToSend() {
-    // Asked at every press: when the port is ready already this is a look at JACK's shared
-    // memory on this thread, and the service thread stays free for the send that follows.
-    if (service_ && hasValidSelection() && !service_->keepReady(selectedDestination())) {
-        connectSelected();
     }
 }
 
@@ -226,13 +225,54 @@ void MIDIManager::sendMts(std::uint32_t destination, const std::vector<std::vect
 }
 
 void MIDIManager::report(std::int32_t result, const std::string& doneText) {
-    if (result == 0) {
-        ++messagesSent_;
-        setStatus(doneText);
-    } else {
-        ++failedSends_;
-        setStatus("MIDI send failed (" + std::to_string(result) + ")");
+    if (result != 0) {
+        reportFailure(result);
+        return;
     }
+    ++messagesSent_;
+    setStatus(doneText);
+    // Only where an event loop can run the check; without one, finishSending asks.
+    if (!deliveryCheck_->isActive() && QAbstractEventDispatcher::instance()) {
+        deliveryDue_ = service_->handedOver();
+        // A little past the service's bound, so that a message that is merely slow is not
+        // called lost.
+        deliveryCheck_->start(service_->bound() * 2);
+    }
+}
+
+void MIDIManager::reportFailure(std::int32_t result) {
+    ++failedSends_;
+    setStatus("MIDI send failed (" + std::to_string(result) + ")");
+}
+
+void MIDIManager::checkDelivery() {
+    const std::int32_t result =
+        service_->delivery(deliveryChecked_, deliveryDue_, std::chrono::milliseconds(0));
+    deliveryChecked_ = deliveryDue_;
+    if (result != 0) {
+        // What was sent since will not go out either: a server that stopped cycling drops it.
+        deliveryChecked_ = service_->handedOver();
+        reportFailure(result);
+    }
+    // Sends made since the check was started are looked at one bound from now.
+    if (service_->handedOver() > deliveryChecked_) {
+        deliveryDue_ = service_->handedOver();
+        deliveryCheck_->start(service_->bound() * 2);
+    }
+}
+
+std::int32_t MIDIManager::finishSending() {
+    if (!service_) {
+        return 0;
+    }
+    deliveryCheck_->stop();
+    deliveryDue_ = service_->handedOver();
+    const std::int32_t result = service_->delivery(deliveryChecked_, deliveryDue_, service_->bound() * 2);
+    deliveryChecked_ = service_->handedOver();
+    if (result != 0) {
+        reportFailure(result);
+    }
+    return result;
 }
 
 }  // namespace velqora

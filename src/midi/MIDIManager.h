@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,10 +36,6 @@ class MIDIManager : public QObject {
     // Stores and notifies, and has the service make the port ready for that destination
     // without waiting for it: sends nothing, does not refresh, leaves `status` alone.
     void setSelected(int index);
-    // The user began something that may send (a press in the window): has the service make the
-    // port ready for the selected destination now, without waiting, so that a send after a
-    // quiet spell leaves as quickly as the others. Sends nothing and leaves `status` alone.
-    void prepareToSend();
     void setStatus(const std::string& text);
 
     // 0 <= selected < endpoints: what the header pill shows as "MIDI READY".
@@ -80,6 +77,13 @@ class MIDIManager : public QObject {
     std::uint64_t messagesSent() const { return messagesSent_; }
     std::uint64_t failedSends() const { return failedSends_; }
 
+    // A send the service took may still be on its way (JACK writes it in its next cycle, while
+    // connected to the destination). Shortly after a send the manager looks whether everything
+    // went out, and one that did not counts as failed and sets `status`, as a refused send
+    // does. This waits for that outcome now, at most the service's bound: 0 when everything
+    // taken went out, else the failure code (a terminal request before it ends).
+    std::int32_t finishSending();
+
   signals:
     void changed(velqora::MIDIManager::Field field);
 
@@ -89,7 +93,9 @@ class MIDIManager : public QObject {
     void sendMts(std::uint32_t destination, const std::vector<std::vector<std::uint8_t>>& messages,
                  const std::string& doneText);
     void report(std::int32_t result, const std::string& doneText);
+    void reportFailure(std::int32_t result);
     void connectSelected();
+    void checkDelivery();
 
     std::unique_ptr<MidiService> service_;
     std::vector<std::string> names_;
@@ -102,6 +108,11 @@ class MIDIManager : public QObject {
     std::uint64_t messagesSent_ = 0;
     std::uint64_t failedSends_ = 0;
     MtsSettings mtsSettings_;
+    // Messages the service took, by its count: those up to `deliveryChecked_` were looked at,
+    // those up to `deliveryDue_` are looked at when `deliveryCheck_` fires.
+    std::uint64_t deliveryChecked_ = 0;
+    std::uint64_t deliveryDue_ = 0;
+    QTimer* deliveryCheck_ = nullptr;
 };
 
 }  // namespace velqora

@@ -43,31 +43,29 @@ class MidiService {
         (void)ref;
         return 0;
     }
-    // True when the port is ready for sends to `ref` now and that could be told without waiting
-    // on the MIDI server; it then stays ready as long as after a send. False otherwise, and then
-    // `connect` makes it ready.
-    virtual bool keepReady(std::uint32_t ref) {
-        (void)ref;
-        return false;
-    }
-    // Sends when that needs no waiting on the MIDI server (the port is ready for `ref`);
-    // nullopt when the send would have to wait, and then nothing was sent.
-    virtual std::optional<std::int32_t> sendWithoutWaiting(std::uint32_t ref,
-                                                           std::span<const std::uint8_t> bytes) {
-        (void)ref;
-        (void)bytes;
-        return std::nullopt;
-    }
     // Non-zero when the last count could not be answered (the service did not answer in
     // time): the count was then 0 and says nothing about the system's destinations.
     virtual std::int32_t countFailure() const { return 0; }
 
-    // Work a service wants done later on its own, once no call came for a while (the JACK client
-    // leaves the server's process cycles while nothing is sent): when it is due, or nullopt when
-    // there is none. BoundedMidiService asks after every call it runs on its service thread and
-    // calls `idleDeadlineReached` there once the time has come; nothing else wakes it.
-    virtual std::optional<std::chrono::steady_clock::time_point> idleDeadline() const { return std::nullopt; }
-    virtual void idleDeadlineReached() {}
+    // A send that returned 0 may have only handed its message over: a JACK client writes it in
+    // the server's next process cycle, and only while its port is connected to the destination.
+    // `handedOver` counts the messages handed over so far; `delivery` tells what became of the
+    // ones numbered after `from` up to `to`: 0 once every one of them was written while the
+    // port was connected to its destination, midi_error::connectFailed when one was dropped for
+    // want of that connection, midi_error::timedOut while one still waits. It waits up to
+    // `wait` for them to leave, on the caller's thread, and may be called from any thread.
+    virtual std::uint64_t handedOver() const { return 0; }
+    virtual std::int32_t delivery(std::uint64_t from, std::uint64_t to, std::chrono::milliseconds wait) {
+        (void)from;
+        (void)to;
+        (void)wait;
+        return 0;
+    }
+    // How long a call that waits on the MIDI server, or a message that was handed over, may
+    // take before it counts as unanswered: longer where the server's cycles are long.
+    virtual std::chrono::milliseconds bound() const { return std::chrono::milliseconds(200); }
+    // The server's period when it has process cycles (JACK), else zero.
+    virtual std::chrono::microseconds period() const { return std::chrono::microseconds(0); }
 };
 
 // Failure codes of `send`, shown to the user in "MIDI send failed (code)".
@@ -89,8 +87,9 @@ enum class MidiBackend {
 
 // With no reachable service the list is empty and every count tries again. Every call that
 // may wait on the MIDI server runs on a thread of the service's own and is waited for at most
-// about 200 ms; a call the server leaves unanswered fails with midi_error::timedOut, and so
-// does every call after it until the server answers again.
+// `bound()` (200 ms, or eight of the server's periods where those are longer); a call the
+// server leaves unanswered fails with midi_error::timedOut, and so does every call after it
+// until the server answers again.
 std::unique_ptr<MidiService> makeSystemMidiService(MidiBackend backend = MidiBackend::Automatic);
 
 }  // namespace velqora

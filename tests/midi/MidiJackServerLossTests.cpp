@@ -128,11 +128,16 @@ TEST(MidiJackServerLoss, NoServerAtStartThenOneStartsAndRefreshFindsIt) {
 
 // Runs `steps` one per turn of a Qt event loop in which a 20 ms timer ticks, as the window's
 // own timers would; returns the longest time between two ticks, in milliseconds.
-qint64 longestTimerGapWhile(const std::vector<std::function<void()>>& steps) {
+QCoreApplication& application() {
     static int argc = 1;
     static char name[] = "velqora_midi_server_loss_tests";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
+    return app;
+}
+
+qint64 longestTimerGapWhile(const std::vector<std::function<void()>>& steps) {
+    application();
 
     QEventLoop loop;
     QTimer ticker;
@@ -235,48 +240,66 @@ TEST(MidiJackServerLoss, StoppedServerNeverHoldsTheEventLoopAndIsFoundAgainWhenI
     EXPECT_EQ(capture.release(), "") << "the MIDI libraries printed something";
 }
 
-// Waits until our client has left the process cycles (its port lost its connection), asked
-// through a patchbay client that is closed again before anything is done to the server.
-bool outOfTheCycles() {
-    const test::Patchbay patchbay;
-    return patchbay.isOpen() &&
-           eventually([&] { return patchbay.connectionsOf("VELQORA:MIDI OUT").empty(); });
-}
-
-// The client leaves the process cycles while nothing is sent; a server that stops answering
-// or dies meanwhile gives the same failures as it does to a client in the cycles, and a send
-// reported as failed never arrives later.
-TEST(MidiJackServerLoss, OutOfTheCyclesAStoppedOrKilledServerFailsAsInThem) {
-    test::PrivateJackServer server(test::PrivateJackServer::besideTestServer("idle"));
+// A send to a server that stopped cycling (SIGSTOP) is handed over at once, and then cannot go
+// out: shortly after, the status says the send failed, and once the server runs again the
+// message never arrives late. Later sends arrive; a killed server's failure says it went away.
+TEST(MidiJackServerLoss, SendsToAServerThatStoppedCyclingAreReportedAsFailed) {
+    test::PrivateJackServer server(test::PrivateJackServer::besideTestServer("stall"));
     ASSERT_TRUE(server.start()) << "jackd did not start";
     ::setenv("JACK_DEFAULT_SERVER", server.name().c_str(), 1);
+    QCoreApplication& app = application();
 
     test::StderrCapture capture;
     auto receiver = std::make_unique<JackReceiver>("velqora-receiver");
     ASSERT_TRUE(receiver->isOpen());
-    MIDIManager midi(std::make_unique<BoundedMidiService>(
-        std::make_unique<JackMidiService>(std::chrono::milliseconds(100))));
+    MIDIManager midi(makeSystemMidiService(MidiBackend::Jack));
     ASSERT_TRUE(test::selectDestination(midi, receiver->portName()));
     midi.sendNote(1, 1, 1, "Kronos 3");
-    std::vector<Bytes> expected = {tuningMessage("Kronos 3", 1, 1, {0, 0, 1})};
+    const std::vector<Bytes> expected = {tuningMessage("Kronos 3", 1, 1, {0, 0, 1})};
     EXPECT_EQ(receiver->waitForMessages(1), expected);
 
-    // Stopped: joining the cycles again waits on the server, and the send gives up.
-    ASSERT_TRUE(outOfTheCycles());
+    // A cycle under way when the signal came still runs to its end, and what it carried arrives:
+    // notes are sent until one is reported as failed.
     server.pause();
-    midi.sendNote(2, 2, 2, "Kronos 3");
-    EXPECT_EQ(midi.status(), "MIDI send failed (-7)");
+    std::vector<Bytes> whileStopped;
+    EXPECT_TRUE(eventually(
+        [&] {
+            app.processEvents();
+            if (midi.status() == "MIDI send failed (-7)") {
+                return true;
+            }
+            const int cents = static_cast<int>(whileStopped.size() % 100);
+            midi.sendNote(2, cents, 2, "Kronos 3");
+            whileStopped.push_back(tuningMessage("Kronos 3", 2, 2, {0, 0, static_cast<std::uint8_t>(cents)}));
+            return false;
+        },
+        std::chrono::seconds(10)))
+        << midi.status();
+    EXPECT_GT(midi.failedSends(), 0u);
     server.resume();
+    const Bytes last = tuningMessage("Kronos 3", 3, 3, {0, 0, 3});
     EXPECT_TRUE(eventually([&] {
         midi.sendNote(3, 3, 3, "Kronos 3");
-        return midi.status() == "D♯ +3¢ sent • Scale 03";
+        return midi.finishSending() == 0;
     }));
-    expected.push_back(tuningMessage("Kronos 3", 3, 3, {0, 0, 3}));
-    receiver->waitForMessages(2);
-    EXPECT_EQ(receiver->settle(std::chrono::milliseconds(300)), expected) << "the failed send arrived";
+    EXPECT_EQ(midi.status(), "D\u266F +3\u00A2 sent \u2022 Scale 03");
+    ASSERT_TRUE(eventually([&] {
+        const std::vector<Bytes> sofar = receiver->waitForMessages(0);
+        return !sofar.empty() && sofar.back() == last;
+    }));
+    std::vector<Bytes> arrived = receiver->settle(std::chrono::milliseconds(300));
+    // The first note, what the last cycle before the stop carried, then the note after it (tried
+    // again while the server came back, perhaps): a send reported as failed never arrives.
+    ASSERT_GE(arrived.size(), 2u);
+    EXPECT_EQ(arrived.front(), expected.front());
+    while (arrived.size() > 2 && arrived[arrived.size() - 2] == last) {
+        arrived.pop_back();
+    }
+    const std::vector<Bytes> carried(arrived.begin() + 1, arrived.end() - 1);
+    EXPECT_LT(carried.size(), whileStopped.size()) << "a send reported as failed arrived";
+    EXPECT_TRUE(std::equal(carried.begin(), carried.end(), whileStopped.begin()))
+        << carried.size() << " carried of " << whileStopped.size() << "; arrived " << arrived.size();
 
-    // Killed: the failure says the server went away.
-    ASSERT_TRUE(outOfTheCycles());
     server.kill();
     receiver->close();
     EXPECT_TRUE(eventually([&] {

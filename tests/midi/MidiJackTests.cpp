@@ -4,6 +4,7 @@
 #include <jack/jack.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -225,28 +226,79 @@ TEST_F(MidiOverJack, ChangingTheSelectionMovesTheConnection) {
     EXPECT_EQ(b.settle(), std::vector<Bytes>{tuningMessage("Nautilus", 0, 1, {0, 0, 11})});
 }
 
-// Patchbays see our one client and its port from the start, before anything is sent, and a
-// choice connects it to that destination only, whatever a patchbay had connected it to.
-TEST_F(MidiOverJack, OnePortFromTheStartConnectedToTheChosenDestinationOnly) {
+// Patchbays see our one client and its port from the start, before anything is sent. The
+// patchbay is the user's: a connection someone else makes to our port stays, through sends and
+// changes of destination, and gets the same bytes as the chosen destination; a change of
+// destination removes only the connection that we made.
+TEST_F(MidiOverJack, ConnectionsOthersMakeStayAndGetWhatWeSend) {
     Patchbay patchbay;
     ASSERT_TRUE(patchbay.isOpen());
     JackReceiver& a = openReceiver("velqora-a");
     JackReceiver& b = openReceiver("velqora-b");
+    JackReceiver& monitor = openReceiver("velqora-monitor");
     makeManager();
     EXPECT_EQ(patchbay.portsOf("VELQORA"), std::vector<std::string>{"VELQORA:MIDI OUT"});
+    EXPECT_TRUE(patchbay.connectionsOf("VELQORA:MIDI OUT").empty());
 
-    select(b);
-    EXPECT_TRUE(eventually([&] {
-        return patchbay.connectionsOf("VELQORA:MIDI OUT") == std::vector<std::string>{b.portName()};
-    })) << "choosing a destination connects to it";
-    // Someone connects our port to another input as well; a new choice undoes that.
-    ASSERT_TRUE(patchbay.connect("VELQORA:MIDI OUT", a.portName()));
     select(a);
+    EXPECT_TRUE(eventually([&] {
+        return patchbay.connectionsOf("VELQORA:MIDI OUT") == std::vector<std::string>{a.portName()};
+    })) << "choosing a destination connects to it";
+    ASSERT_TRUE(patchbay.connect("VELQORA:MIDI OUT", monitor.portName()));
+    const Bytes first = tuningMessage("Kronos 3", 4, 4, {0, 0, 40});
     midi->sendNote(4, 40, 4, "Kronos 3");
-    EXPECT_EQ(patchbay.connectionsOf("VELQORA:MIDI OUT"), std::vector<std::string>{a.portName()});
-    EXPECT_EQ(a.waitForMessages(1), std::vector<Bytes>{tuningMessage("Kronos 3", 4, 4, {0, 0, 40})});
-    EXPECT_TRUE(b.settle().empty()) << "a message went to a destination that was not chosen";
-    EXPECT_EQ(a.settle().size(), 1u) << "a message arrived twice";
+    EXPECT_EQ(midi->finishSending(), 0);
+    EXPECT_EQ(a.waitForMessages(1), std::vector<Bytes>{first});
+    EXPECT_EQ(monitor.waitForMessages(1), std::vector<Bytes>{first});
+
+    // The user connects the next destination before it is chosen: that connection is theirs.
+    ASSERT_TRUE(patchbay.connect("VELQORA:MIDI OUT", b.portName()));
+    select(b);
+    const Bytes second = tuningMessage("Kronos 3", 5, 5, {0, 0, 50});
+    midi->sendNote(5, 50, 5, "Kronos 3");
+    EXPECT_EQ(midi->finishSending(), 0);
+    EXPECT_EQ(b.waitForMessages(1), std::vector<Bytes>{second});
+    EXPECT_EQ(monitor.waitForMessages(2), (std::vector<Bytes>{first, second}));
+    const auto sorted = [](std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(sorted(patchbay.connectionsOf("VELQORA:MIDI OUT")), sorted({b.portName(), monitor.portName()}))
+        << "the connection we made to the old destination stays, or a patchbay's went";
+
+    // Back to the first: ours to it is made again; b's connection was the user's and stays.
+    select(a);
+    const Bytes third = tuningMessage("Kronos 3", 6, 6, {0, 0, 60});
+    midi->sendNote(6, 60, 6, "Kronos 3");
+    EXPECT_EQ(midi->finishSending(), 0);
+    EXPECT_EQ(a.waitForMessages(2), (std::vector<Bytes>{first, third}));
+    EXPECT_EQ(sorted(patchbay.connectionsOf("VELQORA:MIDI OUT")),
+              sorted({a.portName(), b.portName(), monitor.portName()}));
+    EXPECT_EQ(b.waitForMessages(2), (std::vector<Bytes>{second, third}));
+    EXPECT_EQ(monitor.waitForMessages(3), (std::vector<Bytes>{first, second, third}));
+    EXPECT_EQ(a.settle().size(), 2u) << "a message arrived twice";
+}
+
+// A send right after the choice of a destination, before the new connection is part of the
+// server's cycles, is held for the cycle that carries it: it arrives, once, at the destination
+// just chosen, and only there.
+TEST_F(MidiOverJack, ASendRightAfterTheChoiceArrivesThere) {
+    JackReceiver& a = openReceiver("velqora-a");
+    JackReceiver& b = openReceiver("velqora-b");
+    makeManager();
+    std::vector<Bytes> expected[2];
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        JackReceiver& chosen = round % 2 == 0 ? a : b;
+        select(chosen);
+        midi->sendNote(round % 12, round, round % 16, "Nautilus");
+        expected[round % 2].push_back(
+            tuningMessage("Nautilus", round % 16, round % 12, {0, 0, static_cast<std::uint8_t>(round)}));
+        EXPECT_EQ(midi->finishSending(), 0) << midi->status();
+        EXPECT_EQ(chosen.waitForMessages(expected[round % 2].size()), expected[round % 2]);
+    }
+    EXPECT_EQ(a.settle(), expected[0]);
+    EXPECT_EQ(b.settle(), expected[1]);
 }
 
 bool hasAlsaSequencer() { return ::access("/dev/snd/seq", F_OK) == 0; }

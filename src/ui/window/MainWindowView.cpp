@@ -16,7 +16,6 @@
 #include "ui/sheets/SheetLayer.h"
 #include "ui/sheets/SheetPresenter.h"
 #include "ui/window/ScalaDropTarget.h"
-#include "ui/window/SendAhead.h"
 #include "ui/window/WindowAccessible.h"
 
 namespace velqora {
@@ -80,7 +79,6 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
 
     presentSheets();
     new ScalaDropTarget(*this);
-    new SendAhead(*this, editor_->midi());
 
     notePopover_ = new Popover(noteEditor(*editor_, nullptr), this);
     connect(notePopover_, &Popover::dismissed, editor_.get(), [this] { editor_->noteEditorClosed(); });
