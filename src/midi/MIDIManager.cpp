@@ -214,14 +214,14 @@ void MIDIManager::sendMts(std::uint32_t destination, const std::vector<std::vect
         if (result == 0) {
             ++messagesSent_;
         } else {
-            ++failedSends_;
             allSent = false;
-            setStatus("MIDI send failed (" + std::to_string(result) + ")");
+            reportFailure(result);
         }
     }
     if (allSent) {
         setStatus(doneText);
     }
+    watchDelivery();
 }
 
 void MIDIManager::report(std::int32_t result, const std::string& doneText) {
@@ -231,8 +231,13 @@ void MIDIManager::report(std::int32_t result, const std::string& doneText) {
     }
     ++messagesSent_;
     setStatus(doneText);
+    watchDelivery();
+}
+
+void MIDIManager::watchDelivery() {
     // Only where an event loop can run the check; without one, finishSending asks.
-    if (!deliveryCheck_->isActive() && QAbstractEventDispatcher::instance()) {
+    if (!deliveryCheck_->isActive() && QAbstractEventDispatcher::instance() &&
+        service_->handedOver() > deliveryChecked_) {
         deliveryDue_ = service_->handedOver();
         // A little past the service's bound, so that a message that is merely slow is not
         // called lost.

@@ -95,6 +95,7 @@ class MIDIManager : public QObject {
     void report(std::int32_t result, const std::string& doneText);
     void reportFailure(std::int32_t result);
     void connectSelected();
+    void watchDelivery();
     void checkDelivery();
 
     std::unique_ptr<MidiService> service_;

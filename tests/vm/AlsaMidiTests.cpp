@@ -226,18 +226,38 @@ TEST_F(AlsaSequencer, WholeScalesArriveInOrderForEveryInstrument) {
                 tuningMessage(instrument, slot, note, valueBytes(scale[static_cast<std::size_t>(note)])));
         }
     }
-    EXPECT_EQ(midi->status(), "B +150\u00A2 sent \u2022 Scale 15");
+    EXPECT_EQ(midi->status(), "12 notes sent \u2022 Scale 15");
     receiver.waitForMessages(expected.size());
     EXPECT_EQ(receiver.settle(), expected);
     expectFromOurPort(receiver);
 }
 
+// Whether `from` is connected (subscribed) to port 0 of client `to`, or connects it, asked
+// through a sequencer client of the test's own as a patchbay would.
+bool subscribed(const snd_seq_addr_t& from, int to, bool connect = false) {
+    snd_seq_t* patchbay = nullptr;
+    if (snd_seq_open(&patchbay, "default", SND_SEQ_OPEN_OUTPUT, 0) < 0) {
+        return false;
+    }
+    snd_seq_port_subscribe_t* subscription = nullptr;
+    snd_seq_port_subscribe_alloca(&subscription);
+    const snd_seq_addr_t dest{static_cast<unsigned char>(to), 0};
+    snd_seq_port_subscribe_set_sender(subscription, &from);
+    snd_seq_port_subscribe_set_dest(subscription, &dest);
+    const bool done = connect ? snd_seq_subscribe_port(patchbay, subscription) == 0
+                              : snd_seq_get_port_subscription(patchbay, subscription) == 0;
+    snd_seq_close(patchbay);
+    return done;
+}
+
 // Patchbays (`aconnect -l`) see our client and its port as soon as the manager exists, before
-// anything was sent; a connection a patchbay adds from our port to another input carries none
-// of our messages: they go to the chosen destination only.
-TEST_F(AlsaSequencer, OnePortFromTheStartAndMessagesOnlyForTheChosenDestination) {
+// anything was sent. The patchbay is the user's: a connection it adds from our port to another
+// input stays and gets the same messages as the chosen destination, and choosing another
+// destination removes only the connection that we made.
+TEST_F(AlsaSequencer, OnePortFromTheStartAndThePatchbaysConnectionsGetWhatWeSend) {
     AlsaReceiver& receiver = openReceiver("velqora-receiver");
     AlsaReceiver& patched = openReceiver("velqora-patched");
+    AlsaReceiver& next = openReceiver("velqora-next");
     makeManager();
     const auto ports = test::sequencerPorts();
     std::vector<test::SequencerPort> ours;
@@ -246,24 +266,29 @@ TEST_F(AlsaSequencer, OnePortFromTheStartAndMessagesOnlyForTheChosenDestination)
     ASSERT_EQ(ours.size(), 1u) << "one client, one port";
     EXPECT_EQ(ours.front().portName, "MIDI OUT");
     EXPECT_NE(ours.front().capabilities & SND_SEQ_PORT_CAP_SUBS_READ, 0u) << "patchbays can connect it";
-
-    snd_seq_t* patchbay = nullptr;
-    ASSERT_GE(snd_seq_open(&patchbay, "default", SND_SEQ_OPEN_OUTPUT, 0), 0);
-    snd_seq_port_subscribe_t* subscription = nullptr;
-    snd_seq_port_subscribe_alloca(&subscription);
     const snd_seq_addr_t from{static_cast<unsigned char>(ours.front().client),
                               static_cast<unsigned char>(ours.front().port)};
-    const snd_seq_addr_t to{static_cast<unsigned char>(patched.client()), 0};
-    snd_seq_port_subscribe_set_sender(subscription, &from);
-    snd_seq_port_subscribe_set_dest(subscription, &to);
-    EXPECT_EQ(snd_seq_subscribe_port(patchbay, subscription), 0);
-    snd_seq_close(patchbay);
+    ASSERT_TRUE(subscribed(from, patched.client(), true));
 
     select(receiver);
     midi->send(std::vector<int>(12, 9), 5, "Kronos 2");
-    EXPECT_EQ(receiver.waitForMessages(12).size(), 12u);
-    EXPECT_EQ(receiver.settle().size(), 12u) << "each message arrives once";
-    EXPECT_TRUE(patched.settle().empty()) << "a message went to a destination that was not chosen";
+    const std::vector<Message> scale = receiver.waitForMessages(12);
+    EXPECT_EQ(scale.size(), 12u);
+    EXPECT_EQ(receiver.settle(), scale) << "each message arrives once";
+    EXPECT_EQ(patched.waitForMessages(12), scale) << "the patchbay's connection got other bytes";
+    EXPECT_TRUE(subscribed(from, receiver.client()));
+
+    select(next);
+    midi->sendNote(2, 20, 5, "Kronos 2");
+    const Message note = tuningMessage("Kronos 2", 5, 2, valueBytes(20));
+    EXPECT_EQ(next.waitForMessages(1), std::vector<Message>{note});
+    EXPECT_FALSE(subscribed(from, receiver.client())) << "the connection we made to the old one stayed";
+    EXPECT_TRUE(subscribed(from, patched.client())) << "the patchbay's connection went";
+    EXPECT_EQ(receiver.settle(), scale) << "the old destination still gets messages";
+    std::vector<Message> both = scale;
+    both.push_back(note);
+    EXPECT_EQ(patched.waitForMessages(13), both);
+    EXPECT_EQ(patched.settle(), both);
 }
 
 TEST_F(AlsaSequencer, ADeviceOnACardReceivesTheBytesOnItsMidiStream) {
@@ -283,7 +308,7 @@ TEST_F(AlsaSequencer, ADeviceOnACardReceivesTheBytesOnItsMidiStream) {
 
     const std::vector<int> scale = {-99, -50, -14, -1, 0, 1, 12, 50, 99, 7, -7, 33};
     midi->send(scale, 4, "Kronos 3");
-    EXPECT_EQ(midi->status(), "B +33\u00A2 sent \u2022 Scale 04");
+    EXPECT_EQ(midi->status(), "12 notes sent \u2022 Scale 04");
     Message expected;
     for (int note = 0; note < 12; ++note) {
         const Message message =
