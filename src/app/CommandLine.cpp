@@ -55,6 +55,12 @@ struct Options {
     QCommandLineOption slot{QStringLiteral("slot"),
                             QStringLiteral("The user scale to write, 0 to %1 (default 0).").arg(largestSlot),
                             QStringLiteral("N"), QStringLiteral("0")};
+    QCommandLineOption channel{
+        QStringLiteral("channel"),
+        QStringLiteral("The instrument's Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.")
+            .arg(firstGlobalChannel)
+            .arg(lastGlobalChannel),
+        QStringLiteral("N"), QString::number(firstGlobalChannel)};
     QString supportedInstruments;  // "Kronos 2, Kronos 3, ..."
 
     Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
@@ -71,14 +77,16 @@ struct Options {
             QStringLiteral("Edits a 12-note microtonal tuning and sends it to the instrument.\n"
                            "Without options it opens the window; FILE.scl [FILE.kbm] imports a scale "
                            "into it once it shows."));
-        parser.addOptions({listDestinations, listPresets, send, kbm, to, instrument, slot});
+        parser.addOptions({listDestinations, listPresets, send, kbm, to, instrument, slot, channel});
         parser.addPositionalArgument(QStringLiteral("FILE.scl"),
                                      QStringLiteral("A scale to import into the window."),
                                      QStringLiteral("[FILE.scl [FILE.kbm]]"));
     }
 
     // Options that only make sense with --send.
-    std::vector<const QCommandLineOption*> sendDetails() const { return {&kbm, &to, &instrument, &slot}; }
+    std::vector<const QCommandLineOption*> sendDetails() const {
+        return {&kbm, &to, &instrument, &slot, &channel};
+    }
     // The requests of which one run carries out one.
     std::vector<const QCommandLineOption*> requests() const {
         return {&listDestinations, &listPresets, &send};
@@ -257,6 +265,14 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
         return fail(exit_code::failed,
                     QStringLiteral("slot %1 is out of range (0 to %2)").arg(slot).arg(largestSlot));
     }
+    const int channel = parser.value(options.channel).toInt(&isNumber);
+    if (!isNumber || channel < firstGlobalChannel || channel > lastGlobalChannel) {
+        return fail(exit_code::badArguments,
+                    QStringLiteral("--channel takes a number from %1 to %2, not \"%3\"")
+                        .arg(firstGlobalChannel)
+                        .arg(lastGlobalChannel)
+                        .arg(parser.value(options.channel)));
+    }
 
     const QString source = parser.value(options.send);
     const bool scalaSource = isSclFile(pathOf(source));
@@ -298,7 +314,7 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
 
     const std::uint64_t sentBefore = midi.messagesSent();
     const std::uint64_t failedBefore = midi.failedSends();
-    midi.send(tuning.cents, slot, instrument.toStdString());
+    midi.send(tuning.cents, slot, instrument.toStdString(), channel);
     if (midi.failedSends() != failedBefore || midi.messagesSent() == sentBefore) {
         return fail(exit_code::failed, QString::fromStdString(midi.status()));
     }
@@ -320,7 +336,8 @@ bool wantsTerminal(int argc, char* argv[]) {
                                                              "--to",
                                                              "--instrument",
                                                              "--slot",
-                                                             "--kbm"};
+                                                             "--kbm",
+                                                             "--channel"};
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--") {

@@ -124,6 +124,11 @@ void ContentView::setMtsSettings(const MtsSettings& settings) {
     emit changed(Field::MtsSettings);
 }
 
+void ContentView::setChannel(int channel) {
+    channel_ = channel;
+    emit changed(Field::Channel);
+}
+
 void ContentView::setEditingNote(std::optional<int> note) {
     editingNote_ = note;
     emit changed(Field::EditingNote);

@@ -43,6 +43,7 @@ class ContentView : public QObject {
         ShowDonate,
         ShowAdvanced,
         SelectedInstrument,
+        Channel,
         EditingNote,
         EditCents,
         LiveEnabled,
@@ -82,6 +83,8 @@ class ContentView : public QObject {
     bool showDonate() const { return showDonate_; }
     bool showAdvanced() const { return showAdvanced_; }
     const std::string& selectedInstrument() const { return selectedInstrument_; }
+    // The KORG instrument's Global MIDI Channel, 1...16, named in every message sent to it.
+    int channel() const { return channel_; }
     std::optional<int> editingNote() const { return editingNote_; }
     double editCents() const { return editCents_; }
     bool liveEnabled() const { return liveEnabled_; }
@@ -113,6 +116,7 @@ class ContentView : public QObject {
     // brought into range, so that what is stored is what is sent).
     const MtsSettings& mtsSettings() const { return midi_->mtsSettings(); }
     void setMtsSettings(const MtsSettings& settings);
+    void setChannel(int channel);
     void setEditingNote(std::optional<int> note);
     void setEditCents(double cents);
     // Turning Live MIDI off also drops a held-back trailing send: nothing goes out once it is off.
@@ -226,6 +230,7 @@ class ContentView : public QObject {
     bool showDonate_ = false;
     bool showAdvanced_ = false;
     std::string selectedInstrument_ = "Kronos 3";
+    int channel_ = 1;
     std::optional<int> editingNote_;
     double editCents_ = 0.0;
     bool liveEnabled_ = true;
@@ -264,13 +269,14 @@ class ContentView : public QObject {
         std::vector<int> values;  // the tuning as the change left it; values[note] is the value set
         int slot;
         std::string instrument;
+        int channel;
         std::uint32_t destination;  // 0 when no destination was selected
 
         // True when a send of `ofNote` (every note when nullopt) with these settings writes
         // what this change would: it makes the change redundant.
         // `setsAllNotes`: the send sets every note whichever it is made for.
-        bool isCarriedBy(std::uint32_t toDestination, const std::string& ofInstrument, int intoSlot,
-                         std::optional<int> ofNote, bool setsAllNotes) const;
+        bool isCarriedBy(std::uint32_t toDestination, const std::string& ofInstrument, int onChannel,
+                         int intoSlot, std::optional<int> ofNote, bool setsAllNotes) const;
     };
     // Oldest first, at most one per note and target.
     std::vector<HeldBackChange> heldBack_;

@@ -27,7 +27,7 @@ void ContentView::setLastLiveSend(TimePoint when) {
 }
 
 bool ContentView::HeldBackChange::isCarriedBy(std::uint32_t toDestination, const std::string& ofInstrument,
-                                              int intoSlot, std::optional<int> ofNote,
+                                              int onChannel, int intoSlot, std::optional<int> ofNote,
                                               bool setsAllNotes) const {
     if (destination != toDestination || instrument != ofInstrument) {
         return false;
@@ -36,7 +36,8 @@ bool ContentView::HeldBackChange::isCarriedBy(std::uint32_t toDestination, const
     if (tunesAllNotesAtOnce(instrument)) {
         return setsAllNotes || !ofNote || *ofNote == note;
     }
-    return slot == intoSlot && (!ofNote || *ofNote == note);
+    // A KORG message reaches only the instrument on its channel.
+    return channel == onChannel && slot == intoSlot && (!ofNote || *ofNote == note);
 }
 
 bool ContentView::liveSendSetsAllNotes(const std::string& instrument) const {
@@ -46,18 +47,19 @@ bool ContentView::liveSendSetsAllNotes(const std::string& instrument) const {
 void ContentView::sendNoteToInstrument(int note) {
     const std::uint32_t destination = midi_->selectedDestination();
     std::erase_if(heldBack_, [&](const HeldBackChange& held) {
-        return held.isCarriedBy(destination, selectedInstrument_, slot_, note,
+        return held.isCarriedBy(destination, selectedInstrument_, channel_, slot_, note,
                                 liveSendSetsAllNotes(selectedInstrument_));
     });
-    midi_->sendNoteTo(destination, tuning_.values, note, slot_, selectedInstrument_, exportDescription());
+    midi_->sendNoteTo(destination, tuning_.values, note, slot_, selectedInstrument_, channel_,
+                      exportDescription());
 }
 
 void ContentView::sendScaleToInstrument() {
     const std::uint32_t destination = midi_->selectedDestination();
     std::erase_if(heldBack_, [&](const HeldBackChange& held) {
-        return held.isCarriedBy(destination, selectedInstrument_, slot_, std::nullopt, true);
+        return held.isCarriedBy(destination, selectedInstrument_, channel_, slot_, std::nullopt, true);
     });
-    midi_->send(tuning_.values, slot_, selectedInstrument_, exportDescription());
+    midi_->send(tuning_.values, slot_, selectedInstrument_, channel_, exportDescription());
 }
 
 void ContentView::sendThrottled(int note) {
@@ -76,13 +78,14 @@ void ContentView::holdBack(int note) {
         .values = tuning_.values,
         .slot = slot_,
         .instrument = selectedInstrument_,
+        .channel = channel_,
         .destination = midi_->selectedDestination(),
     };
     const bool setsAllNotes = liveSendSetsAllNotes(change.instrument);
     auto same =
         std::find_if(heldBack_.begin(), heldBack_.end(), [&change, setsAllNotes](const HeldBackChange& held) {
-            return held.isCarriedBy(change.destination, change.instrument, change.slot, change.note,
-                                    setsAllNotes);
+            return held.isCarriedBy(change.destination, change.instrument, change.channel, change.slot,
+                                    change.note, setsAllNotes);
         });
     if (same != heldBack_.end()) {
         *same = std::move(change);  // the newer change replaces the older one in its place
@@ -126,7 +129,7 @@ void ContentView::runTrailingSend() {
     heldBack_.erase(heldBack_.begin());
     setLastLiveSend(now);
     midi_->sendNoteTo(change.destination, change.values, change.note, change.slot, change.instrument,
-                      exportDescription());
+                      change.channel, exportDescription());
     armTrailingSend();  // one change at a time if several were held back
 }
 

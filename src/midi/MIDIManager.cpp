@@ -115,17 +115,17 @@ void MIDIManager::refresh() {
     connectSelected();
 }
 
-void MIDIManager::sendNote(int note, int cents, int slot, const std::string& instrument) {
+void MIDIManager::sendNote(int note, int cents, int slot, const std::string& instrument, int channel) {
     if (tunesAllNotesAtOnce(instrument)) {
         ++failedSends_;
         setStatus(unsupportedText);
         return;
     }
-    sendUserScaleNote(selectedDestination(), note, cents, slot, instrument);
+    sendUserScaleNote(selectedDestination(), note, cents, slot, instrument, channel);
 }
 
 void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& scale, int note, int slot,
-                             const std::string& instrument, std::string_view name) {
+                             const std::string& instrument, int channel, std::string_view name) {
     if (!isSupportedInstrument(instrument)) {
         ++failedSends_;
         setStatus(unsupportedText);
@@ -146,11 +146,11 @@ void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& 
                 mtsLiveEditMessages(mtsSettings_, std::span<const int, 12>(scale.data(), 12), note, name),
                 noteSentText(note, cents, "MTS"));
     } else {
-        sendUserScaleNote(destination, note, cents, slot, instrument);
+        sendUserScaleNote(destination, note, cents, slot, instrument, channel);
     }
 }
 
-void MIDIManager::send(const std::vector<int>& scale, int slot, const std::string& instrument,
+void MIDIManager::send(const std::vector<int>& scale, int slot, const std::string& instrument, int channel,
                        std::string_view name) {
     if (scale.size() != 12) {
         setStatus(invalidScaleText);
@@ -168,7 +168,7 @@ void MIDIManager::send(const std::vector<int>& scale, int slot, const std::strin
     std::string firstFailure;
     for (int i = 0; i < 12; ++i) {
         const std::uint64_t failedBefore = failedSends_;
-        sendUserScaleNote(destination, i, scale[static_cast<std::size_t>(i)], slot, instrument);
+        sendUserScaleNote(destination, i, scale[static_cast<std::size_t>(i)], slot, instrument, channel);
         if (failedSends_ != failedBefore && firstFailure.empty()) {
             firstFailure = status_;
         }
@@ -181,13 +181,14 @@ void MIDIManager::send(const std::vector<int>& scale, int slot, const std::strin
 }
 
 void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cents, int slot,
-                                    const std::string& instrument) {
+                                    const std::string& instrument, int channel) {
     if (!isSupportedInstrument(instrument)) {
         ++failedSends_;
         setStatus(unsupportedText);
         return;
     }
-    if (note < 0 || note > 11 || slot < 0 || slot > 15) {
+    if (note < 0 || note > 11 || slot < 0 || slot > 15 || channel < firstGlobalChannel ||
+        channel > lastGlobalChannel) {
         ++failedSends_;
         return;
     }
@@ -196,7 +197,7 @@ void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cen
         setStatus(noDestinationText);
         return;
     }
-    const TuningMessage message = buildTuningMessage(instrument, slot, note, cents);
+    const TuningMessage message = buildTuningMessage(instrument, slot, note, cents, channel);
     report(service_->send(destination, message.view()), sentText(note, cents, slot));
 }
 

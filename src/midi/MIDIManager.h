@@ -51,19 +51,20 @@ class MIDIManager : public QObject {
     std::int32_t refreshFailure() const { return refreshFailure_; }
     // One pitch class of a KORG user scale, to the selected destination. The MIDI Tuning
     // Standard has no message for one pitch class alone and is refused here: see sendNoteTo.
-    void sendNote(int note, int cents, int slot, const std::string& instrument);
+    void sendNote(int note, int cents, int slot, const std::string& instrument, int channel = 1);
     // A live change of `note` in `scale`, to `destination` (a reference from `endpoints`, 0 =
     // none) whatever is selected now, so a change made for one destination still reaches it
     // after the selection moved. KORG instruments get scale[note] written into `slot`; the MIDI
     // Tuning Standard gets all twelve values in one message and the slot does not apply.
     // For the MIDI Tuning Standard the form decides (mtsLiveEditMessages): all twelve values,
     // or the keys of `note` alone in a single-note change.
+    // `channel` (1..16) is the KORG instrument's Global MIDI Channel; see hasGlobalChannel.
     void sendNoteTo(std::uint32_t destination, const std::vector<int>& scale, int note, int slot,
-                    const std::string& instrument, std::string_view name = {});
+                    const std::string& instrument, int channel = 1, std::string_view name = {});
     // The whole scale to the selected destination: twelve messages into `slot`, back to back,
     // or the MIDI Tuning Standard's messages in the chosen form. `name` is what a bulk dump
     // calls the tuning.
-    void send(const std::vector<int>& scale, int slot, const std::string& instrument,
+    void send(const std::vector<int>& scale, int slot, const std::string& instrument, int channel = 1,
               std::string_view name = {});
 
     // The form, device, program and A4 of the MIDI Tuning Standard sends that follow.
@@ -89,7 +90,7 @@ class MIDIManager : public QObject {
 
   private:
     void sendUserScaleNote(std::uint32_t destination, int note, int cents, int slot,
-                           const std::string& instrument);
+                           const std::string& instrument, int channel);
     void sendMts(std::uint32_t destination, const std::vector<std::vector<std::uint8_t>>& messages,
                  const std::string& doneText);
     void report(std::int32_t result, const std::string& doneText);

@@ -17,6 +17,9 @@ constexpr std::uint8_t kronosParameter = 0x26;
 constexpr std::array<std::uint8_t, 9> nautilusHeader = {0xF0, 0x42, 0x30, 0x00, 0x01, 0x5D, 0x43, 0x0F, 0x00};
 constexpr std::uint8_t nautilusParameter = 0x2E;
 constexpr std::uint8_t endOfExclusive = 0xF7;
+// Where both headers name the Global MIDI Channel, and its value for channel 1.
+constexpr std::size_t channelByte = 2;
+constexpr std::uint8_t channelBase = 0x30;
 
 // Universal real-time, any device (7F, or the one asked for), MIDI Tuning (08), scale/octave tuning 2-byte
 // form (09), then the channel mask: 16-15, 14-8, 7-1, all set.
@@ -33,7 +36,12 @@ bool isSupportedInstrument(std::string_view instrument) {
 
 bool tunesAllNotesAtOnce(std::string_view instrument) { return instrument == midiTuningStandard; }
 
-TuningMessage buildTuningMessage(std::string_view instrument, int slot, int note, int cents) {
+bool hasGlobalChannel(std::string_view instrument) {
+    return instrument == "Kronos" || instrument == "Kronos 2" || instrument == "Kronos 3" ||
+           instrument == "Nautilus";
+}
+
+TuningMessage buildTuningMessage(std::string_view instrument, int slot, int note, int cents, int channel) {
     const std::int32_t clamped = std::clamp(cents, -99, 99);
     const std::int32_t value = clamped < 0 ? clamped + valueFieldSize : clamped;
 
@@ -49,6 +57,9 @@ TuningMessage buildTuningMessage(std::string_view instrument, int slot, int note
             put(byte);
         }
     }
+    // The channel's low nibble only: any channel a caller gets wrong still leaves a data byte.
+    message.bytes[channelByte] =
+        static_cast<std::uint8_t>(channelBase | ((channel - firstGlobalChannel) & 0x0F));
     // Slot and note are data bytes: keep them 7-bit so a caller's mistake cannot
     // produce a stray status byte in the middle of the message.
     put(static_cast<std::uint8_t>(slot & 0x7F));

@@ -16,6 +16,12 @@ bool isSupportedInstrument(std::string_view instrument);
 // scales: a change of one note is sent as the whole tuning, and the slot does not apply.
 bool tunesAllNotesAtOnce(std::string_view instrument);
 
+// The KORG models answer exclusive messages only on their Global MIDI Channel, which the
+// third byte names (0x30 + channel - 1). The MIDI Tuning Standard message carries no channel.
+inline constexpr int firstGlobalChannel = 1;
+inline constexpr int lastGlobalChannel = 16;
+bool hasGlobalChannel(std::string_view instrument);
+
 // One SysEx message: 14 bytes for "Kronos 2"/"Kronos 3" and 16 for "Nautilus" (one pitch
 // class of one user scale), 33 for the MIDI Tuning Standard (all twelve).
 struct TuningMessage {
@@ -26,8 +32,8 @@ struct TuningMessage {
 };
 
 // Cents are clamped to -99..+99 and written as a 21-bit two's-complement value.
-// `note` 0..11 and `slot` 0..15 are the caller's to check.
-TuningMessage buildTuningMessage(std::string_view instrument, int slot, int note, int cents);
+// `note` 0..11, `slot` 0..15 and `channel` 1..16 are the caller's to check.
+TuningMessage buildTuningMessage(std::string_view instrument, int slot, int note, int cents, int channel = 1);
 
 // The real-time scale/octave tuning, 2-byte form, to `device` (0…126; anything else, 7F, is
 // every device) and all sixteen channels:

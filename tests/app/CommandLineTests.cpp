@@ -33,15 +33,16 @@ std::map<std::string, std::string> contentsOf(const std::filesystem::path& folde
     return contents;
 }
 
-JackReceiver::Message message(const std::string& instrument, int slot, int note, int cents) {
-    const auto built = buildTuningMessage(instrument, slot, note, cents);
+JackReceiver::Message message(const std::string& instrument, int slot, int note, int cents, int channel) {
+    const auto built = buildTuningMessage(instrument, slot, note, cents, channel);
     return {built.bytes, built.bytes + built.size};
 }
 
-Messages scaleMessages(const std::string& instrument, int slot, const std::vector<int>& cents) {
+Messages scaleMessages(const std::string& instrument, int slot, const std::vector<int>& cents,
+                       int channel = 1) {
     Messages messages;
     for (int note = 0; note < 12; ++note) {
-        messages.push_back(message(instrument, slot, note, cents[std::size_t(note)]));
+        messages.push_back(message(instrument, slot, note, cents[std::size_t(note)], channel));
     }
     return messages;
 }
@@ -167,6 +168,7 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
         std::string instrument;
         int slot;
         std::vector<int> cents;
+        int channel = 1;
     };
     const Case cases[] = {
         {"a user preset, the window's defaults", true, {"--send", "Studio Ⅱ"}, "Kronos 3", 0, studio},
@@ -176,6 +178,20 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
          "Nautilus",
          15,
          studio},
+        {"a user preset to a Nautilus on channel 16",
+         true,
+         {"--send", "Studio Ⅱ", "--instrument", "Nautilus", "--channel", "16"},
+         "Nautilus",
+         0,
+         studio,
+         16},
+        {"a built-in preset on channel 10",
+         false,
+         {"--send", "Bayati", "--channel=10"},
+         "Kronos 3",
+         0,
+         bayati,
+         10},
         {"a built-in preset without a library",
          false,
          {"--send", "Bayati", "--instrument=Kronos 2", "--slot=7"},
@@ -217,7 +233,7 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
         EXPECT_EQ(result.out.toStdString(), "");
         EXPECT_EQ(result.err.toStdString(), "");
-        EXPECT_EQ(receiver.waitForMessages(12), scaleMessages(c.instrument, c.slot, c.cents));
+        EXPECT_EQ(receiver.waitForMessages(12), scaleMessages(c.instrument, c.slot, c.cents, c.channel));
         EXPECT_EQ(receiver.settle().size(), 12u);
         EXPECT_EQ(contentsOf(dataFolder()), before);
         EXPECT_EQ(std::filesystem::exists(dataFolder()), c.userLibrary);
@@ -274,6 +290,16 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
         {{"--send", "Mine"}, 2, "velqora: --send needs --to NAME"},
         {{"--to", to}, 2, "velqora: --to goes with --send"},
         {{"--slot", "3"}, 2, "velqora: --slot goes with --send"},
+        {{"--send", "Mine", "--to", to, "--channel", "0"},
+         2,
+         "velqora: --channel takes a number from 1 to 16, not \"0\""},
+        {{"--send", "Mine", "--to", to, "--channel", "17"},
+         2,
+         "velqora: --channel takes a number from 1 to 16, not \"17\""},
+        {{"--send", "Mine", "--to", to, "--channel", "ten"},
+         2,
+         "velqora: --channel takes a number from 1 to 16, not \"ten\""},
+        {{"--channel", "3"}, 2, "velqora: --channel goes with --send"},
         {{"--send"}, 2, "velqora: Missing value after '--send'."},
         {{"--send", "Mine", "--to", to, "--loud"}, 2, "velqora: Unknown option 'loud'."},
         {{"--list-destinations", "--send", "Mine"},

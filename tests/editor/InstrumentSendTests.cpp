@@ -8,6 +8,7 @@ namespace {
 
 using Messages = std::vector<JackReceiver::Message>;
 using InstrumentSend = JackEditor;
+using namespace std::chrono_literals;
 
 TEST_F(InstrumentSend, TapSendsThatNotesCurrentValue) {
     editor->setLiveEnabled(false);
@@ -152,6 +153,33 @@ TEST_F(InstrumentSend, TuningStandardGetsTheCurrentTwelveValuesInOneMessageForEv
         EXPECT_EQ(receiver.settle().size(), 1u);
         EXPECT_EQ(editor->midi().status(), c.status);
     }
+}
+
+TEST_F(InstrumentSend, EveryMessageNamesTheChosenChannelAndAHeldBackChangeKeepsItsOwn) {
+    auto onChannel = [](JackReceiver::Message bytes, std::uint8_t third) {
+        bytes[2] = third;
+        return bytes;
+    };
+    editor->setChannel(10);
+    editor->setTuningSlider(2, 5);  // goes at once
+    editor->setTuningSlider(2, 6);  // inside the interval: held back on channel 10
+    editor->setChannel(16);
+    editor->setTuningSlider(4, -7);  // held back too, on channel 16
+    Messages expected = {onChannel(sent(2, 5), 0x39)};
+    EXPECT_EQ(receiver.waitForMessages(1), expected);
+
+    // Each trailing send leaves on the channel its change was made for.
+    editor.advance(200ms);
+    expected.push_back(onChannel(sent(2, 6), 0x39));
+    expected.push_back(onChannel(sent(4, -7), 0x3F));
+    EXPECT_EQ(receiver.waitForMessages(3), expected);
+
+    editor->resetScale();
+    for (int note = 0; note < 12; ++note) {
+        expected.push_back(onChannel(sent(note, 0), 0x3F));
+    }
+    EXPECT_EQ(receiver.waitForMessages(expected.size()), expected);
+    EXPECT_EQ(receiver.settle(), expected);
 }
 
 }  // namespace

@@ -121,6 +121,55 @@ TEST_F(MidiOverJack, NotesArriveAsTheirMessagesAndReportTheirStatus) {
     EXPECT_EQ(receiver.settle(), expected);
 }
 
+TEST_F(MidiOverJack, TheThirdByteNamesTheGlobalChannelOfEitherLayout) {
+    const Bytes kronosCSharpPlus12InSlot3 = {0xF0, 0x42, 0x30, 0x68, 0x43, 0x0F, 0x00,
+                                             0x03, 0x26, 0x01, 0x00, 0x00, 0x0C, 0xF7};
+    const Bytes nautilusBMinus14InSlot0 = {0xF0, 0x42, 0x30, 0x00, 0x01, 0x5D, 0x43, 0x0F,
+                                           0x00, 0x00, 0x2E, 0x0B, 0x7F, 0x7F, 0x72, 0xF7};
+    struct Case {
+        const char* instrument;
+        int channel;
+        std::uint8_t thirdByte;
+    };
+    const Case cases[] = {{"Kronos 3", 1, 0x30},  {"Kronos 3", 10, 0x39}, {"Kronos 3", 16, 0x3F},
+                          {"Kronos 2", 10, 0x39}, {"Nautilus", 1, 0x30},  {"Nautilus", 10, 0x39},
+                          {"Nautilus", 16, 0x3F}};
+    JackReceiver& receiver = openReceiver("velqora-receiver");
+    makeManager();
+    select(receiver);
+
+    std::vector<Bytes> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.instrument) + " channel " + std::to_string(c.channel));
+        const bool nautilus = std::string(c.instrument) == "Nautilus";
+        Bytes message = nautilus ? nautilusBMinus14InSlot0 : kronosCSharpPlus12InSlot3;
+        message[2] = c.thirdByte;  // every other byte as on channel 1
+        if (nautilus) {
+            midi->sendNote(11, -14, 0, c.instrument, c.channel);
+        } else {
+            midi->sendNote(1, 12, 3, c.instrument, c.channel);
+        }
+        expected.push_back(message);
+        EXPECT_EQ(receiver.waitForMessages(expected.size()), expected);
+    }
+
+    // A whole scale names the channel in each of its twelve messages.
+    midi->send(std::vector<int>(12, 0), 4, "Nautilus", 16);
+    for (int note = 0; note < 12; ++note) {
+        Bytes message = tuningMessage("Nautilus", 4, note, {0x00, 0x00, 0x00});
+        message[2] = 0x3F;
+        expected.push_back(message);
+    }
+    EXPECT_EQ(receiver.waitForMessages(expected.size()), expected);
+
+    // A channel outside 1...16 sends nothing rather than another channel's message.
+    const std::uint64_t failed = midi->failedSends();
+    midi->sendNote(0, 0, 0, "Kronos 3", 0);
+    midi->sendNote(0, 0, 0, "Kronos 3", 17);
+    EXPECT_EQ(midi->failedSends(), failed + 2);
+    EXPECT_EQ(receiver.settle(), expected);
+}
+
 TEST_F(MidiOverJack, WholeScalesArriveInOrderForEveryInstrument) {
     const std::vector<int> scale = {0, 1, -1, 12, -14, 99, -99, 150, -150, 50, -50, 7};
     const Bytes values[12] = {{0x00, 0x00, 0x00}, {0x00, 0x00, 0x01}, {0x7F, 0x7F, 0x7F}, {0x00, 0x00, 0x0C},

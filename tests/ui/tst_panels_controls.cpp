@@ -185,6 +185,32 @@ class PanelsControlsTest : public QObject {
         QCOMPARE(shownEnabled, enabled);
     }
 
+    void channelPickerAppliesToTheKorgInstrumentsOnly() {
+        QComboBox* channel = picker(QStringLiteral("Channel"));
+        QCOMPARE(channel->count(), 16);
+        QCOMPARE(channel->itemText(0), QStringLiteral("1"));
+        QCOMPARE(channel->itemText(15), QStringLiteral("16"));
+        QCOMPARE(channel->currentText(), QStringLiteral("1"));
+        QCOMPARE(editor->channel(), 1);
+        choose(channel, 9);
+        QCOMPARE(editor->channel(), 10);
+        QCOMPARE(channel->currentText(), QStringLiteral("10"));
+        const QString korgTip = channel->toolTip();
+        QVERIFY(korgTip.contains(QStringLiteral("Global MIDI Channel")));
+
+        for (int instrument = 0; instrument < static_cast<int>(instrumentNames.size()); ++instrument) {
+            choose(picker(QStringLiteral("Instrument")), instrument);
+            const bool korg = instrument != 4;
+            QCOMPARE(channel->isEnabled(), korg);
+            QVERIFY(korg ? channel->toolTip() == korgTip : channel->toolTip() != korgTip);
+            QVERIFY(!channel->toolTip().isEmpty());
+        }
+        // Off, the picker keeps the channel for when a KORG instrument is chosen again.
+        QCOMPARE(editor->channel(), 10);
+        choose(picker(QStringLiteral("Instrument")), 3);
+        QCOMPARE(channel->currentText(), QStringLiteral("10"));
+    }
+
     // The longest instrument name is shown whole in the picker, not cut.
     void instrumentPickerShowsTheWholeName() {
         QComboBox* combo = picker(QStringLiteral("Instrument"));

@@ -1,11 +1,12 @@
 // The last row of "STUDIO CONTROLS": whether the tuning still matches the chosen preset,
-// and the MIDI output chooser.
+// and the MIDI output chooser with the channel the instrument listens on.
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 #include "editor/ContentView.h"
+#include "midi/TuningMessage.h"
 #include "ui/kit/ElidedLabel.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
@@ -93,6 +94,39 @@ void addMidiOutput(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
     row->addWidget(refresh);
 }
 
+// The Global MIDI Channel the KORG instruments answer exclusive messages on, beside the
+// destination it is sent to (the first row has no room left at the narrowest window). The
+// MIDI Tuning Standard message goes to every channel, so there the picker is off and says why.
+void addChannelPicker(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
+    auto* combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("channelPicker"));
+    QStringList names;
+    for (int channel = firstGlobalChannel; channel <= lastGlobalChannel; ++channel) {
+        names << QString::number(channel);
+    }
+    combo->addItems(names);
+    auto* picker = panel::labelledPicker(QStringLiteral("Channel"), combo, 0, rowWidget, 2);
+    row->addWidget(picker);
+    panel::bind(editor, combo, {Field::Channel}, [&editor, combo, names] {
+        const int channel = editor.channel();
+        const bool listed = channel >= firstGlobalChannel && channel <= lastGlobalChannel;
+        panel::syncItems(combo, names, listed ? channel - firstGlobalChannel : -1);
+    });
+    panel::bind(editor, picker, {Field::SelectedInstrument}, [&editor, combo, picker] {
+        const bool applies = hasGlobalChannel(editor.selectedInstrument());
+        combo->setEnabled(applies);
+        const QString tip = applies ? QStringLiteral("The Global MIDI Channel set on the instrument")
+                                    : QStringLiteral(
+                                          "Only the KORG instruments have a Global MIDI "
+                                          "Channel; this message reaches every channel");
+        // On the caption as well as on the box, which shows it even while it is off.
+        picker->setToolTip(tip);
+        combo->setToolTip(tip);
+    });
+    QObject::connect(combo, &QComboBox::activated, &editor,
+                     [&editor](int index) { editor.setChannel(index + firstGlobalChannel); });
+}
+
 }  // namespace
 
 QWidget* statusRow(ContentView& editor, QWidget* parent) {
@@ -102,6 +136,7 @@ QWidget* statusRow(ContentView& editor, QWidget* parent) {
     row->setSpacing(10);
     addPresetState(editor, rowWidget, row);
     addMidiOutput(editor, rowWidget, row);
+    addChannelPicker(editor, rowWidget, row);
     return rowWidget;
 }
 
