@@ -36,7 +36,7 @@ TEST_F(InstrumentSend, ResetWritesTwelveZerosIntoTheSelectedSlot) {
     EXPECT_EQ(receiver.waitForMessages(12), expected);
     EXPECT_EQ(receiver.settle().size(), 12u);
     EXPECT_EQ(editor->values(), std::vector<int>(12, 0));
-    EXPECT_EQ(editor->midi().status(), "B +0\u00A2 sent \u2022 Scale 05");
+    EXPECT_EQ(editor->midi().status(), "12 notes sent \u2022 Scale 05");
 }
 
 TEST_F(InstrumentSend, LoadingAFilledSlotSendsItsWholeScale) {
