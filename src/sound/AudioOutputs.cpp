@@ -4,6 +4,7 @@
 #include <fluidsynth.h>
 #include <jack/jack.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -32,6 +33,15 @@ double runningJackSampleRate() {
     const double rate = jack_get_sample_rate(client);
     jack_client_close(client);
     return rate;
+}
+
+// The socket a JACK server of the default name (JACK_DEFAULT_SERVER, else "default") listens on.
+bool jackServerSocketExists() {
+    const char* name = std::getenv("JACK_DEFAULT_SERVER");
+    const std::string server = name != nullptr && *name != '\0' ? name : "default";
+    const std::string path = "/dev/shm/jack_" + server + "_" + std::to_string(::getuid()) + "_0";
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
 bool socketAccepts(const std::string& path) {
@@ -77,10 +87,14 @@ bool alsaHasSoundCard() {
 
 }  // namespace
 
-std::vector<AudioOutputChoice> reachableAudioOutputs(std::string& why) {
+std::vector<AudioOutputChoice> reachableAudioOutputs(std::string& why, JackLookup jack) {
     silenceMidiLibraries();
     std::vector<AudioOutputChoice> outputs;
-    if (const double rate = runningJackSampleRate(); rate > 0.0) {
+    if (jack == JackLookup::Glance) {
+        if (jackServerSocketExists()) {
+            outputs.push_back({"jack", "JACK", usualSampleRate});
+        }
+    } else if (const double rate = runningJackSampleRate(); rate > 0.0) {
         outputs.push_back({"jack", "JACK", rate});
     }
     if (pulseReachable()) {

@@ -16,10 +16,14 @@ struct AudioOutputChoice {
     double sampleRate;   // the rate the synthesizer must render at for it
 };
 
+// How hard to look for a JACK server: a glance at its socket joins nothing; asking it (to learn
+// its rate) opens and closes a client on it.
+enum class JackLookup { Glance, Ask };
+
 // The outputs reachable now, best first: JACK when a server runs, then PipeWire or PulseAudio
 // (both through the PulseAudio protocol), then ALSA when the system has a sound card. Opens no
 // audio device; it may wait on a JACK server, so never on the UI thread. Empty: `why` says.
-std::vector<AudioOutputChoice> reachableAudioOutputs(std::string& why);
+std::vector<AudioOutputChoice> reachableAudioOutputs(std::string& why, JackLookup jack);
 
 // The name the sound's JACK client takes.
 inline constexpr const char* soundJackClientName = "VELQORA Sound";

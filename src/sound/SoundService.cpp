@@ -173,7 +173,7 @@ void SoundService::applyProgram() {
 
 bool SoundService::startOutput() {
     std::string why;
-    outputs_ = reachableAudioOutputs(why);
+    outputs_ = reachableAudioOutputs(why, JackLookup::Ask);
     for (const AudioOutputChoice& output : outputs_) {
         const auto s = synthFor(output.sampleRate);
         if (!s) {
@@ -206,7 +206,8 @@ void SoundService::run() {
     while (true) {
         if (look) {
             std::string why;
-            outputs_ = reachableAudioOutputs(why);
+            // Only a glance at JACK: a window whose sound stays off never joins the server.
+            outputs_ = reachableAudioOutputs(why, JackLookup::Glance);
             if (soundFont_.empty()) {
                 why = "No sound: no General MIDI soundfont is installed.";
             }

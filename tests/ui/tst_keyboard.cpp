@@ -625,7 +625,9 @@ void TestLivePianoKeyboard::accessibleKeysAndToolTips() {
     const QPoint overFSharp = rig.centreOf(6);
     QHelpEvent help(QEvent::ToolTip, overFSharp, rig.keys->mapToGlobal(overFSharp));
     QApplication::sendEvent(rig.keys, &help);
-    QTRY_COMPARE(QToolTip::text(), QString::fromUtf8("Click: send F\u266F \u2022 Hold: tune cents"));
+    QTRY_COMPARE(QToolTip::text().section(QLatin1Char('\n'), 0, 0),
+                 QString::fromUtf8("Click: send F\u266F \u2022 Hold: tune cents"));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("A W S E D F T G Y H U J K")));
 }
 
 void TestLivePianoKeyboard::shadowFollowsTheKeyboard() {

@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <QVariantAnimation>
 #include <algorithm>
+#include <utility>
 
 #include "ui/keyboard/LivePianoKeyboardAccessible.h"
 #include "ui/keyboard/LivePianoKeyboardAppearance.h"
@@ -86,6 +87,37 @@ void LivePianoKeyboard::setRoot(int root) {
 void LivePianoKeyboard::setOnTap(std::function<void(int)> onTap) { onTap_ = std::move(onTap); }
 
 void LivePianoKeyboard::setOnHold(std::function<void(int)> onHold) { onHold_ = std::move(onHold); }
+
+void LivePianoKeyboard::setOnSound(std::function<void(int, bool)> onSound) { onSound_ = std::move(onSound); }
+
+namespace {
+
+// The letter keys of a computer keyboard that sound C ... C′: the home row for the white keys,
+// the row above for the black ones, as on a piano.
+int semitoneOfLetter(int key) {
+    constexpr std::array<int, 13> letters{Qt::Key_A, Qt::Key_W, Qt::Key_S, Qt::Key_E, Qt::Key_D,
+                                          Qt::Key_F, Qt::Key_T, Qt::Key_G, Qt::Key_Y, Qt::Key_H,
+                                          Qt::Key_U, Qt::Key_J, Qt::Key_K};
+    const auto found = std::find(letters.begin(), letters.end(), key);
+    return found == letters.end() ? -1 : static_cast<int>(found - letters.begin());
+}
+
+}  // namespace
+
+void LivePianoKeyboard::sound(int note, bool down) {
+    if (auto onSound = onSound_) {
+        onSound(note, down);
+    }
+}
+
+void LivePianoKeyboard::silenceLetterKeys() {
+    for (std::size_t i = 0; i < lettersDown_.size(); ++i) {
+        if (lettersDown_[i]) {
+            lettersDown_[i] = false;
+            sound(static_cast<int>(i), false);
+        }
+    }
+}
 
 std::optional<int> LivePianoKeyboard::focusedNote() const { return focusedNote_; }
 
@@ -382,6 +414,11 @@ void LivePianoKeyboard::mousePressEvent(QMouseEvent* event) {
     pressPosition_ = event->position();
     pressClock_.start();
     holdTimer_.start();
+    if (soundingPress_ >= 0) {
+        sound(soundingPress_, false);
+    }
+    soundingPress_ = *note;
+    sound(*note, true);
 }
 
 void LivePianoKeyboard::mouseMoveEvent(QMouseEvent* event) {
@@ -389,6 +426,9 @@ void LivePianoKeyboard::mouseMoveEvent(QMouseEvent* event) {
         // Strayed before the hold completed: neither a hold nor a click any more.
         press_ = Press::Cancelled;
         holdTimer_.stop();
+        if (soundingPress_ >= 0) {
+            sound(std::exchange(soundingPress_, -1), false);
+        }
     }
 }
 
@@ -400,6 +440,9 @@ void LivePianoKeyboard::mouseReleaseEvent(QMouseEvent* event) {
     const Press press = press_;
     press_ = Press::None;
     holdTimer_.stop();
+    if (soundingPress_ >= 0) {
+        sound(std::exchange(soundingPress_, -1), false);
+    }
     if (press != Press::Pressing) {
         return;  // no press on a key, a completed hold, or a press that strayed
     }
@@ -423,6 +466,16 @@ void LivePianoKeyboard::holdTimeout() {
 
 void LivePianoKeyboard::keyPressEvent(QKeyEvent* event) {
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (const int letter = semitoneOfLetter(event->key()); letter >= 0 && !(event->modifiers() & chord)) {
+        // Auto-repeat of a held letter is no new note.
+        if (!event->isAutoRepeat() && !lettersDown_[static_cast<std::size_t>(letter)]) {
+            lettersDown_[static_cast<std::size_t>(letter)] = true;
+            sound(letter, true);
+        }
+        event->accept();
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Left:
             setMarkedNote(markedNote_ - 1);
@@ -444,6 +497,9 @@ void LivePianoKeyboard::keyPressEvent(QKeyEvent* event) {
             if (shift) {
                 holdKey(markedNote_);
             } else {
+                // A tap from the keyboard sounds like a short click: the shortest note.
+                sound(markedNote_, true);
+                sound(markedNote_, false);
                 tapKey(markedNote_);
             }
             break;
@@ -471,7 +527,22 @@ void LivePianoKeyboard::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
 }
 
+void LivePianoKeyboard::keyReleaseEvent(QKeyEvent* event) {
+    const int letter = semitoneOfLetter(event->key());
+    if (letter < 0) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && lettersDown_[static_cast<std::size_t>(letter)]) {
+        lettersDown_[static_cast<std::size_t>(letter)] = false;
+        sound(letter, false);
+    }
+    event->accept();
+}
+
 void LivePianoKeyboard::focusOutEvent(QFocusEvent* event) {
+    // A letter released while another widget has the focus is never seen here.
+    silenceLetterKeys();
     updateKey(markedNote_);
     QWidget::focusOutEvent(event);
 }
@@ -479,6 +550,10 @@ void LivePianoKeyboard::focusOutEvent(QFocusEvent* event) {
 void LivePianoKeyboard::hideEvent(QHideEvent* event) {
     // A press the widget can no longer see the end of is dropped.
     dropPress();
+    if (soundingPress_ >= 0) {
+        sound(std::exchange(soundingPress_, -1), false);
+    }
+    silenceLetterKeys();
     QWidget::hideEvent(event);
 }
 

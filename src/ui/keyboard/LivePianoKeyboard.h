@@ -33,7 +33,9 @@ class KeyboardShadow;
 //
 // From the keyboard (once the widget has focus, e.g. by Tab): Left/Right move the marker by
 // one semitone, Home/End jump to C/B, Space or Enter clicks the marked key and Shift+Space or
-// Shift+Enter holds it.
+// Shift+Enter holds it. The letter keys A W S E D F T G Y H U J K, laid out like a piano's
+// keys, only sound C ... C′ while held (see setOnSound); they leave the marker where it is and
+// send nothing, so they live beside the arrows and Space.
 //
 // Its drop shadow is painted by a sibling widget (keyboard::KeyboardShadow) that it keeps just
 // under itself in its parent, so give it a plain container as parent (not a QSplitter, which
@@ -49,6 +51,9 @@ class LivePianoKeyboard : public QWidget {
     void setRoot(int root);
     void setOnTap(std::function<void(int note)> onTap);
     void setOnHold(std::function<void(int note)> onHold);
+    // Told when a key begins and stops sounding: a press on a key (down until its release, or
+    // until it strays), and a held letter key; `note` counts semitones up from C, 0 ... 12.
+    void setOnSound(std::function<void(int note, bool down)> onSound);
 
     std::optional<int> focusedNote() const;
 
@@ -92,6 +97,7 @@ class LivePianoKeyboard : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -100,6 +106,8 @@ class LivePianoKeyboard : public QWidget {
     enum class Press { None, Pressing, Held, Cancelled };
 
     void setFocusedNote(int note);
+    void sound(int note, bool down);
+    void silenceLetterKeys();
     void animateFocus(int note, bool focused);
     void updateKey(int note);
     void setMarkedNote(int note);
@@ -116,6 +124,9 @@ class LivePianoKeyboard : public QWidget {
     int root_ = 0;
     std::function<void(int)> onTap_;
     std::function<void(int)> onHold_;
+    std::function<void(int, bool)> onSound_;
+    int soundingPress_ = -1;              // the key a pointer press sounds, or -1
+    std::array<bool, 13> lettersDown_{};  // letter keys held, by semitone from C
     std::optional<int> focusedNote_;
 
     std::array<qreal, 12> focusAmount_{};

@@ -37,7 +37,12 @@ QString accessibleKeyName(int note, int cents) {
 }
 
 QString keyToolTip(int note) {
-    return QStringLiteral("Click: send ") + noteName(note) + QString::fromUtf8(" \u2022 Hold: tune cents");
+    return QStringLiteral("Click: send ") + noteName(note) + QString::fromUtf8(" \u2022 Hold: tune cents") +
+           QString::fromUtf8(
+               "\n\nKeys A W S E D F T G Y H U J K: play C \u2026 C\u2032 while held (Sound on; nothing is "
+               "sent)"
+               "\n\u2190 \u2192 Home End: move the marker \u2022 Space: click it \u2022 Shift+Space: hold "
+               "it");
 }
 
 KeyAppearance animatedKeyAppearance(int note, int cents, int root, qreal focusAmount) {

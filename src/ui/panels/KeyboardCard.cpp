@@ -1,5 +1,5 @@
 // The keyboard card: the first panel of the main window, with the live keyboard, its title
-// and the LIVE MIDI switch.
+// the sound controls and the LIVE MIDI switch.
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +16,7 @@
 #include "ui/kit/WindowLabels.h"
 #include "ui/panels/LiveMidiSwitch.h"
 #include "ui/panels/Panels.h"
+#include "ui/panels/SoundControls.h"
 
 namespace velqora {
 
@@ -89,6 +90,7 @@ QWidget* headerRow(ContentView& editor, QWidget* card) {
             live->setChecked(editor.liveEnabled());
         }
     });
+    layout->addWidget(soundControls(editor, row), 0, Qt::AlignVCenter);
     layout->addWidget(live, 0, Qt::AlignVCenter);
     return row;
 }
@@ -101,6 +103,7 @@ LivePianoKeyboard* liveKeyboard(ContentView& editor, QWidget* card) {
     keys->setRoot(editor.root());
     keys->setOnTap([&editor](int note) { editor.onTap(note); });
     keys->setOnHold([&editor](int note) { editor.onHold(note); });
+    soundFromKeyboard(editor, keys);
     // The keyboard repaints only the keys whose look changed, so every change is passed on.
     QObject::connect(&editor, &ContentView::changed, keys, [&editor, keys](ContentView::Field field) {
         if (field == ContentView::Field::Values) {

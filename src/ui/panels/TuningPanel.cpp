@@ -25,6 +25,7 @@
 #include "ui/panels/DisclosureGroup.h"
 #include "ui/panels/PanelParts.h"
 #include "ui/panels/Panels.h"
+#include "ui/panels/SoundControls.h"
 
 namespace velqora {
 
@@ -171,6 +172,7 @@ QWidget* tuningCard(ContentView& editor, QWidget* parent) {
         // under the shared throttle; the label follows through `changed(Values)`.
         QObject::connect(cell->slider, &QSlider::valueChanged, &editor,
                          [&editor, pitchClass](int value) { editor.setTuningSlider(pitchClass, value); });
+        soundFromSlider(editor, cell->slider, pitchClass);
         cells.push_back(cell);
     }
     for (int column = 0; column < columns; ++column) {

@@ -1,6 +1,8 @@
 # The main window's panels: header, keyboard card, studio controls, tuning panel, actions row, note editor.
 target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ActionsRow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BuiltInSound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BuiltInSound.h
   ${CMAKE_CURRENT_LIST_DIR}/ControlsCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControlsMemoryBlock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControlsSourceRow.cpp
@@ -22,6 +24,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ResetScaleButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScalaFileDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScalaFileDialogs.h
+  ${CMAKE_CURRENT_LIST_DIR}/SoundControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundControls.h
   ${CMAKE_CURRENT_LIST_DIR}/SupportButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SupportButton.h
   ${CMAKE_CURRENT_LIST_DIR}/TuningPanel.cpp

@@ -1,0 +1,106 @@
+#include "sound/SoundKeys.h"
+
+#include "sound/SoundService.h"
+
+namespace velqora {
+
+namespace {
+
+constexpr int middleC = 60;
+constexpr int scaleLength = 13;  // twelve notes and the octave above the root
+
+bool isKey(int key) { return key >= 0 && key < 128; }
+
+}  // namespace
+
+SoundKeys::SoundKeys(SoundService& sound, QObject* parent) : QObject(parent), sound_(sound) {
+    scaleTimer_.setInterval(scaleStep);
+    connect(&scaleTimer_, &QTimer::timeout, this, &SoundKeys::scaleTick);
+}
+
+void SoundKeys::press(int key, int velocity) {
+    if (!isKey(key)) {
+        return;
+    }
+    Held& held = keys_[static_cast<std::size_t>(key)];
+    if (held.end != nullptr) {
+        held.end->stop();
+    }
+    if (held.sounding) {
+        sound_.noteOff(key);
+    }
+    held.down = true;
+    held.sounding = true;
+    held.since.start();
+    sound_.noteOn(key, velocity);
+}
+
+void SoundKeys::release(int key) {
+    if (!isKey(key)) {
+        return;
+    }
+    Held& held = keys_[static_cast<std::size_t>(key)];
+    if (!held.down) {
+        return;
+    }
+    held.down = false;
+    const qint64 left = shortestNote - held.since.elapsed();
+    if (left <= 0) {
+        endNote(key);
+        return;
+    }
+    if (held.end == nullptr) {
+        held.end = new QTimer(this);
+        held.end->setSingleShot(true);
+        connect(held.end, &QTimer::timeout, this, [this, key] { endNote(key); });
+    }
+    held.end->start(static_cast<int>(left));
+}
+
+bool SoundKeys::isSounding(int key) const {
+    return isKey(key) && keys_[static_cast<std::size_t>(key)].sounding;
+}
+
+void SoundKeys::endNote(int key) {
+    Held& held = keys_[static_cast<std::size_t>(key)];
+    if (held.down || !held.sounding) {
+        return;
+    }
+    held.sounding = false;
+    sound_.noteOff(key);
+}
+
+void SoundKeys::playScale(int root) {
+    stopScale();
+    scaleRoot_ = ((root % 12) + 12) % 12;
+    scaleIndex_ = -1;
+    scaleTick();
+    scaleTimer_.start();
+}
+
+void SoundKeys::stopScale() {
+    if (scaleIndex_ >= 0) {
+        sound_.noteOff(middleC + scaleRoot_ + scaleIndex_);
+        scaleIndex_ = -1;
+        emit scaleNote(-1);
+    }
+    scaleTimer_.stop();
+}
+
+void SoundKeys::scaleTick() {
+    if (scaleIndex_ >= 0) {
+        sound_.noteOff(middleC + scaleRoot_ + scaleIndex_);
+    }
+    ++scaleIndex_;
+    if (scaleIndex_ >= scaleLength) {
+        scaleIndex_ = -1;
+        scaleTimer_.stop();
+        emit scaleNote(-1);
+        return;
+    }
+    const int key = middleC + scaleRoot_ + scaleIndex_;
+    sound_.noteOn(key, 100);
+    emit scaleNote(key);
+}
+
+}  // namespace velqora

@@ -1,0 +1,142 @@
+#include "ui/panels/SoundControls.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSlider>
+#include <memory>
+
+#include "editor/ContentView.h"
+#include "sound/SoundKeys.h"
+#include "sound/SoundPrograms.h"
+#include "sound/SoundService.h"
+#include "ui/keyboard/LivePianoKeyboard.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/panels/BuiltInSound.h"
+#include "ui/panels/LiveMidiSwitch.h"
+
+namespace velqora {
+
+namespace {
+
+QString switchToolTip(const SoundService& service) {
+    switch (service.state()) {
+        case SoundService::State::Unavailable:
+            return service.unavailableReason();
+        case SoundService::State::On:
+            return QStringLiteral("Sound on: every key plays at its tuned pitch through ") +
+                   service.outputLabel() + QStringLiteral(". Sending is unaffected.");
+        case SoundService::State::Starting:
+            return QStringLiteral("Sound: starting the audio output\u2026");
+        case SoundService::State::Checking:
+        case SoundService::State::Off:
+            break;
+    }
+    return QStringLiteral(
+        "Sound off: turn on to hear every key at its tuned pitch here (sending is unaffected).");
+}
+
+}  // namespace
+
+QWidget* soundControls(ContentView& editor, QWidget* parent) {
+    const BuiltInSound sound = builtInSound(editor);
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("soundControls"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+
+    auto* onOff = new LiveMidiSwitch(QStringLiteral("Sound"), row);
+    onOff->setObjectName(QStringLiteral("soundSwitch"));
+    onOff->setAccessibleName(QStringLiteral("Sound"));
+    onOff->setChecked(sound.service.isEnabled());
+
+    auto* combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("soundPicker"));
+    for (const SoundProgram& program : soundPrograms()) {
+        combo->addItem(QString::fromUtf8(program.name.data(), static_cast<qsizetype>(program.name.size())));
+    }
+    combo->setCurrentIndex(sound.service.programIndex());
+    auto* picker = panel::labelledPicker(QStringLiteral("Sound"), combo, 180, row, 11);
+
+    auto* scale = panel::button(QStringLiteral("Play Scale"), row);
+    scale->setObjectName(QStringLiteral("playScaleButton"));
+    scale->setToolTip(QStringLiteral(
+        "Plays the twelve notes upwards from the root and the root an octave above, 0.3 s each"));
+
+    SoundService* service = &sound.service;
+    SoundKeys* keys = &sound.keys;
+    const auto refresh = [service, onOff, scale] {
+        const SoundService::State state = service->state();
+        const bool unavailable = state == SoundService::State::Unavailable;
+        onOff->setEnabled(!unavailable);
+        if (onOff->isChecked() != service->isEnabled()) {
+            const QSignalBlocker quiet(onOff);
+            onOff->setChecked(service->isEnabled());
+        }
+        onOff->setToolTip(switchToolTip(*service));
+        scale->setEnabled(state == SoundService::State::On);
+    };
+    refresh();
+    QObject::connect(service, &SoundService::stateChanged, row, refresh);
+    QObject::connect(onOff, &LiveMidiSwitch::toggled, row, [service, keys, refresh](bool on) {
+        if (!on) {
+            keys->stopScale();
+        }
+        service->setEnabled(on);
+        refresh();
+    });
+    QObject::connect(combo, &QComboBox::currentIndexChanged, row,
+                     [service](int index) { service->setProgram(index); });
+    QObject::connect(scale, &QPushButton::clicked, row, [&editor, keys] { keys->playScale(editor.root()); });
+
+    layout->addWidget(onOff, 0, Qt::AlignVCenter);
+    layout->addWidget(picker, 0, Qt::AlignVCenter);
+    layout->addWidget(scale, 0, Qt::AlignVCenter);
+    return row;
+}
+
+void soundFromKeyboard(ContentView& editor, LivePianoKeyboard* keyboard) {
+    SoundKeys* keys = &builtInSound(editor).keys;
+    // The pitch class whose note a hold handed on to the note editor, or -1.
+    auto keptForEditor = std::make_shared<int>(-1);
+    auto pressed = std::make_shared<int>(-1);
+    keyboard->setOnSound([&editor, keys, keptForEditor, pressed](int note, bool down) {
+        if (down) {
+            *pressed = note;
+            keys->press(soundKeyOf(note));
+            return;
+        }
+        if (*pressed == note) {
+            *pressed = -1;
+        }
+        if (editor.editingNote() == note && note < 12) {
+            *keptForEditor = note;
+            return;
+        }
+        keys->release(soundKeyOf(note));
+    });
+    QObject::connect(&editor, &ContentView::changed, keyboard,
+                     [&editor, keys, keptForEditor, pressed](ContentView::Field field) {
+                         if (field != ContentView::Field::EditingNote) {
+                             return;
+                         }
+                         const std::optional<int> editing = editor.editingNote();
+                         if (editing && *editing == *pressed) {
+                             *keptForEditor = *pressed;  // the hold opened the editor while still down
+                         }
+                         if (*keptForEditor >= 0 && editing != *keptForEditor) {
+                             keys->release(soundKeyOf(std::exchange(*keptForEditor, -1)));
+                         }
+                     });
+}
+
+void soundFromSlider(ContentView& editor, QSlider* slider, int note) {
+    SoundKeys* keys = &builtInSound(editor).keys;
+    QObject::connect(slider, &QSlider::sliderPressed, slider,
+                     [keys, note] { keys->press(soundKeyOf(note)); });
+    QObject::connect(slider, &QSlider::sliderReleased, slider,
+                     [keys, note] { keys->release(soundKeyOf(note)); });
+}
+
+}  // namespace velqora

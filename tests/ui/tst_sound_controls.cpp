@@ -1,0 +1,241 @@
+// The keyboard card's Sound switch, picker and Play Scale button, and the keys that sound:
+// pressed with the mouse and the letter keys, heard through the test JACK server.
+#include <QSignalSpy>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+
+#include "sound/SoundKeys.h"
+#include "sound/SoundPrograms.h"
+#include "sound/SoundService.h"
+#include "support/JackAudioCapture.h"
+#include "support/PitchMeter.h"
+#include "support/TestJackServer.h"
+#include "tst_panels_harness.h"
+#include "ui/keyboard/LivePianoKeyboard.h"
+#include "ui/panels/BuiltInSound.h"
+#include "ui/panels/LiveMidiSwitch.h"
+
+using namespace velqora;
+using namespace velqora::test;
+
+namespace {
+
+const std::string soundLeft = std::string(soundJackClientName) + ":left";
+constexpr float audible = 0.01f;
+
+std::size_t firstLoud(const std::vector<float>& sound, std::size_t from = 0) {
+    const auto start = sound.begin() + static_cast<std::ptrdiff_t>(std::min(from, sound.size()));
+    return static_cast<std::size_t>(
+        std::find_if(start, sound.end(), [](float s) { return std::abs(s) > audible; }) - sound.begin());
+}
+
+// How long the sound stays audible from `onset` on, allowing gaps shorter than 20 ms between peaks.
+std::size_t audibleFrames(const std::vector<float>& sound, std::size_t onset, double rate) {
+    const auto gap = static_cast<std::size_t>(rate * 0.02);
+    std::size_t last = onset;
+    for (std::size_t i = onset; i < sound.size() && i - last < gap; ++i) {
+        if (std::abs(sound[i]) > audible) {
+            last = i;
+        }
+    }
+    return last - onset;
+}
+
+}  // namespace
+
+class SoundControlsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dataDir;
+    std::unique_ptr<JackAudioCapture> capture;
+    std::unique_ptr<ContentView> editor;
+    std::unique_ptr<QWidget> card;
+    bool skipped = false;
+
+    LiveMidiSwitch* soundSwitch() const {
+        return card->findChild<LiveMidiSwitch*>(QStringLiteral("soundSwitch"));
+    }
+    LivePianoKeyboard* keyboard() const {
+        return card->findChild<LivePianoKeyboard*>(QStringLiteral("livePianoKeyboard"));
+    }
+    SoundService& service() const { return builtInSound(*editor).service; }
+
+    // Records what the sound client plays while `play` runs and until `seconds` of sound came.
+    std::vector<float> record(const std::function<void()>& play, double seconds) {
+        capture->restart();
+        [&] {
+            QVERIFY(QTest::qWaitFor([&] { return capture->framesRecorded() < capture->sampleRate() * 0.1; }));
+        }();
+        play();
+        const double rate = capture->sampleRate();
+        [&] {
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const std::vector<float> heard = capture->recording();
+                    return heard.size() > firstLoud(heard) + static_cast<std::size_t>(rate * seconds);
+                },
+                10000));
+        }();
+        return capture->recording();
+    }
+
+    double pitchAfterOnset(const std::vector<float>& heard, double expectedHz) const {
+        const double rate = capture->sampleRate();
+        const std::size_t onset = firstLoud(heard);
+        if (onset + static_cast<std::size_t>(rate * 0.45) > heard.size()) {
+            return 0.0;
+        }
+        const auto steady = std::span<const float>(heard).subspan(
+            onset + static_cast<std::size_t>(rate * 0.25), static_cast<std::size_t>(rate * 0.2));
+        return measurePitch(steady, rate, expectedHz);
+    }
+
+    void turnOn() {
+        QVERIFY(!soundSwitch()->isChecked());
+        click(soundSwitch());
+        QVERIFY(QTest::qWaitFor([&] { return service().state() == SoundService::State::On; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return capture->portExists(soundLeft); }, 10000));
+        QVERIFY(capture->connectFrom(soundLeft));
+    }
+
+  private slots:
+    void initTestCase() {
+        useTestJackServer();
+        capture = std::make_unique<JackAudioCapture>("velqora-sound-capture");
+        if (!capture->isOpen()) {
+            skipped = true;
+            QSKIP("skipped: the private JACK test server is not running (jackd2)");
+        }
+    }
+
+    void init() {
+        editor = makeEditor(dataDir);
+        // A tuning whose every pitch class is off equal temperament, some sharp, some flat.
+        editor->setTuning(TuningState{.values = {0, 14, -31, 45, -12, 7, -50, 22, -3, 33, -18, 9},
+                                      .root = 2,
+                                      .customName = {},
+                                      .selectedPreset = -1});
+        card.reset(keyboardCard(*editor, nullptr));
+        card->resize(1060, 330);
+        card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(card.get()));
+        QVERIFY(QTest::qWaitFor([&] { return service().state() == SoundService::State::Off; }, 10000));
+        // A program with one steady plucked tone, whose pitch can be measured to a cent.
+        auto* picker = pickerNamed(card.get(), QStringLiteral("Sound"));
+        QVERIFY(picker);
+        choose(picker, soundProgramIndex("Sitar"));
+        QCOMPARE(service().programIndex(), soundProgramIndex("Sitar"));
+    }
+
+    void cleanup() {
+        card.reset();
+        editor.reset();
+        // The driver's client leaves with the window.
+        QVERIFY(QTest::qWaitFor([&] { return !capture->portExists(soundLeft); }, 10000));
+    }
+
+    void theSwitchIsOffAtFirstAndOpensNoOutput() {
+        QVERIFY(!soundSwitch()->isChecked());
+        QVERIFY(soundSwitch()->isEnabled());
+        QVERIFY(!capture->portExists(soundLeft));
+        QVERIFY(service().synth() == nullptr);
+        QVERIFY(!soundSwitch()->toolTip().isEmpty());
+        QVERIFY(!findByText(card.get(), QStringLiteral("Play Scale"))->isEnabled());
+    }
+
+    void onItNamesTheOutputAndOffItClosesIt() {
+        turnOn();
+        QVERIFY(soundSwitch()->toolTip().contains(QStringLiteral("JACK")));
+        QVERIFY(findByText(card.get(), QStringLiteral("Play Scale"))->isEnabled());
+        click(soundSwitch());
+        QVERIFY(QTest::qWaitFor([&] { return service().state() == SoundService::State::Off; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !capture->portExists(soundLeft); }, 10000));
+    }
+
+    void aPressedKeySoundsAtItsTunedPitchForThePress() {
+        turnOn();
+        LivePianoKeyboard* keys = keyboard();
+        const QPoint a = keys->keyRect(9).center().toPoint();
+        const std::vector<float> heard = record([&] { QTest::mousePress(keys, Qt::LeftButton, {}, a); }, 0.5);
+        QTest::mouseRelease(keys, Qt::LeftButton, {}, a);
+        const double expected = tunedFrequency(69, 33);
+        QVERIFY2(std::abs(centsBetween(pitchAfterOnset(heard, expected), expected)) <= 1.0, "A at +33 ¢");
+    }
+
+    void aQuickClickSoundsAtLeastThreeTenthsOfASecond() {
+        turnOn();
+        LivePianoKeyboard* keys = keyboard();
+        const QPoint e = keys->keyRect(4).center().toPoint();
+        const double rate = capture->sampleRate();
+        const std::vector<float> heard = record([&] { QTest::mouseClick(keys, Qt::LeftButton, {}, e); }, 0.6);
+        const std::size_t onset = firstLoud(heard);
+        QVERIFY(audibleFrames(heard, onset, rate) >= static_cast<std::size_t>(rate * 0.3));
+        QVERIFY(QTest::qWaitFor([&] { return !builtInSound(*editor).keys.isSounding(64); }, 10000));
+    }
+
+    void letterKeysSoundWhileHeldAndSendNothing() {
+        turnOn();
+        LivePianoKeyboard* keys = keyboard();
+        keys->setFocus(Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitFor([&] { return keys->hasFocus(); }));
+        const int marked = keys->markedNote();
+        const std::uint64_t sentBefore = editor->midi().messagesSent();
+        // J is B, K is the C above.
+        const std::vector<float> heard = record([&] { QTest::keyPress(keys, Qt::Key_J); }, 0.5);
+        QVERIFY(builtInSound(*editor).keys.isSounding(71));
+        QTest::keyRelease(keys, Qt::Key_J);
+        const double expected = tunedFrequency(71, 9);
+        QVERIFY2(std::abs(centsBetween(pitchAfterOnset(heard, expected), expected)) <= 1.0, "B at +9 ¢");
+        const std::vector<float> octave = record([&] { QTest::keyPress(keys, Qt::Key_K); }, 0.5);
+        QTest::keyRelease(keys, Qt::Key_K);
+        const double high = tunedFrequency(72, 0);
+        QVERIFY2(std::abs(centsBetween(pitchAfterOnset(octave, high), high)) <= 1.0, "C′");
+        QCOMPARE(keys->markedNote(), marked);
+        QCOMPARE(editor->midi().messagesSent(), sentBefore);
+        QVERIFY(QTest::qWaitFor([&] { return !builtInSound(*editor).keys.isSounding(72); }, 10000));
+    }
+
+    void aHeldKeyKeepsSoundingInTheNoteEditorAndFollowsItsSlider() {
+        turnOn();
+        LivePianoKeyboard* keys = keyboard();
+        const QPoint g = keys->keyRect(7).center().toPoint();
+        QTest::mousePress(keys, Qt::LeftButton, {}, g);
+        QVERIFY(QTest::qWaitFor([&] { return editor->editingNote() == 7; }, 10000));
+        QTest::mouseRelease(keys, Qt::LeftButton, {}, g);
+        SoundKeys& sounding = builtInSound(*editor).keys;
+        QVERIFY(sounding.isSounding(67));
+        // The editor's slider moves; the note follows it.
+        editor->noteEditorSliderMoved(-40);
+        const std::vector<float> later = record([] {}, 0.5);
+        const double rate = capture->sampleRate();
+        const auto steady =
+            std::span<const float>(later).subspan(later.size() - static_cast<std::size_t>(rate * 0.2));
+        const double expected = tunedFrequency(67, -40);
+        QVERIFY2(std::abs(centsBetween(measurePitch(steady, rate, expected), expected)) <= 1.0, "G at −40 ¢");
+        QVERIFY(sounding.isSounding(67));
+        editor->noteEditorDone();
+        QVERIFY(QTest::qWaitFor([&] { return !sounding.isSounding(67); }, 10000));
+    }
+
+    void playScaleSoundsThirteenNotesUpFromTheRoot() {
+        turnOn();
+        SoundKeys& sounding = builtInSound(*editor).keys;
+        QSignalSpy notes(&sounding, &SoundKeys::scaleNote);
+        click(findByText(card.get(), QStringLiteral("Play Scale")));
+        QVERIFY(QTest::qWaitFor([&] { return !notes.isEmpty() && notes.last().at(0).toInt() == -1; }, 10000));
+        QList<int> played;
+        for (const QList<QVariant>& note : notes) {
+            played << note.at(0).toInt();
+        }
+        QList<int> expected;
+        for (int key = 62; key <= 74; ++key) {
+            expected << key;
+        }
+        expected << -1;
+        QCOMPARE(played, expected);
+    }
+};
+
+QTEST_MAIN(SoundControlsTest)
+#include "tst_sound_controls.moc"
