@@ -23,11 +23,13 @@ set(CPACK_PACKAGE_NAME velqora)
 set(CPACK_PACKAGE_VENDOR "VELQORA developers")
 set(CPACK_PACKAGE_CONTACT "VELQORA developers <maintainer@velqora.example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://velqora.example.org/)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "microtonal tuning editor for KORG workstations")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "microtonal tuning editor for KORG workstations and MTS")
 set(CPACK_PACKAGE_DESCRIPTION
     "VELQORA edits 12-note microtonal tunings, such as maqam scales, keeps them in
 a preset library and eight memory slots, and writes them into the user scales
-of a KORG KRONOS 2, KRONOS 3 or NAUTILUS workstation over MIDI (SysEx).")
+of a KORG KRONOS 2, KRONOS 3 or NAUTILUS workstation over MIDI (SysEx), or
+tunes any other synthesizer with the MIDI Tuning Standard (MTS). It imports
+and exports Scala scales (.scl) with their keyboard mappings (.kbm).")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 

@@ -17,7 +17,7 @@ VELQORA_BUILD_PACKAGES=(
 VELQORA_TEST_PACKAGES=(
     jackd2
     clang libclang-rt-14-dev
-    dpkg-dev file procps lintian appstream desktop-file-utils
+    dpkg-dev file procps lintian appstream desktop-file-utils libxml2-utils shared-mime-info
 )
 # The ALSA sequencer tests run in a virtual machine with Debian's own kernel (tests/vm).
 if [ "$(uname -m)" = x86_64 ]; then

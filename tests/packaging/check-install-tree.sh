@@ -37,6 +37,26 @@ for size in 16 22 24 32 48 64 128 256 512; do
     fi
 done
 
+# A file manager opens a .scl or .kbm with the launcher: it takes files (%F), names their
+# types, and the package defines each type by its file name pattern (no content rules).
+grep -q '^Exec=[^ ]* %F$' "$desktop" || problem "the launcher does not take files: $(grep '^Exec=' "$desktop")"
+mime=$prefix/share/mime/packages/$id.xml
+if [ ! -f "$mime" ]; then
+    problem "no MIME package $mime"
+else
+    xmllint --noout "$mime" || problem "$mime is not well-formed XML"
+    grep -q '<magic' "$mime" && problem "$mime has content rules"
+    # (It notes that the scratch prefix is not searched; that is the point.)
+    update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || problem "update-mime-database failed"
+    for entry in "text/x-scala-scale:*.scl" "text/x-scala-keyboard-map:*.kbm"; do
+        type=${entry%%:*}
+        grep -q "^MimeType=.*$type;" "$desktop" || problem "the launcher does not open $type"
+        grep -qxF "$entry" "$prefix/share/mime/globs" || problem "the MIME database does not map $entry"
+    done
+    # The database built here is the system's job at install time: only the package file stays.
+    find "$prefix/share/mime" -mindepth 1 -maxdepth 1 ! -name packages -exec rm -rf {} +
+fi
+
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     problem "the metadata does not launch $id.desktop"
 grep -q "<id>$id</id>" "$metainfo" || problem "the metadata's id is not $id"
