@@ -2,6 +2,8 @@
 // dialogs, driven with real clicks and keys, and files dropped onto the window.
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -38,6 +40,7 @@ class WindowScalaTest : public QObject {
 
     QTemporaryDir data;
     QTemporaryDir files;
+    QTemporaryDir configHome;  // XDG_CONFIG_HOME: the program's settings and anything Qt would write
     std::unique_ptr<MainWindowView> view;
 
     ContentView& editor() { return view->editor(); }
@@ -97,6 +100,8 @@ class WindowScalaTest : public QObject {
 
   private slots:
     void initTestCase() {
+        QVERIFY(configHome.isValid());
+        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
         applyWindowAppearance();
         QVERIFY(data.isValid() && files.isValid());
         std::ofstream(file("meanquar.scl").toStdString()) << test::meantoneScl;
@@ -207,6 +212,75 @@ class WindowScalaTest : public QObject {
         QCOMPARE(editor().values(), bayati);
         QCOMPARE(editor().root(), 2);
         QCOMPARE(editor().customName(), std::string("Bayati"));
+    }
+
+    // Every file under the config home, relative to it.
+    QStringList configFiles() const {
+        QStringList found;
+        QDirIterator it(configHome.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            found << QDir(configHome.path()).relativeFilePath(it.next());
+        }
+        return found;
+    }
+
+    void dialogsOpenWhereTheLastWasLeftAndQtKeepsNothingOfItsOwn() {
+        const QString kept = configHome.filePath(QStringLiteral("Quillarme/dialog-folder"));
+        QFile::remove(kept);
+        QDir(files.path()).mkpath(QStringLiteral("elsewhere"));
+        const QString elsewhere = QDir(files.filePath(QStringLiteral("elsewhere"))).absolutePath();
+
+        // Nothing kept yet: the first dialog opens at home.
+        clickButton("importScala");
+        QPointer<QFileDialog> dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaImportDialog"));
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->directory().absolutePath(), QDir::homePath());
+        // An import from the files' folder keeps that folder.
+        dialog->setDirectory(files.path());
+        typeAndConfirm(dialog, QStringLiteral("\"meanquar.scl\""));
+        closeAndForget(dialog);
+        QCOMPARE(QString::fromStdString(editor().memoryMessage()),
+                 QStringLiteral("Imported \u2068meanquar.scl\u2069"));
+        QFile keptFile(kept);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(QFile::decodeName(keptFile.readAll()), QDir(files.path()).absolutePath());
+        keptFile.close();
+
+        // The export opens there; cancelled in another folder, it keeps that one.
+        clickButton("exportScala");
+        dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaExportDialog"));
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->directory().absolutePath(), QDir(files.path()).absolutePath());
+        dialog->setDirectory(elsewhere);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        closeAndForget(dialog);
+
+        // A window of a later run reads the same file: it opens where the last dialog was left.
+        view.reset();
+        init();
+        clickButton("importScala");
+        dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaImportDialog"));
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->directory().absolutePath(), elsewhere);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        closeAndForget(dialog);
+
+        // A kept folder that has gone, or a file that is no path, opens at home again.
+        for (const QByteArray& content :
+             {QByteArray("/no/such/folder"), QByteArray("relative/path"), QByteArray("\0\x01garbage", 9)}) {
+            QVERIFY(keptFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            keptFile.write(content);
+            keptFile.close();
+            clickButton("importScala");
+            dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaImportDialog"));
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->directory().absolutePath(), QDir::homePath());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            closeAndForget(dialog);
+        }
+
+        // The program's one file, and nothing of Qt's (no QtProject.conf).
+        QCOMPARE(configFiles(), QStringList{QStringLiteral("Quillarme/dialog-folder")});
     }
 
     void exportSuggestsAFileNameEverySystemTakes_data() {

@@ -3,32 +3,72 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QSettings>
 #include <filesystem>
 #include <vector>
 
 #include "editor/ContentView.h"
+#include "model/ConfigFolder.h"
+#include "model/DialogFolderFile.h"
 #include "ui/kit/PanelKit.h"
 
 namespace velqora {
 
 namespace {
 
-// Where the last dialog was left, for this run only: nothing is stored between runs.
-QString& lastFolder() {
-    static QString folder = QDir::homePath();
-    return folder;
+// The file that keeps the folder the last dialog was left in, among the program's own
+// settings, so that the next dialog (in this run or the next) opens there.
+std::optional<std::filesystem::path> folderFile() {
+    const auto config = platformConfigFolder();
+    return config ? std::optional(dialogFolderFilePath(*config)) : std::nullopt;
+}
+
+QString startFolder() {
+    if (const auto file = folderFile()) {
+        if (const auto folder = readDialogFolder(*file)) {
+            return QFile::decodeName(QByteArray::fromStdString(folder->string()));
+        }
+    }
+    return QDir::homePath();
+}
+
+void keepFolder(const QString& folder) {
+    const auto file = folderFile();
+    if (!file || folder.isEmpty()) {
+        return;
+    }
+    // A folder that cannot be kept only means the next dialog opens at home.
+    writeDialogFolder(*file, localPath(QDir(folder).absolutePath()));
+}
+
+// Qt's own dialog keeps a memory of its own (last folder, history, column widths) in the
+// QtProject.conf that every Qt program of the user shares. The folder is kept above
+// instead; Qt's store is pointed at a place where nothing can be made, so that it neither
+// writes that file nor opens where another program left it.
+void detachQtDialogMemory() {
+#if !defined(_WIN32) && !defined(__APPLE__)
+    static const bool detached = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStringLiteral("/dev/null/velqora-keeps-no-qt-settings"));
+        return true;
+    }();
+    static_cast<void>(detached);
+#endif
 }
 
 QFileDialog* scalaDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode) {
-    auto* dialog = new QFileDialog(parent, title, lastFolder());
+    detachQtDialogMemory();
+    auto* dialog = new QFileDialog(parent, title, startFolder());
     dialog->setObjectName(mode == QFileDialog::AcceptOpen ? QStringLiteral("scalaImportDialog")
                                                           : QStringLiteral("scalaExportDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
-    QObject::connect(dialog, &QFileDialog::directoryEntered, dialog,
-                     [](const QString& folder) { lastFolder() = folder; });
+    // The next dialog opens where this one was left: in the chosen file's folder (below),
+    // or, when cancelled, in the folder it showed.
+    QObject::connect(dialog, &QDialog::rejected, dialog,
+                     [dialog] { keepFolder(dialog->directory().absolutePath()); });
     return dialog;
 }
 
@@ -73,7 +113,7 @@ QFileDialog* openScalaImportDialog(ContentView& editor, QWidget* parent) {
             paths.push_back(localPath(file));
         }
         if (!files.isEmpty()) {
-            lastFolder() = QFileInfo(files.front()).absolutePath();
+            keepFolder(QFileInfo(files.front()).absolutePath());
         }
         editor.importScalaSelection(paths);
     });
@@ -89,7 +129,7 @@ QFileDialog* openScalaExportDialog(ContentView& editor, QWidget* parent) {
     dialog->selectFile(suggestedScalaFileName(panel::fromStd(editor.exportDescription())));
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Export"));
     QObject::connect(dialog, &QFileDialog::fileSelected, &editor, [&editor](const QString& file) {
-        lastFolder() = QFileInfo(file).absolutePath();
+        keepFolder(QFileInfo(file).absolutePath());
         editor.exportScala(localPath(file));
     });
     dialog->open();
