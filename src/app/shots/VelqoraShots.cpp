@@ -79,6 +79,10 @@ int main(int argc, char* argv[]) {
         QTest::mouseClick(keyboard, Qt::LeftButton, {}, key.toPoint());
     }
     written = save(view, folder, QStringLiteral("main-window")) && written;
+    // The keyboard card alone: the keys, the Sound switch, the Sound picker and Play Scale.
+    if (auto* card = view.findChild<QWidget*>(QStringLiteral("keyboardCard"))) {
+        written = save(*card, folder, QStringLiteral("keyboard-card")) && written;
+    }
 
     editor.onHold(6);
     editor.noteEditorSliderMoved(14);
