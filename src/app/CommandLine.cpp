@@ -14,6 +14,7 @@
 #include "editor/ScalaSelection.h"
 #include "midi/MIDIManager.h"
 #include "midi/TuningMessage.h"
+#include "model/EscapedText.h"
 #include "model/FactoryPresets.h"
 #include "model/ScalaImport.h"
 #include "model/TuningFiles.h"
@@ -93,20 +94,37 @@ struct Options {
     }
 };
 
-// One line on stderr, prefixed with the program's name as the terminal shows errors.
+// One line on stderr, prefixed with the program's name as the terminal shows errors. The
+// reason may quote a file's name or content: its control characters never reach the terminal.
 int fail(int code, const QString& reason) {
-    const QByteArray line =
-        (QString::fromLatin1(programName) + QStringLiteral(": ") + reason + u'\n').toUtf8();
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    const std::string line = std::string(programName) + ": " + escapedText(reason.toStdString()) + '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
     return code;
 }
 
+// What a MIDI failure code means, for a terminal line.
+QString midiFailureMeaning(std::int32_t code) {
+    switch (code) {
+        case midi_error::noService:
+            return QStringLiteral("no MIDI service could be reached");
+        case midi_error::destinationGone:
+            return QStringLiteral("the destination is no longer there");
+        case midi_error::connectFailed:
+            return QStringLiteral(
+                "the messages did not reach the destination: our port was not connected to it");
+        case midi_error::serviceStopped:
+            return QStringLiteral("the MIDI server went away");
+        case midi_error::timedOut:
+            return QStringLiteral("the MIDI server does not answer (is it stopped or hung?)");
+        default:
+            return QStringLiteral("the MIDI service refused the messages");
+    }
+}
+
 void printLine(const std::string& text) {
-    std::string line = text;
     // One destination a line, whatever its name holds.
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    std::replace(line.begin(), line.end(), '\r', ' ');
+    std::string line = escapedText(text);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
 }
@@ -167,7 +185,8 @@ int listDestinations(const EditorEnvironment& environment) {
         midi.refresh();
     }
     if (midi.refreshFailure() != 0) {
-        return fail(exit_code::failed, QString::fromStdString(midi.status()));
+        return fail(exit_code::failed, QString::fromStdString(midi.status()) + QStringLiteral(": ") +
+                                           midiFailureMeaning(midi.refreshFailure()));
     }
     for (const std::string& name : midi.names()) {
         printLine(name);
@@ -219,6 +238,13 @@ bool looksLikeAFile(const QString& source) {
 
 Tuning presetTuning(ContentView& editor, const QString& source) {
     const std::string name = source.toStdString();
+    if (editor.libraryUnread()) {
+        // Said before the built-in list is searched, so that a preset found there is not taken
+        // for the user's own.
+        fail(exit_code::done, QStringLiteral("the preset library (presets.json) could not be read; "
+                                             "looking for \"%1\" among the built-in presets")
+                                  .arg(source));
+    }
     const auto& presets = editor.presets();
     const auto found = std::find_if(presets.begin(), presets.end(),
                                     [&name](const TuningPreset& preset) { return preset.name == name; });
@@ -254,16 +280,19 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
         return fail(exit_code::failed, QStringLiteral("unsupported instrument \"%1\" (choose one of %2)")
                                            .arg(instrument, options.supportedInstruments));
     }
-    bool isNumber = false;
-    const int slot = parser.value(options.slot).toInt(&isNumber);
-    if (!isNumber) {
+    // Any whole number is one, however many digits it has; outside the slots it is out of range.
+    const QString slotText = parser.value(options.slot).trimmed();
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!wholeNumber.match(slotText).hasMatch()) {
         return fail(
             exit_code::badArguments,
             QStringLiteral("--slot takes a whole number, not \"%1\"").arg(parser.value(options.slot)));
     }
-    if (slot < 0 || slot > largestSlot) {
+    bool fits = false;
+    const int slot = slotText.toInt(&fits);
+    if (!fits || slot < 0 || slot > largestSlot) {
         return fail(exit_code::failed,
-                    QStringLiteral("slot %1 is out of range (0 to %2)").arg(slot).arg(largestSlot));
+                    QStringLiteral("slot %1 is out of range (0 to %2)").arg(slotText).arg(largestSlot));
     }
     const int channel = parser.value(options.channel).toInt(&isNumber);
     if (!isNumber || channel < firstGlobalChannel || channel > lastGlobalChannel) {
@@ -305,6 +334,15 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
         midi.refresh();
     }
     const int index = position();
+    if (index == int(midi.names().size()) && midi.refreshFailure() != 0) {
+        return fail(exit_code::failed, midiFailureMeaning(midi.refreshFailure()) + QStringLiteral(" (") +
+                                           QString::fromStdString(midi.status()) + u')');
+    }
+    if (index == int(midi.names().size()) && midi.client() == 0) {
+        return fail(exit_code::failed,
+                    QStringLiteral("no MIDI server answers: neither the ALSA sequencer nor a JACK server "
+                                   "could be reached"));
+    }
     if (index == int(midi.names().size())) {
         return fail(exit_code::failed,
                     QStringLiteral("no MIDI destination named \"%1\" (see --list-destinations)")
@@ -317,6 +355,12 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
     midi.send(tuning.cents, slot, instrument.toStdString(), channel);
     if (midi.failedSends() != failedBefore || midi.messagesSent() == sentBefore) {
         return fail(exit_code::failed, QString::fromStdString(midi.status()));
+    }
+    // Taken is not yet sent: JACK writes the messages in its next cycles, and only while our
+    // port is connected to the destination. Success is reported once they were written.
+    if (const std::int32_t delivered = midi.finishSending(); delivered != 0) {
+        return fail(exit_code::failed, QString::fromStdString(midi.status()) + QStringLiteral(": ") +
+                                           midiFailureMeaning(delivered));
     }
     return exit_code::done;
 }

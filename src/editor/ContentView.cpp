@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "midi/TuningMessage.h"
+#include "model/EscapedText.h"
 #include "model/FactoryPresets.h"
 
 namespace velqora {
@@ -169,7 +170,8 @@ void ContentView::setValues(std::vector<int> values) {
 
 void ContentView::setMemoryMessage(const std::string& text) {
     memoryMessageKind_ = MessageKind::Other;
-    memoryMessage_ = text;
+    // It may quote a file's name or content.
+    memoryMessage_ = escapedText(text);
     emit changed(Field::MemoryMessage);
 }
 

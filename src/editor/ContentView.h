@@ -133,6 +133,8 @@ class ContentView : public QObject {
     // ---- files ----
     std::optional<std::filesystem::path> libraryURL() const;
     void loadLibrary();
+    // The library file is there but could not be read: the built-in presets stand in for it.
+    bool libraryUnread() const { return libraryUnread_; }
     void restoreMemories();
     void saveLibrary();
     void storeMemories();

@@ -283,6 +283,9 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
          "velqora: unsupported instrument \"kronos 3\""},
         {{"--send", "Mine", "--to", to, "--slot", "16"}, 1, "velqora: slot 16 is out of range (0 to 15)"},
         {{"--send", "Mine", "--to", to, "--slot", "-1"}, 1, "velqora: slot -1 is out of range (0 to 15)"},
+        {{"--send", "Mine", "--to", to, "--slot", "99999999999"},
+         1,
+         "velqora: slot 99999999999 is out of range (0 to 15)"},
         {{"--send", "Mine", "--to", to, "--slot", "two"},
          2,
          "velqora: --slot takes a whole number, not \"two\""},
@@ -328,6 +331,12 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
         {{"--send", missing, "--to", to}, 1, "velqora: ", "gone.scl"},
         {{"--send", seven, "--to", to}, 1, "velqora: ", "7"},
         {{"--send", seven, "--to", to, "--kbm", missing.chopped(3) + "kbm"}, 1, "velqora: ", "gone.kbm"},
+        // What the file holds is quoted with its control characters escaped: it never retitles
+        // or clears the terminal.
+        {{"--send", scalaFile("codes.scl", "codes\n 12\n \x1b]0;owned\x07\x1b[2J\n"), "--to", to},
+         1,
+         "velqora: ",
+         "\\x1b]0;owned\\x07\\x1b[2J"},
     };
     const auto before = contentsOf(dataFolder());
     for (const Case& c : cases) {
@@ -341,9 +350,33 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
         EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_EQ(err.back(), '\n');
+        EXPECT_TRUE(std::none_of(err.begin(), err.end() - 1, [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        })) << "a control character reached the terminal";
     }
     EXPECT_TRUE(receiver.settle().empty());
     EXPECT_EQ(contentsOf(dataFolder()), before);
+}
+
+// A library that is there but cannot be read is said to be so before a built-in preset of that
+// name is sent in its stead.
+TEST_F(CommandLine, AnUnreadableLibraryIsSaidBeforeTheBuiltInPresetIsSent) {
+    if (alsaSequencerPresent()) {
+        GTEST_SKIP() << "skipped: this machine has an ALSA sequencer, which the program prefers to the "
+                        "test JACK server";
+    }
+    JackReceiver receiver("cli-fallback");
+    ASSERT_TRUE(receiver.isOpen()) << "no JACK test server";
+    std::filesystem::create_directories(dataFolder());
+    std::ofstream(libraryFilePath(dataFolder()), std::ios::binary) << "{ not a library";
+    const ProgramRun result =
+        run({"--send", "Bayati", "--to", QString::fromStdString(receiver.portName()), "--slot", "2"});
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.err.toStdString(),
+              "velqora: the preset library (presets.json) could not be read; looking for \"Bayati\" among "
+              "the built-in presets\n");
+    EXPECT_EQ(receiver.waitForMessages(12).size(), 12u);
 }
 
 TEST_F(CommandLine, ListsThePresetsSendTakes) {
