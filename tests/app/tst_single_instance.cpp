@@ -179,6 +179,9 @@ class SingleInstanceTest : public QObject {
         QVERIFY(writeText(
             twelve, "Twelve\n12\n100.\n200.\n300.\n400.\n500.\n600.\n700.\n800.\n900.\n1000.\n1150.\n2/1\n"));
         QVERIFY(writeText(seven, "Seven\n7\n200.\n400.\n500.\n700.\n900.\n1100.\n2/1\n"));
+        // A name may hold a line break; it still arrives as one file.
+        const QString broken = scales.filePath(QStringLiteral("line\nbreak.scl"));
+        QVERIFY(QFile::copy(twelve, broken));
 
         // The open window stays on its splash until something ends it.
         VelqoraApp app(*qApp, windowOptions());
@@ -195,6 +198,7 @@ class SingleInstanceTest : public QObject {
         };
         const Case cases[] = {
             {twelve, 0, "", "Imported \u2068twelve.scl\u2069"},
+            {broken, 0, "", "Imported \u2068line\nbreak.scl\u2069"},
             {seven, 1, "velqora: Import failed: ", "Import failed: "},
             {scales.filePath(QStringLiteral("gone.scl")), 1, "velqora: Import failed: ", "Import failed: "},
         };
