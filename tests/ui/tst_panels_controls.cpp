@@ -419,15 +419,11 @@ class PanelsControlsTest : public QObject {
         QVERIFY(sheet.dialog() != nullptr);
         QVERIFY(!editor->memorySlots()[5].has_value());
 
-        // Return in the field submits nothing either.
+        // Return in the field presses Save Name.
         field->selectAll();
         const QString forty = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
         QTest::keyClicks(field, forty);
         QTest::keyClick(field, Qt::Key_Return);
-        QVERIFY(sheet.dialog() != nullptr);
-        QVERIFY(!editor->memorySlots()[5].has_value());
-
-        click(findByText(sheet.dialog(), QStringLiteral("Save Name")));
         QVERIFY(sheet.dialog() == nullptr);
         const QString stored = forty.left(32);
         QCOMPARE(cell(5)->name(), stored);

@@ -207,31 +207,55 @@ class WindowSheetsTest : public QObject {
         }
     }
 
-    void returnPressesOnlyTheDefaultButton_data() {
+    // Return (or the keypad's Enter) presses the focused button; in a name field it presses
+    // the sheet's main action, a prefilled name selected so that typing replaces it. The
+    // about and support sheets open on Close.
+    void returnPressesTheFocusedButtonOrTheMainAction_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<QString>("focusOn");  // the control Return is pressed on
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("save: Return in the field saves nothing")
-            << int(Save) << QStringLiteral("presetNameField") << false;
-        QTest::newRow("rename: Return in the field renames nothing")
-            << int(Rename) << QStringLiteral("memoryNameField") << false;
-        QTest::newRow("about: no default button") << int(About) << QStringLiteral("aboutClose") << false;
-        QTest::newRow("delete: Return on Delete cancels")
-            << int(Delete) << QStringLiteral("Delete Saved Memory") << true;
-        QTest::newRow("delete: Return on Cancel cancels") << int(Delete) << QStringLiteral("Cancel") << true;
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("outcome");  // saved, renamed, deleted, closed
+        QTest::newRow("save: Return in the field saves")
+            << int(Save) << QStringLiteral("presetNameField") << false << QStringLiteral("saved");
+        QTest::newRow("save: Enter in the field saves")
+            << int(Save) << QStringLiteral("presetNameField") << true << QStringLiteral("saved");
+        QTest::newRow("save: Return on Cancel cancels")
+            << int(Save) << QStringLiteral("Cancel") << false << QStringLiteral("closed");
+        QTest::newRow("rename: Return in the field renames")
+            << int(Rename) << QStringLiteral("memoryNameField") << false << QStringLiteral("renamed");
+        QTest::newRow("about: Return on the first focus closes")
+            << int(About) << QString() << false << QStringLiteral("closed");
+        QTest::newRow("support: Enter on the first focus closes")
+            << int(Donate) << QString() << true << QStringLiteral("closed");
+        QTest::newRow("delete: Return on Delete deletes")
+            << int(Delete) << QStringLiteral("Delete Saved Memory") << false << QStringLiteral("deleted");
+        QTest::newRow("delete: Return on Cancel cancels")
+            << int(Delete) << QStringLiteral("Cancel") << false << QStringLiteral("closed");
     }
-    void returnPressesOnlyTheDefaultButton() {
+    void returnPressesTheFocusedButtonOrTheMainAction() {
         QFETCH(int, sheet);
         QFETCH(QString, focusOn);
-        QFETCH(bool, closes);
+        QFETCH(bool, keypad);
+        QFETCH(QString, outcome);
+        if (sheet == Rename) {
+            clickControl(test::findByText(view.get(), QStringLiteral("Save to Slot")));
+        }
+        if (sheet == Save) {
+            editor().setCustomName("Memory 01");
+        }
         open(Sheet(sheet));
         SheetLayer* layer = view->shownSheet();
         QVERIFY(layer != nullptr);
         const std::size_t presets = editor().presets().size();
         const auto memories = editor().memorySlots();
 
+        if (focusOn.isEmpty()) {
+            auto* first = qobject_cast<QAbstractButton*>(focused());
+            QVERIFY(first);
+            QCOMPARE(first->text(), QStringLiteral("Close"));
+        }
         // Reach the control with Tab, as a keyboard user does.
-        for (int step = 0; step < 12; ++step) {
+        for (int step = 0; step < 12 && !focusOn.isEmpty(); ++step) {
             auto* button = qobject_cast<QAbstractButton*>(focused());
             if (focused()->objectName() == focusOn || (button && button->text() == focusOn)) {
                 break;
@@ -239,18 +263,34 @@ class WindowSheetsTest : public QObject {
             QTest::keyClick(focused(), Qt::Key_Tab);
         }
         auto* button = qobject_cast<QAbstractButton*>(focused());
-        QVERIFY2(focused()->objectName() == focusOn || (button && button->text() == focusOn),
-                 qPrintable(focusOn));
+        QVERIFY2(
+            focusOn.isEmpty() || focused()->objectName() == focusOn || (button && button->text() == focusOn),
+            qPrintable(focusOn));
         if (auto* line = qobject_cast<QLineEdit*>(focused())) {
+            // Typing replaces the prefilled name.
+            QVERIFY(!line->text().isEmpty());
             QTest::keyClicks(line, QStringLiteral("Hijaz"));
+            QCOMPARE(line->text(), QStringLiteral("Hijaz"));
         }
-        QTest::keyClick(focused(), Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view.get(), Qt::Key_Enter,
-                        Qt::KeypadModifier);
+        if (keypad) {
+            QTest::keyClick(focused(), Qt::Key_Enter, Qt::KeypadModifier);
+        } else {
+            QTest::keyClick(focused(), Qt::Key_Return);
+        }
 
-        QCOMPARE(view->shownSheet() == nullptr, closes);
-        QCOMPARE(editor().presets().size(), presets);
-        QVERIFY(editor().memorySlots() == memories);  // nothing saved, renamed or deleted
+        QVERIFY(view->shownSheet() == nullptr);
+        QCOMPARE(editor().presets().size(), presets + (outcome == QStringLiteral("saved") ? 1 : 0));
+        if (outcome == QStringLiteral("saved")) {
+            QCOMPARE(editor().presets().back().name, std::string("Hijaz"));
+        }
+        if (outcome == QStringLiteral("renamed")) {
+            QVERIFY(editor().memorySlots()[0].has_value());
+            QCOMPARE(editor().memorySlots()[0]->name, std::string("Hijaz"));
+        } else if (outcome == QStringLiteral("deleted")) {
+            QVERIFY(!editor().memorySlots()[0].has_value());
+        } else {
+            QVERIFY(editor().memorySlots() == memories);
+        }
         QVERIFY(!editor().showDonate());
     }
 

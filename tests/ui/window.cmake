@@ -21,3 +21,9 @@ endforeach()
 add_executable(tst_window_scala ${CMAKE_CURRENT_LIST_DIR}/tst_window_scala.cpp)
 target_link_libraries(tst_window_scala PRIVATE velqora_ui)
 velqora_qtest(tst_window_scala)
+
+# The keyboard conventions: Return, shortcuts and where the focus ring shows; no MIDI.
+add_executable(tst_window_keys ${CMAKE_CURRENT_LIST_DIR}/tst_window_keys.cpp
+                               ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
+target_link_libraries(tst_window_keys PRIVATE velqora_ui)
+velqora_qtest(tst_window_keys)

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,40 @@ class KeyboardFocusMark : public QObject {
 
   private:
     QWidget* control_;
+};
+
+bool isReturn(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
+    return others == Qt::NoModifier && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
+// Return or Enter on a focused button presses it. Qt's buttons answer only Space, and a push
+// button Return only inside a dialog; the window's buttons are not in one.
+class ReturnPresses : public QObject {
+  public:
+    explicit ReturnPresses(QAbstractButton* button) : QObject(button), button_(button) {
+        button->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != button_ || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!isReturn(key)) {
+            return false;
+        }
+        if (!key->isAutoRepeat() && button_->isEnabled()) {
+            button_->click();
+        }
+        // Taken even when held or disabled, so that no sheet behind presses its default.
+        key->accept();
+        return true;
+    }
+
+  private:
+    QAbstractButton* button_;
 };
 
 QString cssColor(const QColor& color) {
@@ -188,6 +223,9 @@ QPushButton* button(const QString& text, QWidget* parent, const QColor& textColo
 void keyboardFocusOnly(QWidget* control) {
     control->setFocusPolicy(Qt::TabFocus);
     markKeyboardFocus(control);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        new ReturnPresses(button);
+    }
 }
 
 void markKeyboardFocus(QWidget* control) { new KeyboardFocusMark(control); }
@@ -199,6 +237,11 @@ bool showsFocusRing(const QWidget* control) {
 void withoutDefaultAction(QPushButton* button) {
     button->setAutoDefault(false);
     button->setDefault(false);
+}
+
+void makeSheetDefault(QPushButton* button) {
+    button->setAutoDefault(false);
+    button->setDefault(true);
 }
 
 void pressOnShortcut(QAbstractButton* button, const QKeySequence& keys) {
@@ -265,7 +308,7 @@ QHBoxLayout* cancelAndConfirmRow(const QString& confirmText, std::function<void(
     auto* cancel = button(QStringLiteral("Cancel"), parent);
     auto* confirm = prominentButton(confirmText, actionTint(), parent);
     withoutDefaultAction(cancel);
-    withoutDefaultAction(confirm);
+    makeSheetDefault(confirm);
     QObject::connect(cancel, &QPushButton::clicked, context, std::move(onCancel));
     QObject::connect(confirm, &QPushButton::clicked, context, std::move(onConfirm));
     buttons->addWidget(cancel);

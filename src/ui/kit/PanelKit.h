@@ -51,7 +51,8 @@ void setTextColor(QWidget* widget, const QColor& color);
 
 // Buttons, cells and headers take focus from Tab only, as desktop buttons do: a click acts
 // without leaving a focus ring behind, and the keyboard still reaches every one of them.
-// Also marks the control's keyboard focus (markKeyboardFocus).
+// Also marks the control's keyboard focus (markKeyboardFocus), and a button with focus is
+// pressed by Return or Enter as by Space.
 void keyboardFocusOnly(QWidget* control);
 // Keeps the property keyboardFocus of `control` true while its focus came from the keyboard
 // (Tab, Backtab, a shortcut), so that its ring shows only then: in a style sheet as
@@ -64,8 +65,12 @@ QPushButton* prominentButton(const QString& text, const QColor& tint, QWidget* p
 // A standard bordered button; `textColor` invalid = the default text colour. Both kinds
 // take focus from the keyboard only (keyboardFocusOnly).
 QPushButton* button(const QString& text, QWidget* parent, const QColor& textColor = QColor());
-// A button that never fires on Return/Enter: the sheets' buttons have no keyboard shortcut.
+// A button that Return presses only while it has focus, never as a window's default.
 void withoutDefaultAction(QPushButton* button);
+// The sheet's main action: Return anywhere in its sheet presses it while it is enabled,
+// unless another button has focus (Return presses that one). Its sheet gives it first focus
+// when no field comes first.
+void makeSheetDefault(QPushButton* button);
 
 // Presses `button` (as a click would) at `keys` anywhere in its window, while the button is
 // shown and enabled, and names the keys at the end of its tooltip: "Import a scale (Ctrl+O)".
@@ -86,7 +91,7 @@ QLineEdit* boundNameField(ContentView& editor, ContentView::Field field, std::fu
                           std::function<void(const std::string&)> write, const QString& placeholder,
                           QWidget* parent);
 
-// A sheet's centred row of "Cancel" and one prominent button; neither fires on Return.
+// A sheet's centred row of "Cancel" and one prominent button, the sheet's default (makeSheetDefault).
 QHBoxLayout* cancelAndConfirmRow(const QString& confirmText, std::function<void()> onCancel,
                                  std::function<void()> onConfirm, QObject* context, QWidget* parent);
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/kit/InputSource.h"
 #include "ui/kit/SoftShadow.h"
 #include "ui/kit/Theme.h"
 
@@ -48,9 +49,10 @@ void Popover::present(QPoint anchor) {
     if (!wasVisible) {
         qApp->installEventFilter(this);
         focusBefore_ = QApplication::focusWidget();
-        // Keyboard users land on the first control inside. The program put it there, not the
-        // user's Tab, so a slider there does not take the wheel until it is chosen.
-        moveFocus(true, Qt::OtherFocusReason);
+        // Keyboard users land on the first control inside. Opened by a click, the program put
+        // it there, not the user, so a slider there neither shows a ring nor takes the wheel
+        // until it is chosen; opened from the keys, it shows its ring as the keys' focus does.
+        moveFocus(true, kit::programFocusReason());
     }
 }
 

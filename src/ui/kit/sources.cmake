@@ -14,6 +14,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Fonts.h
   ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Icons.h
+  ${CMAKE_CURRENT_LIST_DIR}/InputSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputSource.h
   ${CMAKE_CURRENT_LIST_DIR}/LabelSlot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LabelSlot.h
   ${CMAKE_CURRENT_LIST_DIR}/PanelKit.cpp

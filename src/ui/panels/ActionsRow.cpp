@@ -125,6 +125,9 @@ QWidget* firstRow(ContentView& editor, QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
 
     auto* savePreset = panel::button(QStringLiteral("Save Preset"), rowWidget);
+    savePreset->setObjectName(QStringLiteral("savePreset"));
+    savePreset->setToolTip(QStringLiteral("Save the tuning as a custom preset"));
+    panel::pressOnShortcut(savePreset, QKeySequence(Qt::CTRL | Qt::Key_S));
     QObject::connect(savePreset, &QPushButton::clicked, &editor, [&editor] { editor.setShowSave(true); });
     row->addWidget(savePreset);
 
@@ -133,6 +136,7 @@ QWidget* firstRow(ContentView& editor, QWidget* parent) {
     importScala->setObjectName(QStringLiteral("importScala"));
     importScala->setToolTip(
         QStringLiteral("Import a 12-note Scala scale (.scl), with its keyboard mapping (.kbm)"));
+    panel::pressOnShortcut(importScala, QKeySequence(Qt::CTRL | Qt::Key_O));
     QObject::connect(importScala, &QPushButton::clicked, &editor,
                      [&editor, importScala] { openScalaImportDialog(editor, importScala->window()); });
     row->addWidget(importScala);
@@ -140,6 +144,7 @@ QWidget* firstRow(ContentView& editor, QWidget* parent) {
     exportScala->setObjectName(QStringLiteral("exportScala"));
     exportScala->setToolTip(
         QStringLiteral("Export the tuning as a Scala scale (.scl) and keyboard mapping (.kbm)"));
+    panel::pressOnShortcut(exportScala, QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(exportScala, &QPushButton::clicked, &editor,
                      [&editor, exportScala] { openScalaExportDialog(editor, exportScala->window()); });
     row->addWidget(exportScala);

@@ -1,6 +1,7 @@
 #include "ui/panels/HeaderView.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -97,6 +98,7 @@ HeaderView::HeaderView(ContentView& editor, QWidget* parent) : QWidget(parent) {
     aboutButton_ = new AboutButton(this);
     aboutButton_->setObjectName(QStringLiteral("aboutButton"));
     connect(aboutButton_, &QToolButton::clicked, &editor, [&editor] { editor.setShowAbout(true); });
+    panel::pressOnShortcut(aboutButton_, QKeySequence(Qt::Key_F1));
     row->addWidget(aboutButton_, 0, Qt::AlignVCenter);
 
     midiPill_ = new HeaderMidiPill(editor.midi(), this);

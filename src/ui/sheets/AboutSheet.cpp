@@ -61,7 +61,8 @@ QWidget* aboutSheet(ContentView& editor, QWidget* parent) {
 
     auto* close = panel::prominentButton(QStringLiteral("Close"), panel::actionTint(), sheet);
     close->setObjectName(QStringLiteral("aboutClose"));
-    panel::withoutDefaultAction(close);
+    // First focus and Return: closing is the safe answer, a donation is the user's choice.
+    panel::makeSheetDefault(close);
     QObject::connect(close, &QPushButton::clicked, &editor, [&editor] { editor.setShowAbout(false); });
     column->addWidget(close, 0, Qt::AlignHCenter);
     return sheet;

@@ -107,7 +107,8 @@ QWidget* donateSheetPaying(const support::Payees& payees, ContentView& editor, Q
 
     auto* close = panel::button(QStringLiteral("Close"), sheet);
     close->setObjectName(QStringLiteral("donateClose"));
-    panel::withoutDefaultAction(close);
+    // First focus and Return: closing is the safe answer, a donation is the user's choice.
+    panel::makeSheetDefault(close);
     QObject::connect(close, &QPushButton::clicked, &editor, [&editor] { editor.setShowDonate(false); });
     column->addWidget(close, 0, Qt::AlignHCenter);
     return sheet;

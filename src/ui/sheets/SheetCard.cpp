@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "ui/kit/InputSource.h"
 #include "ui/kit/SoftShadow.h"
 #include "ui/kit/Theme.h"
 
@@ -128,7 +130,12 @@ void SheetCard::focusFirst() {
         }
     }
     if (first) {
-        first->setFocus(Qt::OtherFocusReason);
+        // Opened from the keys, the sheet shows where the keys now act.
+        first->setFocus(kit::programFocusReason());
+        // A prefilled name is selected, so that typing replaces it.
+        if (auto* field = qobject_cast<QLineEdit*>(first)) {
+            field->selectAll();
+        }
         scroller_->ensureWidgetVisible(first);
     }
 }
@@ -157,7 +164,8 @@ void SheetCard::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (isReturn(event)) {
-        // Only a button marked as the default answers Return; the others have no shortcut.
+        // Return that no focused control took (a text field's, say) presses the sheet's
+        // default button, its main action, while that is enabled.
         for (QPushButton* button : content_->findChildren<QPushButton*>()) {
             if (button->isDefault() && button->isVisible() && button->isEnabled()) {
                 button->click();

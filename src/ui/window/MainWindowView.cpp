@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "ui/keyboard/LivePianoKeyboard.h"
+#include "ui/kit/InputSource.h"
 #include "ui/kit/Popover.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WheelGuard.h"
@@ -42,6 +44,8 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
     : QWidget(parent), editor_(std::make_unique<ContentView>(std::move(environment))) {
     setObjectName(QStringLiteral("mainWindowView"));
     installWindowAccessibility();
+    // Sheets and the note editor opened from the keys show their focus ring.
+    kit::followInputSource();
     setMinimumSize(minimumContentSize);
     // The background gradient covers every pixel, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -78,6 +82,10 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
     stack->addWidget(scrollArea_, 1);
 
     presentSheets();
+    // Quits as closing the window does, from anywhere in it.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setObjectName(QStringLiteral("quitShortcut"));
+    connect(quit, &QShortcut::activated, this, [this] { window()->close(); });
     new ScalaDropTarget(*this);
 
     notePopover_ = new Popover(noteEditor(*editor_, nullptr), this);
