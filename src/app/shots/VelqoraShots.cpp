@@ -103,6 +103,14 @@ int main(int argc, char* argv[]) {
 
     scroll->setValue(0);
     editor.setShowAdvanced(false);
+    // The MIDI Tuning Standard as the instrument, in its bulk dump form with all its options.
+    editor.setSelectedInstrument("MIDI Tuning Standard");
+    editor.setMtsSettings({MtsFormat::bulkDump, 16, 5, 442.0, true});
+    view.resize(MainWindowView::minimumContentSize.width(), 755);
+    written = save(view, folder, QStringLiteral("mts-options")) && written;
+    view.resize(1090, 755);
+    editor.setSelectedInstrument("Kronos 3");
+
     editor.setCustomName("Rast on D");
     editor.setShowSave(true);
     settle();

@@ -15,6 +15,7 @@ QWidget* controlsCard(ContentView& editor, QWidget* parent) {
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(10);
     column->addWidget(sourceRow(editor, box));
+    column->addWidget(mtsDetailsRow(editor, box));
     column->addWidget(panel::divider(Qt::Horizontal, 0.35, box));
     column->addWidget(memoryBlock(editor, box));
     column->addWidget(statusRow(editor, box));

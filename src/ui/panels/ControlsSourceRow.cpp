@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "editor/ContentView.h"
+#include "midi/TuningMessage.h"
 #include "model/NoteNames.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
@@ -131,6 +132,9 @@ QWidget* userScaleGroup(ContentView& editor, QWidget* parent) {
         number->setText(panel::formatTwoDigits(slot));
         number->setAccessibleName(QStringLiteral("Selected User Scale %1").arg(slot));
     });
+    // The MIDI Tuning Standard has no user scales: its form and device take this place.
+    panel::bind(editor, group, {Field::SelectedInstrument},
+                [&editor, group] { group->setVisible(!tunesAllNotesAtOnce(editor.selectedInstrument())); });
     return group;
 }
 
@@ -156,6 +160,7 @@ QWidget* sourceRow(ContentView& editor, QWidget* parent) {
 
     row->addWidget(rootPicker(editor, rowWidget));
     row->addWidget(userScaleGroup(editor, rowWidget));
+    row->addWidget(mtsFormatGroup(editor, rowWidget));
     row->addWidget(resetScaleButton(editor, rowWidget));
     row->addStretch(1);
     return rowWidget;

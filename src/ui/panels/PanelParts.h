@@ -15,6 +15,12 @@ QPushButton* resetScaleButton(ContentView& editor, QWidget* parent);
 
 // The rows of the "STUDIO CONTROLS" box, top to bottom.
 QWidget* sourceRow(ContentView& editor, QWidget* parent);
+// In the source row where the user-scale slot is, while the MIDI Tuning Standard is the
+// instrument: the form it is sent in.
+QWidget* mtsFormatGroup(ContentView& editor, QWidget* parent);
+// Below the source row while the MIDI Tuning Standard is the instrument: the device; for
+// the forms with absolute pitches program and A4, and for the bulk dump how live edits go out.
+QWidget* mtsDetailsRow(ContentView& editor, QWidget* parent);
 QWidget* memoryBlock(ContentView& editor, QWidget* parent);
 QWidget* statusRow(ContentView& editor, QWidget* parent);
 

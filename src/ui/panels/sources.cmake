@@ -5,6 +5,7 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BuiltInSound.h
   ${CMAKE_CURRENT_LIST_DIR}/ControlsCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControlsMemoryBlock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControlsMtsOptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControlsSourceRow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControlsStatusRow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisclosureGroup.cpp
