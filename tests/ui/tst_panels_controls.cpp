@@ -1,6 +1,8 @@
 // The studio controls, the tuning panel, the actions row and the preset and memory sheets,
 // driven through their real widgets, with the files they write read back from disk.
 #include <QAccessible>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +211,61 @@ class PanelsControlsTest : public QObject {
         QCOMPARE(editor->channel(), 10);
         choose(picker(QStringLiteral("Instrument")), 3);
         QCOMPARE(channel->currentText(), QStringLiteral("10"));
+    }
+
+    // The MIDI Tuning Standard's options take the user scale's place, and each shows only
+    // while it applies to the chosen form.
+    void mtsOptionsFollowTheInstrumentAndTheForm() {
+        QComboBox* format = picker(QStringLiteral("Format"));
+        QComboBox* device = picker(QStringLiteral("Device"));
+        QComboBox* program = picker(QStringLiteral("Program"));
+        auto* a4 = findByName<QDoubleSpinBox>(host.get(), QStringLiteral("mtsA4"));
+        auto* liveBox = findByName<QCheckBox>(host.get(), QStringLiteral("mtsLiveAsSingleNote"));
+        auto* userScale = findByName<QToolButton>(host.get(), QStringLiteral("userScaleMenu"));
+        QVERIFY(format && device && program && a4 && liveBox && userScale);
+        QVERIFY(!format->isVisible() && !device->isVisible() && userScale->isVisible());
+
+        choose(picker(QStringLiteral("Instrument")), 4);
+        QVERIFY(format->isVisible() && device->isVisible() && !userScale->isVisible());
+        QCOMPARE(itemsOf(format), (QStringList{"2-byte", "1-byte", "Note", "Bulk"}));
+        QCOMPARE(format->currentText(), QStringLiteral("2-byte"));
+        QCOMPARE(device->currentText(), QStringLiteral("All"));
+        QCOMPARE(device->count(), 128);
+        QVERIFY(!program->isVisible() && !a4->isVisible() && !liveBox->isVisible());
+
+        struct Step {
+            int format;
+            bool absolute;
+            bool bulk;
+        };
+        for (const Step step : {Step{1, false, false}, Step{3, true, true}, Step{2, true, false}}) {
+            choose(format, step.format);
+            QCOMPARE(static_cast<int>(editor->mtsSettings().format), step.format);
+            QCOMPARE(program->isVisible(), step.absolute);
+            QCOMPARE(a4->isVisible(), step.absolute);
+            QCOMPARE(liveBox->isVisible(), step.bulk);
+        }
+        choose(format, 3);
+        choose(device, 17);
+        choose(program, 5);
+        a4->setFocus();
+        a4->selectAll();
+        QTest::keyClicks(a4, QStringLiteral("442.5"));
+        QCOMPARE(editor->mtsSettings().a4, 440.0);  // taken once typing is done
+        QTest::keyClick(a4, Qt::Key_Return);
+        click(liveBox);
+        const MtsSettings expected{MtsFormat::bulkDump, 16, 5, 442.5, false};
+        QCOMPARE(editor->mtsSettings(), expected);
+
+        // Values from elsewhere are brought into range and shown.
+        editor->setMtsSettings({MtsFormat::singleNote, 300, -4, 1000.0, true});
+        QCOMPARE(device->currentText(), QStringLiteral("All"));
+        QCOMPARE(program->currentText(), QStringLiteral("0"));
+        QCOMPARE(a4->value(), 480.0);
+        QVERIFY(!liveBox->isVisible());
+
+        choose(picker(QStringLiteral("Instrument")), 3);
+        QVERIFY(!format->isVisible() && !program->isVisible() && userScale->isVisible());
     }
 
     // The longest instrument name is shown whole in the picker, not cut.

@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <array>
 
 #include "editor/ContentView.h"
@@ -140,6 +141,10 @@ QWidget* a4Field(ContentView& editor, QWidget* parent) {
     auto* spin = new QDoubleSpinBox(box);
     spin->setObjectName(QStringLiteral("mtsA4"));
     spin->setAccessibleName(QStringLiteral("A4"));
+    // The field inside the spin box is what a screen reader lands on.
+    if (auto* field = spin->findChild<QLineEdit*>()) {
+        field->setAccessibleName(spin->accessibleName());
+    }
     spin->setToolTip(QStringLiteral("The pitch of A4 the absolute pitches are reckoned from"));
     caption->setBuddy(spin);
     spin->setRange(mtsLowestA4, mtsHighestA4);
