@@ -294,6 +294,7 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
         return fail(exit_code::failed,
                     QStringLiteral("slot %1 is out of range (0 to %2)").arg(slotText).arg(largestSlot));
     }
+    bool isNumber = false;
     const int channel = parser.value(options.channel).toInt(&isNumber);
     if (!isNumber || channel < firstGlobalChannel || channel > lastGlobalChannel) {
         return fail(exit_code::badArguments,
