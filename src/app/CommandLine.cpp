@@ -62,6 +62,25 @@ struct Options {
             .arg(firstGlobalChannel)
             .arg(lastGlobalChannel),
         QStringLiteral("N"), QString::number(firstGlobalChannel)};
+    QCommandLineOption mtsFormat{
+        QStringLiteral("mts-format"),
+        QStringLiteral(
+            "With the MIDI Tuning Standard: scale2 or scale1 (the real-time scale/octave tuning in "
+            "its 2-byte or 1-byte form), note (single-note changes of all 128 keys) or bulk (the "
+            "bulk tuning dump); default scale2."),
+        QStringLiteral("FORM"), QStringLiteral("scale2")};
+    QCommandLineOption device{
+        QStringLiteral("device"),
+        QStringLiteral("With the MIDI Tuning Standard: the device ID, all or 0 to 126 (default all)."),
+        QStringLiteral("ID"), QStringLiteral("all")};
+    QCommandLineOption program{
+        QStringLiteral("program"),
+        QStringLiteral("With --mts-format note or bulk: the tuning program written, 0 to 127 (default 0)."),
+        QStringLiteral("N"), QStringLiteral("0")};
+    QCommandLineOption a4{
+        QStringLiteral("a4"),
+        QStringLiteral("With --mts-format note or bulk: the pitch of A4 in Hz, 400 to 480 (default 440)."),
+        QStringLiteral("HZ"), QStringLiteral("440")};
     QString supportedInstruments;  // "Kronos 2, Kronos 3, ..."
 
     Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
@@ -78,7 +97,8 @@ struct Options {
             QStringLiteral("Edits a 12-note microtonal tuning and sends it to the instrument.\n"
                            "Without options it opens the window; FILE.scl [FILE.kbm] imports a scale "
                            "into it once it shows."));
-        parser.addOptions({listDestinations, listPresets, send, kbm, to, instrument, slot, channel});
+        parser.addOptions({listDestinations, listPresets, send, kbm, to, instrument, slot, channel, mtsFormat,
+                           device, program, a4});
         parser.addPositionalArgument(QStringLiteral("FILE.scl"),
                                      QStringLiteral("A scale to import into the window."),
                                      QStringLiteral("[FILE.scl [FILE.kbm]]"));
@@ -86,8 +106,10 @@ struct Options {
 
     // Options that only make sense with --send.
     std::vector<const QCommandLineOption*> sendDetails() const {
-        return {&kbm, &to, &instrument, &slot, &channel};
+        return {&kbm, &to, &instrument, &slot, &channel, &mtsFormat, &device, &program, &a4};
     }
+    // Options that only make sense with the MIDI Tuning Standard.
+    std::vector<const QCommandLineOption*> mtsDetails() const { return {&mtsFormat, &device, &program, &a4}; }
     // The requests of which one run carries out one.
     std::vector<const QCommandLineOption*> requests() const {
         return {&listDestinations, &listPresets, &send};
@@ -225,6 +247,7 @@ int listPresets(const EditorEnvironment& environment) {
 struct Tuning {
     std::vector<int> cents;
     QString failure;
+    std::string name = {};  // what a bulk tuning dump calls it
 };
 
 // A SOURCE written the way a file is (a folder, a file name's extension, or a file that is
@@ -258,7 +281,7 @@ Tuning presetTuning(ContentView& editor, const QString& source) {
     if (found->cents.size() != 12) {
         return {{}, QStringLiteral("the preset \"%1\" does not hold twelve notes").arg(source)};
     }
-    return {found->cents, {}};
+    return {found->cents, {}, found->name};
 }
 
 Tuning scalaTuning(const ContentView& editor, const QString& scl, const std::optional<QString>& kbm) {
@@ -267,7 +290,57 @@ Tuning scalaTuning(const ContentView& editor, const QString& scl, const std::opt
     if (!result.tuning) {
         return {{}, QString::fromStdString(result.error)};
     }
-    return {std::move(result.tuning->values), {}};
+    return {std::move(result.tuning->values), {}, result.tuning->description};
+}
+
+// The MIDI Tuning Standard's options as given, into `settings`; the reason they cannot be
+// taken, or empty.
+QString mtsSettingsFrom(const QCommandLineParser& parser, const Options& options,
+                        const std::string& instrument, MtsSettings& settings) {
+    if (!tunesAllNotesAtOnce(instrument)) {
+        for (const QCommandLineOption* detail : options.mtsDetails()) {
+            if (parser.isSet(*detail)) {
+                return QStringLiteral("--%1 goes with --instrument \"%2\"")
+                    .arg(detail->names().first(),
+                         QString::fromUtf8(midiTuningStandard.data(), qsizetype(midiTuningStandard.size())));
+            }
+        }
+        return {};
+    }
+    const QString format = parser.value(options.mtsFormat);
+    if (!mtsFormatNamed(format.toStdString(), settings.format)) {
+        return QStringLiteral("--mts-format takes scale2, scale1, note or bulk, not \"%1\"").arg(format);
+    }
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
+    const QString device = parser.value(options.device).trimmed();
+    if (device.compare(QStringLiteral("all"), Qt::CaseInsensitive) == 0) {
+        settings.device = mtsAllDevices;
+    } else if (digits.match(device).hasMatch() && device.toInt() <= mtsLargestDevice) {
+        settings.device = device.toInt();
+    } else {
+        return QStringLiteral("--device takes all or a number from 0 to %1, not \"%2\"")
+            .arg(mtsLargestDevice)
+            .arg(parser.value(options.device));
+    }
+    const QString program = parser.value(options.program).trimmed();
+    if (!digits.match(program).hasMatch() || program.toInt() > mtsLargestProgram) {
+        return QStringLiteral("--program takes a number from 0 to %1, not \"%2\"")
+            .arg(mtsLargestProgram)
+            .arg(parser.value(options.program));
+    }
+    settings.program = program.toInt();
+    // A period is the decimal point whatever the locale says.
+    static const QRegularExpression decimal(QStringLiteral("^[0-9]{1,3}(\\.[0-9]*)?$"));
+    const QString a4 = parser.value(options.a4).trimmed();
+    const double hz = a4.toDouble();
+    if (!decimal.match(a4).hasMatch() || hz < mtsLowestA4 || hz > mtsHighestA4) {
+        return QStringLiteral("--a4 takes a frequency from %1 to %2 Hz, not \"%3\"")
+            .arg(mtsLowestA4)
+            .arg(mtsHighestA4)
+            .arg(parser.value(options.a4));
+    }
+    settings.a4 = hz;
+    return {};
 }
 
 int send(const QCommandLineParser& parser, const Options& options, const EditorEnvironment& environment) {
@@ -302,6 +375,12 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
                         .arg(firstGlobalChannel)
                         .arg(lastGlobalChannel)
                         .arg(parser.value(options.channel)));
+    }
+
+    MtsSettings mts;
+    if (const QString problem = mtsSettingsFrom(parser, options, instrument.toStdString(), mts);
+        !problem.isEmpty()) {
+        return fail(exit_code::badArguments, problem);
     }
 
     const QString source = parser.value(options.send);
@@ -353,7 +432,8 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
 
     const std::uint64_t sentBefore = midi.messagesSent();
     const std::uint64_t failedBefore = midi.failedSends();
-    midi.send(tuning.cents, slot, instrument.toStdString(), channel);
+    editor.setMtsSettings(mts);
+    midi.send(tuning.cents, slot, instrument.toStdString(), channel, tuning.name);
     if (midi.failedSends() != failedBefore || midi.messagesSent() == sentBefore) {
         return fail(exit_code::failed, QString::fromStdString(midi.status()));
     }
@@ -382,7 +462,11 @@ bool wantsTerminal(int argc, char* argv[]) {
                                                              "--instrument",
                                                              "--slot",
                                                              "--kbm",
-                                                             "--channel"};
+                                                             "--channel",
+                                                             "--mts-format",
+                                                             "--device",
+                                                             "--program",
+                                                             "--a4"};
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--") {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "ProgramRun.h"
+#include "midi/MtsMessages.h"
 #include "midi/TuningMessage.h"
 #include "model/PresetJson.h"
 #include "model/TuningFiles.h"
@@ -252,6 +253,35 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
                   Messages{JackReceiver::Message(built.bytes, built.bytes + built.size)});
         EXPECT_EQ(receiver.settle().size(), 1u);
     }
+    struct MtsCase {
+        QStringList options;
+        MtsSettings settings;
+    };
+    const MtsCase forms[] = {
+        {{"--mts-format", "scale1", "--device", "5"}, {MtsFormat::octave1Byte, 5}},
+        {{"--mts-format", "note", "--program", "9", "--a4", "442.5"},
+         {MtsFormat::singleNote, 0x7F, 9, 442.5}},
+        {{"--mts-format=bulk", "--device=all", "--program=127", "--a4=400"},
+         {MtsFormat::bulkDump, 0x7F, 127, 400.0}},
+        {{"--mts-format", "scale2", "--device", "126"}, {MtsFormat::octave2Byte, 126}},
+    };
+    for (const MtsCase& c : forms) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        receiver.clear();
+        const ProgramRun result = run(QStringList{"--send", "Bayati", "--instrument", "MIDI Tuning Standard",
+                                                  "--to", QString::fromStdString(receiver.portName())} +
+                                      c.options);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.err.toStdString(), "");
+        Messages expected;
+        for (const auto& message :
+             mtsTuningMessages(c.settings, std::span<const int, 12>(bayati.data(), 12), "Bayati")) {
+            expected.emplace_back(message.begin(), message.end());
+        }
+        EXPECT_EQ(receiver.waitForMessages(expected.size()), expected);
+        EXPECT_EQ(receiver.settle().size(), expected.size());
+    }
     // The first message written out, for a reader of this test: Kronos 3, slot 0, C♯ −14¢.
     const JackReceiver::Message kronosCSharpMinus14 = {0xF0, 0x42, 0x30, 0x68, 0x43, 0x0F, 0x00,
                                                        0x00, 0x26, 0x01, 0x7F, 0x7F, 0x72, 0xF7};
@@ -303,6 +333,31 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
          2,
          "velqora: --channel takes a number from 1 to 16, not \"ten\""},
         {{"--channel", "3"}, 2, "velqora: --channel goes with --send"},
+        {{"--send", "Mine", "--to", to, "--mts-format", "bulk"},
+         2,
+         "velqora: --mts-format goes with --instrument \"MIDI Tuning Standard\""},
+        {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--mts-format", "octave"},
+         2,
+         "velqora: --mts-format takes scale2, scale1, note or bulk, not \"octave\""},
+        {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--device", "127"},
+         2,
+         "velqora: --device takes all or a number from 0 to 126, not \"127\""},
+        {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--device", "-1"},
+         2,
+         "velqora: --device takes all or a number from 0 to 126, not \"-1\""},
+        {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--program", "128"},
+         2,
+         "velqora: --program takes a number from 0 to 127, not \"128\""},
+        {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--a4", "399.9"},
+         2,
+         "velqora: --a4 takes a frequency from 400 to 480 Hz, not \"399.9\""},
+        {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--a4", "480.01"},
+         2,
+         "velqora: --a4 takes a frequency from 400 to 480 Hz, not \"480.01\""},
+        {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--a4", "4e2"},
+         2,
+         "velqora: --a4 takes a frequency from 400 to 480 Hz, not \"4e2\""},
+        {{"--a4", "440"}, 2, "velqora: --a4 goes with --send"},
         {{"--send"}, 2, "velqora: Missing value after '--send'."},
         {{"--send", "Mine", "--to", to, "--loud"}, 2, "velqora: Unknown option 'loud'."},
         {{"--list-destinations", "--send", "Mine"},
