@@ -25,6 +25,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SoftShadow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoftShadow.h
   ${CMAKE_CURRENT_LIST_DIR}/Theme.h
+  ${CMAKE_CURRENT_LIST_DIR}/TypedCents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TypedCents.h
   ${CMAKE_CURRENT_LIST_DIR}/WheelGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelGuard.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowAppearance.cpp

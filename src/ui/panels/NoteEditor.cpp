@@ -19,6 +19,7 @@
 #include "ui/kit/LabelSlot.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/TypedCents.h"
 #include "ui/kit/WheelGuard.h"
 #include "ui/kit/WindowLabels.h"
 #include "ui/panels/Panels.h"
@@ -147,6 +148,9 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     fillsEditorBackground(slider);
     slider->setAccessibleName(title->text() + QStringLiteral(" cents"));
     column->addWidget(slider);
+    // A typed value is taken as a quick value is: stored and sent at once.
+    kit::typeIntoValue(slider, value, QStringLiteral("noteEditorEntry"),
+                       [&editor](int cents) { editor.noteEditorQuickValue(cents); });
 
     auto* quickRow = new QHBoxLayout;
     quickRow->setSpacing(8);

@@ -21,6 +21,7 @@
 #include "ui/kit/LabelSlot.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/TypedCents.h"
 #include "ui/kit/WheelGuard.h"
 #include "ui/panels/DisclosureGroup.h"
 #include "ui/panels/PanelParts.h"
@@ -172,6 +173,9 @@ QWidget* tuningCard(ContentView& editor, QWidget* parent) {
         // under the shared throttle; the label follows through `changed(Values)`.
         QObject::connect(cell->slider, &QSlider::valueChanged, &editor,
                          [&editor, pitchClass](int value) { editor.setTuningSlider(pitchClass, value); });
+        // A typed value goes the slider's way, as if dragged there.
+        kit::typeIntoValue(cell->slider, cell->value, QStringLiteral("tuningEntry%1").arg(pitchClass),
+                           [slider = cell->slider](int cents) { slider->setValue(cents); });
         soundFromSlider(editor, cell->slider, pitchClass);
         cells.push_back(cell);
     }
