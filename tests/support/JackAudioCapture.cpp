@@ -62,6 +62,11 @@ bool JackAudioCapture::portExists(const std::string& port) const {
     return client_ != nullptr && jack_port_by_name(client_, port.c_str()) != nullptr;
 }
 
+void JackAudioCapture::watchForOnset(float threshold) {
+    onsetTime_.store(0, std::memory_order_release);
+    onsetThreshold_.store(threshold, std::memory_order_release);
+}
+
 void JackAudioCapture::restart() { restart_.store(true, std::memory_order_release); }
 
 std::vector<float> JackAudioCapture::recording() const {
@@ -75,6 +80,17 @@ int JackAudioCapture::process(std::uint32_t frames, void* self) {
         capture->recorded_.store(0, std::memory_order_release);
     }
     const auto* in = static_cast<const float*>(jack_port_get_buffer(capture->port_, frames));
+    if (const float threshold = capture->onsetThreshold_.load(std::memory_order_acquire); threshold > 0.0f) {
+        for (std::uint32_t i = 0; i < frames; ++i) {
+            if (in[i] > threshold || in[i] < -threshold) {
+                const jack_nframes_t frame = jack_last_frame_time(capture->client_) + i;
+                capture->onsetTime_.store(jack_frames_to_time(capture->client_, frame),
+                                          std::memory_order_release);
+                capture->onsetThreshold_.store(0.0f, std::memory_order_release);
+                break;
+            }
+        }
+    }
     const std::size_t done = capture->recorded_.load(std::memory_order_relaxed);
     const std::size_t room = capture->buffer_.size() - done;
     const std::size_t take = std::min<std::size_t>(room, frames);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ class JackAudioCapture {
     // A copy of what was recorded so far.
     std::vector<float> recording() const;
 
+    // Watches for the first sample louder than `threshold` from the next cycle on; onsetTime()
+    // is then JACK's time (jack_get_time, microseconds) of that sample, 0 until it came.
+    void watchForOnset(float threshold);
+    std::uint64_t onsetTime() const { return onsetTime_.load(std::memory_order_acquire); }
+
   private:
     static int process(std::uint32_t frames, void* self);
 
@@ -45,6 +51,8 @@ class JackAudioCapture {
     std::vector<float> buffer_;
     std::atomic<std::size_t> recorded_{0};
     std::atomic<bool> restart_{false};
+    std::atomic<float> onsetThreshold_{0.0f};  // 0 = not watching
+    std::atomic<std::uint64_t> onsetTime_{0};
 };
 
 }  // namespace velqora::test
