@@ -17,6 +17,7 @@
 #include "model/EscapedText.h"
 #include "model/FactoryPresets.h"
 #include "model/ScalaImport.h"
+#include "model/SystemNames.h"
 #include "model/TuningFiles.h"
 
 namespace velqora {
@@ -217,9 +218,7 @@ int listDestinations(const EditorEnvironment& environment) {
     return exit_code::done;
 }
 
-std::filesystem::path pathOf(const QString& file) {
-    return std::filesystem::path(QFile::encodeName(file).toStdString());
-}
+std::filesystem::path pathOf(const QString& file) { return pathFromName(file); }
 
 // The library as the window and --send read it: the user's file, or the built-in list
 // while there is none (or it holds no usable preset). A file that cannot be read is said.
@@ -229,8 +228,9 @@ int listPresets(const EditorEnvironment& environment) {
         const std::filesystem::path file = libraryFilePath(*environment.dataFolder);
         auto read = readLibraryFile(file);
         if (read.state == FileState::Damaged) {
-            return fail(exit_code::failed, QStringLiteral("the preset library %1 cannot be read")
-                                               .arg(QFile::decodeName(file.string().c_str())));
+            return fail(
+                exit_code::failed,
+                QStringLiteral("the preset library %1 cannot be read").arg(nameFromSystem(file.string())));
         }
         if (read.state == FileState::Read && !read.value.empty()) {
             presets = std::move(read.value);

@@ -11,6 +11,8 @@
 #include <memory>
 #include <system_error>
 
+#include "model/SystemNames.h"
+
 namespace velqora {
 
 namespace {
@@ -86,7 +88,7 @@ SingleInstance::Forwarded SingleInstance::forward(const QStringList& files,
                                                   std::chrono::milliseconds answerTimeout) {
     QByteArray message = QByteArray(greeting) + '\n';
     for (const QString& file : files) {
-        message += QFile::encodeName(file).toPercentEncoding() + '\n';
+        message += QByteArray::fromStdString(systemName(file)).toPercentEncoding() + '\n';
     }
     message += '\n';
     // The holder may have taken the lock a moment ago and not be listening yet.
@@ -160,7 +162,7 @@ void SingleInstance::receive() {
             QStringList files;
             for (const QByteArray& line : lines) {
                 if (!line.isEmpty()) {
-                    files << QFile::decodeName(QByteArray::fromPercentEncoding(line));
+                    files << nameFromSystem(QByteArray::fromPercentEncoding(line).toStdString());
                 }
             }
             // The later start may have given up waiting: then nobody is told.

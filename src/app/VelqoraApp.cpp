@@ -7,6 +7,7 @@
 
 #include "app/SingleInstance.h"
 #include "editor/ContentView.h"
+#include "model/SystemNames.h"
 #include "ui/kit/WindowAppearance.h"
 #include "ui/window/MainWindowView.h"
 
@@ -82,7 +83,7 @@ void VelqoraApp::openFiles(const QStringList& files, FilesOpened done) {
     }
     std::vector<std::filesystem::path> paths;
     for (const QString& file : files) {
-        paths.push_back(std::filesystem::path(QFile::encodeName(file).toStdString()));
+        paths.push_back(pathFromName(file));
     }
     const auto import = [window = window_, paths = std::move(paths), done = std::move(done)] {
         if (!window || !window->mainView()) {

@@ -1,10 +1,12 @@
 #include <QApplication>
-#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "app/CommandLine.h"
 #include "app/VelqoraApp.h"
+#include "model/SystemNames.h"
 
 namespace {
 
@@ -14,13 +16,17 @@ char** startArgv = nullptr;
 // True while the window's application object connects to the display.
 bool connectingToDisplay = false;
 
-QStringList startArguments() {
+// The arguments with every byte of a file name kept, also one that is not UTF-8 (Qt's own list
+// replaces those, and the file could not be opened).
+QStringList systemArguments(int argc, char* argv[]) {
     QStringList arguments;
-    for (int i = 0; i < startArgc; ++i) {
-        arguments << QString::fromLocal8Bit(startArgv[i]);
+    for (int i = 0; i < argc; ++i) {
+        arguments << velqora::nameFromSystem(argv[i]);
     }
     return arguments;
 }
+
+QStringList startArguments() { return systemArguments(startArgc, startArgv); }
 
 // The program writes nothing to the terminal of its own: Qt's warnings and notes stay quiet.
 // A fatal message is printed before Qt ends the program, so that it does not end without a
@@ -47,7 +53,7 @@ int main(int argc, char* argv[]) {
     if (velqora::wantsTerminal(argc, argv)) {
         QCoreApplication application(argc, argv);
         QCoreApplication::setApplicationVersion(QStringLiteral(VELQORA_VERSION));
-        return velqora::runTerminalRequest(QCoreApplication::arguments(),
+        return velqora::runTerminalRequest(systemArguments(argc, argv),
                                            velqora::EditorEnvironment::platformDefault());
     }
 
@@ -55,13 +61,15 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     connectingToDisplay = false;
     QCoreApplication::setApplicationVersion(QStringLiteral(VELQORA_VERSION));
-    const auto files = velqora::filesToOpen(QCoreApplication::arguments());
+    const auto files = velqora::filesToOpen(systemArguments(argc, argv));
     if (!files) {
         return velqora::exit_code::badArguments;
     }
     QStringList absoluteFiles;
     for (const QString& file : *files) {
-        absoluteFiles << QFileInfo(file).absoluteFilePath();
+        std::error_code failed;
+        const std::filesystem::path absolute = std::filesystem::absolute(velqora::pathFromName(file), failed);
+        absoluteFiles << (failed ? file : velqora::nameFromSystem(absolute.lexically_normal().string()));
     }
 
     velqora::VelqoraApp app(application);

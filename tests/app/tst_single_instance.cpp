@@ -93,7 +93,8 @@ class SingleInstanceTest : public QObject {
             test::runProgram({"--send", "Bayati", "--to", "nowhere"}, programEnvironment(home_.path()));
         QVERIFY(send.finished);
         QCOMPARE(send.exitCode, 1);
-        QVERIFY2(send.err.startsWith("velqora: no MIDI destination named \"nowhere\""), send.err.constData());
+        // No MIDI server runs for this test.
+        QVERIFY2(send.err.startsWith("velqora: no MIDI server answers"), send.err.constData());
         // Neither wrote anything: the data folder is made by the first save only.
         QVERIFY(!std::filesystem::exists(dataFolder()));
         stop(first);
@@ -179,7 +180,7 @@ class SingleInstanceTest : public QObject {
         QVERIFY(writeText(
             twelve, "Twelve\n12\n100.\n200.\n300.\n400.\n500.\n600.\n700.\n800.\n900.\n1000.\n1150.\n2/1\n"));
         QVERIFY(writeText(seven, "Seven\n7\n200.\n400.\n500.\n700.\n900.\n1100.\n2/1\n"));
-        // A name may hold a line break; it still arrives as one file.
+        // A name may hold a line break; it still arrives as one file, and is shown as an escape.
         const QString broken = scales.filePath(QStringLiteral("line\nbreak.scl"));
         QVERIFY(QFile::copy(twelve, broken));
 
@@ -198,7 +199,7 @@ class SingleInstanceTest : public QObject {
         };
         const Case cases[] = {
             {twelve, 0, "", "Imported \u2068twelve.scl\u2069"},
-            {broken, 0, "", "Imported \u2068line\nbreak.scl\u2069"},
+            {broken, 0, "", "Imported \u2068line\\x0abreak.scl\u2069"},
             {seven, 1, "velqora: Import failed: ", "Import failed: "},
             {scales.filePath(QStringLiteral("gone.scl")), 1, "velqora: Import failed: ", "Import failed: "},
         };

@@ -344,6 +344,24 @@ class WindowScalaTest : public QObject {
         }
     }
 
+    // A name made under another encoding than UTF-8: the file is opened by its own bytes, and the
+    // message shows the byte that is not UTF-8 as an escape.
+    void dropOfANameThatIsNotUtf8() {
+        const std::string folder = QFile::encodeName(files.path()).toStdString();
+        const std::string name = "Gr\xE9try.scl";  // Latin-1
+        std::ofstream(folder + "/" + name, std::ios::binary) << test::meantoneScl;
+        const QUrl url = QUrl::fromEncoded(
+            "file://" + QByteArray::fromStdString(folder + "/" + name).toPercentEncoding("/"));
+        editor().loadPreset(0);
+        QVERIFY(dropOnWindow({url}, QPoint(545, 200)));
+        QCOMPARE(editor().values(), meantoneOnC);
+        const bool shown = QString::fromStdString(editor().memoryMessage()) ==
+                           QStringLiteral("Imported \u2068Gr\\xe9try.scl\u2069");
+        // The toolkit's temporary folder cannot name it to remove it.
+        std::filesystem::remove(folder + "/" + name);
+        QVERIFY2(shown, editor().memoryMessage().c_str());
+    }
+
     void noDropWhileASheetIsShown() {
         editor().setShowSave(true);
         QVERIFY(view->shownSheet() != nullptr);

@@ -10,6 +10,7 @@
 #include "editor/ContentView.h"
 #include "model/ConfigFolder.h"
 #include "model/DialogFolderFile.h"
+#include "model/SystemNames.h"
 #include "ui/kit/PanelKit.h"
 
 namespace velqora {
@@ -26,7 +27,7 @@ std::optional<std::filesystem::path> folderFile() {
 QString startFolder() {
     if (const auto file = folderFile()) {
         if (const auto folder = readDialogFolder(*file)) {
-            return QFile::decodeName(QByteArray::fromStdString(folder->string()));
+            return nameFromSystem(folder->string());
         }
     }
     return QDir::homePath();
@@ -79,7 +80,7 @@ std::filesystem::path localPath(const QString& file) {
     return std::filesystem::path(file.toStdWString());
 #else
     // The bytes the system gave for the name, whatever their encoding.
-    return std::filesystem::path(QFile::encodeName(file).toStdString());
+    return pathFromName(file);
 #endif
 }
 

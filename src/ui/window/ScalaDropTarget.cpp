@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "editor/ScalaSelection.h"
+#include "model/SystemNames.h"
 #include "ui/panels/ScalaFileDialogs.h"
 #include "ui/window/MainWindowView.h"
 
@@ -21,7 +22,9 @@ std::vector<std::filesystem::path> ScalaDropTarget::scalaFiles(const QMimeData* 
         return files;
     }
     for (const QUrl& url : data->urls()) {
-        const std::filesystem::path file = localPath(url.toLocalFile());
+        // The name's own bytes: toLocalFile() would replace those that are not UTF-8.
+        const std::filesystem::path file = pathFromName(nameFromSystem(
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toUtf8()).toStdString()));
         if (!url.isLocalFile() || !(isSclFile(file) || isKbmFile(file))) {
             return {};
         }
