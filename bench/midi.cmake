@@ -16,3 +16,17 @@ if(TARGET velqora_test_support)
   target_link_libraries(velqora_bench_midi_idle PRIVATE velqora_midi velqora_test_support benchmark::benchmark)
   velqora_warnings(velqora_bench_midi_idle)
 endif()
+
+# The bare JACK client the idle and --send figures are held against, and the comparisons.
+if(TARGET velqora_test_support)
+  if(NOT TARGET PkgConfig::JACK)
+    pkg_check_modules(JACK REQUIRED IMPORTED_TARGET jack)
+  endif()
+  add_executable(velqora_bench_bare_jack_client ${CMAKE_CURRENT_LIST_DIR}/bare_jack_client.cpp)
+  target_link_libraries(velqora_bench_bare_jack_client PRIVATE PkgConfig::JACK)
+  velqora_warnings(velqora_bench_bare_jack_client)
+  add_dependencies(velqora_bench_midi_idle velqora_bench_bare_jack_client velqora)
+  target_compile_definitions(velqora_bench_midi_idle PRIVATE
+    VELQORA_BARE_JACK_CLIENT="$<TARGET_FILE:velqora_bench_bare_jack_client>"
+    VELQORA_PROGRAM="$<TARGET_FILE:velqora>")
+endif()

@@ -1,20 +1,20 @@
-// What the MIDI client costs while the musician is not sending, and how soon the first note
-// after start, and the first after a quiet spell, arrive compared with later ones, through a
-// real JACK server.
+// What the MIDI client costs while the musician is not sending, held against a bare JACK client
+// on the same server in the same run; how soon a note arrives, the first after start and one
+// after a quiet spell; and `velqora --send` against a bare sender of the same twelve messages.
 //
-// Idle: the process holds a MIDIManager on the JACK service and does nothing for a wall-clock
-// span (10 s, or VELQORA_IDLE_SECONDS); the counter is the process CPU time over it (getrusage)
-// as a share of one core. The receiver of the "after a send" cases runs in a child process
-// (this program started again with --receiver), so its own JACK cycles are not counted. The
-// span starts 300 ms after the send (the client is still in the process cycles for the rest
-// of its linger, 1 s) or once the linger is over.
+// Idle: the process holds a MIDIManager on the JACK service with a destination chosen (the
+// receiver runs in a child process, this program started again with --receiver, so its cycles
+// are not counted) and does nothing for a wall-clock span (10 s, or VELQORA_IDLE_SECONDS); the
+// counter is the process CPU time over it (getrusage) as a share of one core. The bare client
+// (bare_jack_client.cpp: its callback only clears a MIDI output buffer) is measured over the
+// same span from /proc.
 //
-// First send: a manager is created, its destination chosen, and after a pause of a user's
-// reaction (50 ms) one note is sent; the counter is the wall time from the call until the JACK
-// receiver's process cycle holds the bytes, in milliseconds and in JACK periods. Later sends
-// of the same manager are measured the same way. After idle: one note after a quiet spell
-// longer than the linger (the client left the cycles and must join them and connect again),
-// the same way, and how long the call held its caller.
+// Latency: the wall time from the call until the JACK receiver's process cycle holds the bytes,
+// in milliseconds and in JACK periods: the first note 50 ms after a destination was chosen in a
+// manager just made, and one note after 5 s without any.
+//
+// --send: the program and the bare sender started as processes, each sending twelve messages to
+// a receiver of this process; wall time from start to exit and the child's CPU time.
 //
 //   velqora_bench_midi_idle       (JACK_DEFAULT_SERVER names the server; otherwise a private
 //                                  one is started)
@@ -28,9 +28,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -91,46 +93,124 @@ void BM_IdleWithoutDestinations(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleWithoutDestinations)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// The receiver of another process, chosen and sent to once, then nothing: measured from
-// `settle` after the send.
-void idleAfterASend(benchmark::State& state, std::chrono::milliseconds settle) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) {
-        state.SkipWithError("no pipe");
+// A child process of `program` with `arguments`, its standard input a pipe this side holds:
+// it ends when `stop` closes that.
+struct Child {
+    pid_t pid = -1;
+    int input = -1;
+    bool start(const char* program, std::vector<std::string> arguments) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) {
+            return false;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[0], 0);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+        std::vector<char*> args;
+        arguments.insert(arguments.begin(), program);
+        for (std::string& argument : arguments) {
+            args.push_back(argument.data());
+        }
+        args.push_back(nullptr);
+        const int spawned = posix_spawn(&pid, program, &actions, nullptr, args.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeFds[0]);
+        if (spawned != 0) {
+            ::close(pipeFds[1]);
+            pid = -1;
+            return false;
+        }
+        input = pipeFds[1];
+        return true;
+    }
+    int stop() {
+        if (input >= 0) {
+            ::close(input);
+            input = -1;
+        }
+        int status = -1;
+        if (pid > 0) {
+            ::waitpid(pid, &status, 0);
+            pid = -1;
+        }
+        return status;
+    }
+    ~Child() { stop(); }
+};
+
+// User plus system CPU time of another process so far, in seconds (from /proc).
+double cpuSecondsOf(pid_t pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (!file) {
+        return 0;
+    }
+    char text[1024] = {};
+    const std::size_t read = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    const char* fields = std::strrchr(text, ')');
+    if (!fields || read == 0) {
+        return 0;
+    }
+    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    unsigned long user = 0;
+    unsigned long system = 0;
+    std::sscanf(fields + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system);
+    return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// Ours: the receiver of another process chosen and sent to once, then nothing.
+void BM_IdleWithADestination(benchmark::State& state) {
+    Child receiver;
+    if (!receiver.start("/proc/self/exe", {"--receiver"})) {
+        state.SkipWithError("could not start the receiver process");
         return;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[0], 0);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-    char self[] = "/proc/self/exe";
-    char flag[] = "--receiver";
-    char* args[] = {self, flag, nullptr};
-    pid_t child = -1;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[0]);
-    if (spawned != 0) {
-        ::close(pipeFds[1]);
+    MIDIManager midi(makeSystemMidiService(MidiBackend::Jack));
+    if (!waitForDestination(midi, "velqora-idle-receiver:in")) {
+        state.SkipWithError("the receiver process did not appear");
+        return;
+    }
+    midi.sendNote(0, 1, 0, "Kronos 3");
+    midi.finishSending();
+    idleFor(state);
+}
+BENCHMARK(BM_IdleWithADestination)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The bare client beside it, on the same server, connected to a receiver the same way; its
+// own CPU over the same span.
+void BM_IdleBareClient(benchmark::State& state) {
+    Child receiver;
+    if (!receiver.start("/proc/self/exe", {"--receiver"})) {
         state.SkipWithError("could not start the receiver process");
         return;
     }
     {
-        MIDIManager midi(makeSystemMidiService(MidiBackend::Jack));
-        if (!waitForDestination(midi, "velqora-idle-receiver:in")) {
+        MIDIManager lookout(makeSystemMidiService(MidiBackend::Jack));
+        if (!waitForDestination(lookout, "velqora-idle-receiver:in")) {
             state.SkipWithError("the receiver process did not appear");
-        } else {
-            midi.sendNote(0, 1, 0, "Kronos 3");
-            std::this_thread::sleep_for(settle);
-            idleFor(state);
+            return;
         }
     }
-    ::close(pipeFds[1]);  // the receiver ends when its standard input closes
-    ::waitpid(child, nullptr, 0);
+    Child bare;
+    if (!bare.start(VELQORA_BARE_JACK_CLIENT, {"idle", "velqora-idle-receiver:in"})) {
+        state.SkipWithError("could not start the bare client");
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    double share = 0;
+    for (auto _ : state) {
+        const double cpu = cpuSecondsOf(bare.pid);
+        const auto start = Clock::now();
+        std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds()));
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        share = (cpuSecondsOf(bare.pid) - cpu) / wall;
+        state.SetIterationTime(wall);
+    }
+    state.counters["cpu_percent"] = 100.0 * share;
 }
-
-void BM_IdleAfterASend(benchmark::State& state) { idleAfterASend(state, std::chrono::milliseconds(300)); }
-BENCHMARK(BM_IdleAfterASend)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleBareClient)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // A JACK MIDI input that notes the wall time of the cycle in which bytes first arrive.
 class ArrivalClock {
@@ -197,8 +277,9 @@ void BM_FirstSendAfterStart(benchmark::State& state) {
         state.SkipWithError("no JACK receiver");
         return;
     }
-    double first = 0;
+    std::vector<double> firsts;
     double later = 0;
+    int laterCount = 0;
     int lost = 0;
     for (auto _ : state) {
         MIDIManager midi(makeSystemMidiService(MidiBackend::Jack));
@@ -215,25 +296,30 @@ void BM_FirstSendAfterStart(benchmark::State& state) {
             if (!took) {
                 ++lost;
             } else if (send == 0) {
-                first += *took;
+                firsts.push_back(*took);
             } else {
-                later += *took / 3;
+                later += *took;
+                ++laterCount;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["first_ms"] = first / n;
-    state.counters["later_ms"] = later / n;
-    state.counters["first_periods"] = first / n / receiver.periodMilliseconds();
-    state.counters["later_periods"] = later / n / receiver.periodMilliseconds();
+    if (firsts.empty()) {
+        state.SkipWithError("no note arrived");
+        return;
+    }
+    std::sort(firsts.begin(), firsts.end());
+    const double period = receiver.periodMilliseconds();
+    state.counters["first_median_ms"] = firsts[firsts.size() / 2];
+    state.counters["first_median_periods"] = firsts[firsts.size() / 2] / period;
+    state.counters["first_max_periods"] = firsts.back() / period;
+    state.counters["later_periods"] = laterCount > 0 ? later / laterCount / period : 0;
     state.counters["lost"] = lost;
 }
 BENCHMARK(BM_FirstSendAfterStart)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// One note after a quiet spell longer than the linger, per iteration, on one manager; the
-// iteration's time is the note's latency. The three sends after it (20 ms apart) are the
-// client back in the cycles.
+// One note after a quiet spell of 5 s, per iteration, on one manager; the iteration's time is
+// the note's latency. The three sends after it (20 ms apart) are for comparison.
 void BM_SendAfterIdle(benchmark::State& state) {
     ArrivalClock receiver;
     if (!receiver.isOpen()) {
@@ -289,9 +375,59 @@ void BM_SendAfterIdle(benchmark::State& state) {
     state.counters["later_periods"] = laterCount > 0 ? later / laterCount / period : 0;
     state.counters["lost"] = lost;
 }
-BENCHMARK(BM_SendAfterIdle)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SendAfterIdle)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The child of BM_IdleAfterASend: a JACK receiver that lives until its standard input closes.
+// `velqora --send` of a built-in preset (twelve messages) to a JACK receiver, against the bare
+// client sending the same twelve: wall time from the start to the end of the process, and its
+// CPU time (user and system, from the rusage of ended children). The receiver is this process's.
+void commandLineSend(benchmark::State& state, bool ours) {
+    ArrivalClock receiver;
+    if (!receiver.isOpen()) {
+        state.SkipWithError("no JACK receiver");
+        return;
+    }
+    QTemporaryDir home;
+    ::setenv("XDG_DATA_HOME", home.path().toLocal8Bit().constData(), 1);
+    ::setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
+    std::vector<double> walls;
+    std::vector<double> cpus;
+    int failed = 0;
+    for (auto _ : state) {
+        rusage before{};
+        getrusage(RUSAGE_CHILDREN, &before);
+        const auto start = Clock::now();
+        Child child;
+        const bool started =
+            ours ? child.start(VELQORA_PROGRAM, {"--send", "Bayati", "--to", receiver.portName()})
+                 : child.start(VELQORA_BARE_JACK_CLIENT, {"send", receiver.portName()});
+        const int status = started ? child.stop() : -1;
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        rusage after{};
+        getrusage(RUSAGE_CHILDREN, &after);
+        const auto seconds = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+        };
+        if (status != 0) {
+            ++failed;
+        }
+        walls.push_back(wall * 1000);
+        cpus.push_back(1000 * (seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) -
+                               seconds(before.ru_stime)));
+        state.SetIterationTime(wall);
+    }
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    state.counters["wall_median_ms"] = walls[walls.size() / 2];
+    state.counters["cpu_median_ms"] = cpus[cpus.size() / 2];
+    state.counters["failed"] = failed;
+}
+
+void BM_CommandLineSend(benchmark::State& state) { commandLineSend(state, true); }
+BENCHMARK(BM_CommandLineSend)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_BareSender(benchmark::State& state) { commandLineSend(state, false); }
+BENCHMARK(BM_BareSender)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The child of the idle benchmarks: a JACK receiver that lives until its standard input closes.
 int runReceiver() {
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     test::JackReceiver receiver("velqora-idle-receiver");
