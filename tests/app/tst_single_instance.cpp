@@ -93,8 +93,15 @@ class SingleInstanceTest : public QObject {
             test::runProgram({"--send", "Bayati", "--to", "nowhere"}, programEnvironment(home_.path()));
         QVERIFY(send.finished);
         QCOMPARE(send.exitCode, 1);
-        // No MIDI server runs for this test.
-        QVERIFY2(send.err.startsWith("velqora: no MIDI server answers"), send.err.constData());
+        // No destination of that name, or (here, without a MIDI server) no server at all.
+        QVERIFY2(send.err.startsWith("velqora: no MIDI destination named \"nowhere\"") ||
+                     send.err.startsWith("velqora: no MIDI server answers"),
+                 send.err.constData());
+        QCOMPARE(send.err.count('\n'), 1);
+        const test::ProgramRun list = test::runProgram({"--list-presets"}, programEnvironment(home_.path()));
+        QVERIFY(list.finished);
+        QCOMPARE(list.exitCode, 0);
+        QVERIFY2(list.out.startsWith("Equal Temperament\n"), list.out.constData());
         // Neither wrote anything: the data folder is made by the first save only.
         QVERIFY(!std::filesystem::exists(dataFolder()));
         stop(first);
@@ -199,6 +206,7 @@ class SingleInstanceTest : public QObject {
         };
         const Case cases[] = {
             {twelve, 0, "", "Imported \u2068twelve.scl\u2069"},
+            // The window shows the line break as an escape.
             {broken, 0, "", "Imported \u2068line\\x0abreak.scl\u2069"},
             {seven, 1, "velqora: Import failed: ", "Import failed: "},
             {scales.filePath(QStringLiteral("gone.scl")), 1, "velqora: Import failed: ", "Import failed: "},
