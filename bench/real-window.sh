@@ -12,7 +12,7 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../packaging/ensure-packages.sh
 . "$here/../packaging/ensure-packages.sh"
-velqora_ensure_packages xvfb openbox xdotool jackd2 vmpk
+velqora_ensure_packages xvfb openbox xdotool x11-utils jackd2 vmpk
 
 state=$(mktemp -d)
 cleanup() {

@@ -162,14 +162,22 @@ ChildProcess* vmpk() {
     const std::string id = windowId.substr(0, windowId.find('\n'));
     runToEnd({"xdotool", "windowmove", "--sync", id, "0", "860"});
     pause(1500);
-    const std::string geometry = runToEnd({"xdotool", "getwindowgeometry", "--shell", id});
+    // The client window's absolute position, as xwininfo gives it: under openbox, xdotool's
+    // getwindowgeometry puts it 20 px lower than it is, and a drag there misses the bender.
+    const std::string geometry = runToEnd({"xwininfo", "-id", id});
     std::istringstream lines(geometry);
     std::string line;
+    const auto valueAfter = [&line](const char* label) {
+        const std::size_t at = line.find(label);
+        return at == std::string::npos
+                   ? std::optional<int>()
+                   : std::optional<int>(std::atoi(line.c_str() + at + std::strlen(label)));
+    };
     while (std::getline(lines, line)) {
-        if (line.rfind("X=", 0) == 0) {
-            rig.vmpkX = std::atoi(line.c_str() + 2);
-        } else if (line.rfind("Y=", 0) == 0) {
-            rig.vmpkY = std::atoi(line.c_str() + 2);
+        if (const auto x = valueAfter("Absolute upper-left X:")) {
+            rig.vmpkX = *x;
+        } else if (const auto y = valueAfter("Absolute upper-left Y:")) {
+            rig.vmpkY = *y;
         }
     }
     return rig.vmpk.get();
@@ -491,10 +499,9 @@ BENCHMARK(BM_FirstClick)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// A click after a quiet spell longer than the MIDI output's linger, in which its JACK client
-// left the process cycles: from the release to the first byte at the receiver, with the button
-// held `hold_ms` (0: pressed and released at once, as xdotool does; 80: about as long as a
-// hand holds it, in which the press readies the output). One window; xcb only.
+// A click after a quiet spell of 5 s: from the release to the first byte at the receiver, with
+// the button held `hold_ms` (0: pressed and released at once, as xdotool does; 80: about as
+// long as a hand holds it). One window; xcb only.
 void BM_ClickAfterIdle(benchmark::State& state) {
     const int holdMs = static_cast<int>(state.range(0));
     if (!rig.haveDisplay || !rig.haveXdotool) {
