@@ -246,8 +246,18 @@ std::int32_t JackMidiService::connect(std::uint32_t ref) {
 }
 
 std::int32_t JackMidiService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
-    if (const std::int32_t connected = connect(ref); connected != 0) {
-        return connected;
+    if (!refs_.known(ref)) {
+        return midi_error::unknownDestination;
+    }
+    // Sent to the chosen destination while it is still the port we connected: queued at once,
+    // without asking the server. Anything else is connected first.
+    jack_port_t* target = target_.load();
+    const bool chosen = client_ && !serverStopped() && active_ && targetRef_ == ref && target &&
+                        jack_port_by_name(client_, refs_.nameOf(ref).c_str()) == target;
+    if (!chosen) {
+        if (const std::int32_t connected = connect(ref); connected != 0) {
+            return connected;
+        }
     }
     if (!queue_.push(bytes)) {
         return midi_error::sendFailed;
