@@ -179,7 +179,7 @@ void printHelp(const QCommandLineParser& parser) {
     text.replace(
         0, usageEnd < 0 ? 0 : usageEnd,
         QStringLiteral("Usage: %1 [FILE.scl [FILE.kbm]]\n"
-                       "       %1 --send SOURCE --to NAME [--instrument NAME] [--slot N] [--kbm FILE]\n"
+                       "       %1 --send SOURCE --to NAME [options]\n"
                        "       %1 --list-destinations | --list-presets")
             .arg(QString::fromLatin1(programName)));
     text += QStringLiteral(
