@@ -7,9 +7,11 @@
 
 #include "app/SingleInstance.h"
 #include "editor/ContentView.h"
+#include "model/SessionFile.h"
 #include "model/SystemNames.h"
 #include "ui/kit/WindowAppearance.h"
 #include "ui/window/MainWindowView.h"
+#include "ui/window/WindowPlacement.h"
 
 namespace velqora {
 
@@ -69,6 +71,15 @@ VelqoraStartupView* VelqoraApp::openWindow() {
     auto* window = new VelqoraStartupView(windowOptions_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(VelqoraStartupView::defaultWindowSize);
+    // The window comes back where and as large as it was left; the rest of the session is
+    // put back once the main content shows.
+    if (const auto file = windowOptions_.environment().sessionFile) {
+        const FileRead<nlohmann::json> session = readSessionFile(*file);
+        if (const auto placement = session.value.find("window");
+            session.state == FileState::Read && placement != session.value.end()) {
+            restoreWindowPlacement(*window, *placement);
+        }
+    }
     window->show();
     window_ = window;
     return window;

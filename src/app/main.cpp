@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/QuitOnSignals.h"
 #include "app/VelqoraApp.h"
 #include "model/SystemNames.h"
 
@@ -72,7 +73,16 @@ int main(int argc, char* argv[]) {
         absoluteFiles << (failed ? file : velqora::nameFromSystem(absolute.lexically_normal().string()));
     }
 
-    velqora::VelqoraApp app(application);
+    // Only the program's own window keeps a session; the tests' windows and a run on the
+    // command line do not.
+    velqora::StartupOptions options;
+    options.environment = [] {
+        velqora::EditorEnvironment environment = velqora::EditorEnvironment::platformDefault();
+        environment.sessionFile = velqora::EditorEnvironment::platformSessionFile();
+        return environment;
+    };
+    velqora::VelqoraApp app(application, options);
+    const velqora::QuitOnSignals quitOnSignals;
     switch (app.claimDataFolder(absoluteFiles)) {
         case velqora::VelqoraApp::Claim::Run:
             break;

@@ -187,6 +187,13 @@ void ContentView::setLoadedMemory(std::optional<std::vector<int>> snapshot, std:
     emit changed(Field::LoadedMemoryRoot);
 }
 
+void ContentView::chooseDestination(int index) {
+    midi_->setSelected(index);
+    emit changed(Field::ChosenDestination);
+}
+
+void ContentView::showFileNotice(const std::string& text) { setMemoryMessage(text); }
+
 // ---- preset selection ----
 
 bool ContentView::isInstrumentSupported() const { return isSupportedInstrument(selectedInstrument_); }

@@ -57,6 +57,7 @@ class ContentView : public QObject {
         LoadedMemorySnapshot,
         LoadedMemoryRoot,
         MtsSettings,
+        ChosenDestination,  // the user picked a MIDI destination (not a refresh's selection rules)
     };
     Q_ENUM(Field)
 
@@ -98,6 +99,8 @@ class ContentView : public QObject {
     const std::optional<std::vector<int>>& loadedMemorySnapshot() const { return loadedMemorySnapshot_; }
     std::optional<int> loadedMemoryRoot() const { return loadedMemoryRoot_; }
     const std::optional<std::filesystem::path>& dataFolder() const { return dataFolder_; }
+    // What the editor was made with, completed with the platform's pieces where left empty.
+    const EditorEnvironment& environment() const { return env_; }
 
     // ---- plain setters for two-way bindings (store + notify, nothing else) ----
     // Takes `tuning` whole; notifies each of its parts that differs from before.
@@ -124,6 +127,13 @@ class ContentView : public QObject {
     void setMemoryName(const std::string& name);
     void setShowRenameMemory(bool shown);
     void setShowDeleteMemory(bool shown);
+
+    // The user's choice of a MIDI destination, as the destination picker makes it: selects it
+    // and notifies ChosenDestination, so that a destination remembered from an earlier run
+    // no longer takes its place when it turns up.
+    void chooseDestination(int index);
+    // Shows `text` in the memory area, where the notices about the program's files appear.
+    void showFileNotice(const std::string& text);
 
     // ---- preset selection ----
     bool isInstrumentSupported() const;

@@ -1,5 +1,7 @@
 #include "editor/EditorEnvironment.h"
 
+#include "model/ConfigFolder.h"
+#include "model/SessionFile.h"
 #include "model/TuningFiles.h"
 
 namespace velqora {
@@ -12,6 +14,11 @@ EditorEnvironment EditorEnvironment::platformDefault() {
     // runLater stays empty: the editor then uses a QTimer parented to itself, which cannot
     // fire after the editor is gone.
     return environment;
+}
+
+std::optional<std::filesystem::path> EditorEnvironment::platformSessionFile() {
+    const auto folder = platformConfigFolder();
+    return folder ? std::optional(sessionFilePath(*folder)) : std::nullopt;
 }
 
 }  // namespace velqora

@@ -18,6 +18,10 @@ struct EditorEnvironment {
     // Folder holding presets.json and user-memories.json; nullopt = the platform has none
     // (nothing is read, every save fails with "Save failed: ...").
     std::optional<std::filesystem::path> dataFolder;
+    // Where the window keeps its session between runs; nullopt = nothing is kept. The
+    // platform default leaves it empty: only the program's own window keeps a session
+    // (platformSessionFile), never a window a test or a command-line run makes.
+    std::optional<std::filesystem::path> sessionFile;
     // Creates the MIDI service behind the editor's MIDIManager.
     std::function<std::unique_ptr<MidiService>()> makeMidiService;
     // Monotonic time for the live-send throttle; a wall clock set back must not block sends.
@@ -27,6 +31,8 @@ struct EditorEnvironment {
 
     // The platform's data folder, the system MIDI service, steady_clock and QTimer.
     static EditorEnvironment platformDefault();
+    // session.json in the platform's configuration folder, or nullopt without one.
+    static std::optional<std::filesystem::path> platformSessionFile();
 };
 
 }  // namespace velqora

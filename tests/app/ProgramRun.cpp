@@ -29,6 +29,8 @@ ProgramRun runProgram(const QStringList& arguments, const QProcessEnvironment& e
 QProcessEnvironment environmentWithDataHome(const QString& dataHome) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    // What the program remembers between runs stays in the test's folder too.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("/config"));
     return environment;
 }
 

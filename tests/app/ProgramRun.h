@@ -19,7 +19,8 @@ struct ProgramRun {
 ProgramRun runProgram(const QStringList& arguments, const QProcessEnvironment& environment);
 
 // The test's own environment with XDG_DATA_HOME set to `dataHome`, so the program's data
-// folder is `dataHome`/Quillarme.
+// folder is `dataHome`/Quillarme, and XDG_CONFIG_HOME to `dataHome`/config, so that its
+// configuration folder (with the session) is `dataHome`/config/Quillarme.
 QProcessEnvironment environmentWithDataHome(const QString& dataHome);
 
 }  // namespace velqora::test

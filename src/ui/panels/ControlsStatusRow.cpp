@@ -84,7 +84,8 @@ void addMidiOutput(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
             icon->setAccessibleName(QStringLiteral("MIDI destinations available"));
         }
     });
-    QObject::connect(combo, &QComboBox::activated, &midi, [&midi](int index) { midi.setSelected(index); });
+    QObject::connect(combo, &QComboBox::activated, &editor,
+                     [&editor](int index) { editor.chooseDestination(index); });
 
     auto* refresh = panel::button(QStringLiteral("Refresh"), rowWidget);
     const int iconSize = panel::iconPixels(refresh->font());

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "editor/SessionKeeper.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
 #include "ui/kit/InputSource.h"
 #include "ui/kit/Popover.h"
@@ -19,6 +20,7 @@
 #include "ui/sheets/SheetPresenter.h"
 #include "ui/window/ScalaDropTarget.h"
 #include "ui/window/WindowAccessible.h"
+#include "ui/window/WindowPlacement.h"
 
 namespace velqora {
 
@@ -104,6 +106,7 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
 }
 
 MainWindowView::~MainWindowView() {
+    session_.reset();  // its last write still reads the editor
     // Everything bound to the editor goes first; the editor (and its MIDI manager) last.
     qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
 }
@@ -178,7 +181,41 @@ void MainWindowView::showEvent(QShowEvent* event) {
         filesLoaded_ = true;
         editor_->loadLibrary();
         editor_->restoreMemories();
+        keepSession();
     }
+}
+
+void MainWindowView::keepSession() {
+    const auto& file = editor_->environment().sessionFile;
+    if (!file) {
+        return;
+    }
+    // After the library and the memories: the session's tuning replaces the library's first.
+    session_ = std::make_unique<SessionKeeper>(*editor_, *file);
+    QWidget* top = window();
+    placement_ = windowPlacement(*top);
+    // The program put the placement back before the window showed (VelqoraApp::openWindow).
+    session_->addKey({"window", [this] { return placement_; }, {}});
+    top->installEventFilter(this);
+}
+
+bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (session_ && watched == window()) {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowStateChange:
+                placement_ = windowPlacement(*window());
+                session_->noteChange();
+                break;
+            case QEvent::Close:
+                session_->flush();
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindowView::resizeEvent(QResizeEvent* event) {

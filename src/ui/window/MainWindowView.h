@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "editor/ContentView.h"
 #include "editor/EditorEnvironment.h"
@@ -11,6 +12,7 @@ class QScrollArea;
 namespace velqora {
 
 class HeaderView;
+class SessionKeeper;
 class Popover;
 class SheetLayer;
 
@@ -38,9 +40,12 @@ class MainWindowView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* buildColumn();
+    // With a session file in the environment: the session is restored now and kept from now on.
+    void keepSession();
     void presentSheets();
     void followEditingNote();
     QPoint popoverAnchor() const;
@@ -50,6 +55,10 @@ class MainWindowView : public QWidget {
     QScrollArea* scrollArea_ = nullptr;
     Popover* notePopover_ = nullptr;
     bool filesLoaded_ = false;
+    std::unique_ptr<SessionKeeper> session_;
+    // The window's placement as last seen, so that the session written at the very end
+    // need not ask a window that is going away.
+    nlohmann::json placement_;
 };
 
 }  // namespace velqora

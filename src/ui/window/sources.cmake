@@ -8,4 +8,6 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StartupView.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowAccessible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowAccessible.h
+  ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.h
 )

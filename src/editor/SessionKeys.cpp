@@ -1,0 +1,116 @@
+// The editor's choices the session keeps, one key each.
+#include <algorithm>
+#include <limits>
+
+#include "editor/SessionKeeper.h"
+#include "midi/TuningMessage.h"
+
+namespace velqora {
+
+namespace {
+
+using nlohmann::json;
+
+// A whole number within lowest...highest, else nullopt (2.5, "2", true and null are none).
+std::optional<int> intWithin(const json& value, int lowest, int highest) {
+    if (!value.is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto number = value.is_number_unsigned()
+                            ? static_cast<long long>(std::min<std::uint64_t>(value.get<std::uint64_t>(),
+                                                                             std::numeric_limits<int>::max()))
+                            : value.get<long long>();
+    if (number < lowest || number > highest) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
+json tuningJson(const TuningState& tuning) {
+    return {{"values", tuning.values},
+            {"root", tuning.root},
+            {"customName", tuning.customName},
+            {"selectedPreset", tuning.selectedPreset}};
+}
+
+// The tuning is taken whole or not at all: twelve values and a root, a name and the preset
+// that go with them. A preset index the library no longer has selects the first.
+std::optional<TuningState> tuningFrom(const json& value, std::size_t presetCount) {
+    if (!value.is_object()) {
+        return std::nullopt;
+    }
+    const auto values = value.find("values");
+    const auto root = value.find("root");
+    if (values == value.end() || !values->is_array() || values->size() != 12 || root == value.end()) {
+        return std::nullopt;
+    }
+    TuningState tuning;
+    for (const json& cents : *values) {
+        // Far beyond any tuning; what lies outside cannot have been written by this program.
+        const auto taken = intWithin(cents, -100000, 100000);
+        if (!taken) {
+            return std::nullopt;
+        }
+        tuning.values.push_back(*taken);
+    }
+    const auto rootTaken = intWithin(*root, 0, 11);
+    if (!rootTaken) {
+        return std::nullopt;
+    }
+    tuning.root = *rootTaken;
+    if (const auto name = value.find("customName"); name != value.end() && name->is_string()) {
+        tuning.customName = name->get<std::string>();
+    }
+    if (const auto preset = value.find("selectedPreset"); preset != value.end()) {
+        const int largest = static_cast<int>(std::min<std::size_t>(presetCount, 1u << 30)) - 1;
+        tuning.selectedPreset = intWithin(*preset, 0, largest).value_or(0);
+    }
+    return tuning;
+}
+
+}  // namespace
+
+std::vector<SessionKey> editorSessionKeys(ContentView& editor) {
+    ContentView* e = &editor;
+    return {
+        {"tuning", [e] { return tuningJson(e->tuning()); },
+         [e](const json& value) {
+             if (auto tuning = tuningFrom(value, e->presets().size())) {
+                 e->setTuning(std::move(*tuning));
+             }
+         }},
+        {"instrument", [e] { return json(e->selectedInstrument()); },
+         [e](const json& value) {
+             if (value.is_string() && std::find(instrumentNames.begin(), instrumentNames.end(),
+                                                value.get<std::string>()) != instrumentNames.end()) {
+                 e->setSelectedInstrument(value.get<std::string>());
+             }
+         }},
+        {"slot", [e] { return json(e->slot()); },
+         [e](const json& value) {
+             if (const auto slot = intWithin(value, 0, 15)) {
+                 e->setSlot(*slot);
+             }
+         }},
+        {"channel", [e] { return json(e->channel()); },
+         [e](const json& value) {
+             if (const auto channel = intWithin(value, firstGlobalChannel, lastGlobalChannel)) {
+                 e->setChannel(*channel);
+             }
+         }},
+        {"liveMidi", [e] { return json(e->liveEnabled()); },
+         [e](const json& value) {
+             if (value.is_boolean()) {
+                 e->setLiveEnabled(value.get<bool>());
+             }
+         }},
+        {"transpose", [e] { return json(e->transpose()); },
+         [e](const json& value) {
+             if (const auto semitones = intWithin(value, -12, 12)) {
+                 e->setTranspose(*semitones);
+             }
+         }},
+    };
+}
+
+}  // namespace velqora

@@ -1,0 +1,179 @@
+// The session kept in a real temporary folder: what is put back, when it is written, a
+// damaged file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "EditorHarness.h"
+#include "editor/SessionKeeper.h"
+#include "model/SessionFile.h"
+#include "support/Eventually.h"
+
+namespace velqora::test {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+fs::path sessionFileOf(EditorHarness& editor) {
+    return editor.dataFolder()->parent_path() / "config" / "session.json";
+}
+
+json sessionOnDisk(const fs::path& file) {
+    const auto read = readSessionFile(file);
+    return read.state == FileState::Read ? read.value : json::object();
+}
+
+// The value at `pointer` in the session on disk, null while there is none.
+json onDisk(const fs::path& file, const char* pointer) {
+    const json session = sessionOnDisk(file);
+    const json::json_pointer at(pointer);
+    return session.contains(at) ? session.at(at) : json();
+}
+
+const json keptSession = {
+    {"tuning",
+     {{"values", {0, -50, 0, 0, -25, 0, 0, 14, -14, 0, -99, 99}},
+      {"root", 4},
+      {"customName", "Evening"},
+      {"selectedPreset", 2}}},
+    {"instrument", "Nautilus"},
+    {"slot", 5},
+    {"channel", 10},
+    {"liveMidi", false},
+    {"transpose", -3},
+    {"destination", "somewhere:in"},
+    {"window", {{"x", 10}, {"y", 20}, {"width", 1200}, {"height", 800}, {"maximized", false}}},
+    {"laterKey", {{"kept", true}}},
+};
+
+TEST(Session, EveryChoiceComesBackAndUnknownMembersStay) {
+    EditorHarness editor;
+    const fs::path file = sessionFileOf(editor);
+    writeWholeFile(file, keptSession.dump());
+    {
+        SessionKeeper keeper(editor.editor(), file);
+        EXPECT_EQ(editor->tuning(), (TuningState{.values = {0, -50, 0, 0, -25, 0, 0, 14, -14, 0, -99, 99},
+                                                 .root = 4,
+                                                 .customName = "Evening",
+                                                 .selectedPreset = 2}));
+        EXPECT_EQ(editor->selectedInstrument(), "Nautilus");
+        EXPECT_EQ(editor->slot(), 5);
+        EXPECT_EQ(editor->channel(), 10);
+        EXPECT_FALSE(editor->liveEnabled());
+        EXPECT_EQ(editor->transpose(), -3);
+        EXPECT_EQ(editor->memoryMessage(), "Choose a slot, then save your tuning.");
+        editor->setSlot(6);
+    }
+    // Written at the end; what this program does not know is written back as it was.
+    json expected = keptSession;
+    expected["slot"] = 6;
+    EXPECT_EQ(sessionOnDisk(file), expected);
+}
+
+TEST(Session, ValuesItCannotUseLeaveTheirChoiceAtItsDefault) {
+    struct Case {
+        const char* key;
+        json value;
+    };
+    const Case cases[] = {
+        {"tuning", {{"values", {1, 2, 3}}, {"root", 0}}},
+        {"tuning", {{"values", json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2.5})}, {"root", 0}}},
+        {"tuning", {{"values", std::vector<int>(12, 5)}, {"root", 12}}},
+        {"tuning", "Rast"},
+        {"instrument", "Kronos 4"},
+        {"slot", 16},
+        {"slot", "3"},
+        {"channel", 0},
+        {"channel", 17},
+        {"liveMidi", 0},
+        {"transpose", 13},
+        {"transpose", 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+        EditorHarness editor;
+        const TuningState defaults = editor->tuning();
+        const fs::path file = sessionFileOf(editor);
+        writeWholeFile(file, json{{c.key, c.value}}.dump());
+        SessionKeeper keeper(editor.editor(), file);
+        EXPECT_EQ(editor->tuning(), defaults);
+        EXPECT_EQ(editor->selectedInstrument(), "Kronos 3");
+        EXPECT_EQ(editor->slot(), 0);
+        EXPECT_EQ(editor->channel(), 1);
+        EXPECT_TRUE(editor->liveEnabled());
+        EXPECT_EQ(editor->transpose(), 0);
+    }
+    // A preset index the library does not have selects the first; the tuning itself is taken.
+    EditorHarness editor;
+    const fs::path file = sessionFileOf(editor);
+    writeWholeFile(
+        file,
+        json{{"tuning", {{"values", std::vector<int>(12, 7)}, {"root", 1}, {"selectedPreset", 99}}}}.dump());
+    SessionKeeper keeper(editor.editor(), file);
+    EXPECT_EQ(editor->values(), std::vector<int>(12, 7));
+    EXPECT_EQ(editor->selectedPreset(), 0);
+}
+
+TEST(Session, WrittenWithinASecondOfAChangeAndAtMostOnceASecond) {
+    EditorHarness editor;
+    const fs::path file = sessionFileOf(editor);
+    SessionKeeper keeper(editor.editor(), file);
+    EXPECT_FALSE(fs::exists(file));  // nothing changed yet: nothing written
+
+    editor->setTuningSlider(3, 12);
+    editor.advance(0ms);
+    EXPECT_EQ(keeper.writes(), 1u);
+    ASSERT_TRUE(eventually([&] { return onDisk(file, "/tuning/values/3") == 12; }));
+
+    // A drag: a change every 100 ms. Each second brings one write, with the latest value.
+    for (int step = 1; step <= 25; ++step) {
+        editor.advance(100ms);
+        editor->setTuningSlider(3, 12 + step);
+        EXPECT_LE(keeper.writes(), 1u + static_cast<unsigned>(step / 10)) << step;
+    }
+    EXPECT_EQ(keeper.writes(), 3u);
+    editor.advance(1000ms);
+    EXPECT_EQ(keeper.writes(), 4u);
+    ASSERT_TRUE(eventually([&] { return onDisk(file, "/tuning/values/3") == 37; }));
+
+    // Nothing changed: nothing more is written, however long it stays so.
+    editor.advance(5000ms);
+    EXPECT_EQ(keeper.writes(), 4u);
+    EXPECT_EQ(editor.pendingTimers(), 0u);
+}
+
+TEST(Session, ADamagedFileIsSetAsideTheDefaultsAreUsedAndTheMemoryAreaSaysSo) {
+    for (const std::string& damaged :
+         {std::string("{\"slot\": 3,"), std::string("[1, 2]"), std::string("\xff\xfe")}) {
+        SCOPED_TRACE(damaged);
+        EditorHarness editor;
+        const fs::path file = sessionFileOf(editor);
+        writeWholeFile(file, damaged);
+        SessionKeeper keeper(editor.editor(), file);
+        EXPECT_EQ(editor->slot(), 0);
+        EXPECT_EQ(editor->memoryMessage().rfind(
+                      "session.json could not be read; it is set aside as session.json.damaged-", 0),
+                  0u)
+            << editor->memoryMessage();
+        EXPECT_NE(editor->memoryMessage().find("the defaults are used"), std::string::npos);
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+            if (entry.path().filename().string().rfind("session.json.damaged-", 0) == 0) {
+                aside.push_back(entry.path());
+            }
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readWholeFile(aside.front()), damaged);
+        EXPECT_FALSE(fs::exists(file));
+
+        editor->setSlot(9);
+        keeper.flush();
+        EXPECT_EQ(sessionOnDisk(file)["slot"], 9);
+    }
+}
+
+}  // namespace
+}  // namespace velqora::test
