@@ -15,8 +15,8 @@ std::string isolatedName(const std::string& name);
 
 inline constexpr const char* liveMidiOffText = "Live MIDI is OFF";
 inline constexpr const char* liveMidiUnsupportedText =
-    "Live MIDI supported for Kronos 2, Kronos 3 and Nautilus";
-inline constexpr const char* sendRefusedText = "Select Kronos 2, Kronos 3 or Nautilus for MIDI sending";
+    "Live MIDI supported for Kronos 2, Kronos 3, Nautilus and MTS";
+inline constexpr const char* sendRefusedText = "Select Kronos 2, Kronos 3, Nautilus or MTS for MIDI sending";
 inline constexpr const char* saveFailedPrefix = "Save failed: ";
 inline constexpr const char* importFailedPrefix = "Import failed: ";
 inline constexpr const char* exportFailedPrefix = "Export failed: ";

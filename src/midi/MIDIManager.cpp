@@ -55,8 +55,17 @@ MIDIManager::~MIDIManager() = default;
 
 void MIDIManager::setSelected(int index) {
     selected_ = index;
+    sendFailure_ = 0;
     emit changed(Field::Selected);
+    forgetMissingDestination();
     connectSelected();
+}
+
+void MIDIManager::forgetMissingDestination() {
+    // Asked for a destination that is now there: the request has been met.
+    if (status_ == noDestinationText && hasValidSelection()) {
+        setStatus("Ready");
+    }
 }
 
 void MIDIManager::connectSelected() {
@@ -101,6 +110,7 @@ void MIDIManager::refresh() {
         newNames.push_back(service_->displayName(ref).value_or("MIDI " + std::to_string(i + 1)));
     }
 
+    sendFailure_ = 0;
     endpoints_ = std::move(newEndpoints);
     emit changed(Field::Endpoints);
     names_ = std::move(newNames);
@@ -112,6 +122,7 @@ void MIDIManager::refresh() {
         selected_ = size > 0 ? size - 1 : 0;
         emit changed(Field::Selected);
     }
+    forgetMissingDestination();
     connectSelected();
 }
 
@@ -166,17 +177,24 @@ void MIDIManager::send(const std::vector<int>& scale, int slot, const std::strin
     // twelve sent, or the first failure, which a later note's success must not cover.
     const std::uint32_t destination = selectedDestination();
     std::string firstFailure;
+    std::int32_t firstFailureCode = 0;
     for (int i = 0; i < 12; ++i) {
         const std::uint64_t failedBefore = failedSends_;
         sendUserScaleNote(destination, i, scale[static_cast<std::size_t>(i)], slot, instrument, channel);
         if (failedSends_ != failedBefore && firstFailure.empty()) {
             firstFailure = status_;
+            firstFailureCode = sendFailure_;
         }
     }
     if (firstFailure.empty()) {
         setStatus("12 notes sent \u2022 " + scaleText(slot));
-    } else if (status_ != firstFailure) {
-        setStatus(firstFailure);
+    } else {
+        // The header follows the code: the status is set again when only the code changed.
+        const bool codeChanged = sendFailure_ != firstFailureCode;
+        sendFailure_ = firstFailureCode;
+        if (status_ != firstFailure || codeChanged) {
+            setStatus(firstFailure);
+        }
     }
 }
 
@@ -220,6 +238,7 @@ void MIDIManager::sendMts(std::uint32_t destination, const std::vector<std::vect
         }
     }
     if (allSent) {
+        sendFailure_ = 0;
         setStatus(doneText);
     }
     watchDelivery();
@@ -231,6 +250,7 @@ void MIDIManager::report(std::int32_t result, const std::string& doneText) {
         return;
     }
     ++messagesSent_;
+    sendFailure_ = 0;
     setStatus(doneText);
     watchDelivery();
 }
@@ -248,7 +268,38 @@ void MIDIManager::watchDelivery() {
 
 void MIDIManager::reportFailure(std::int32_t result) {
     ++failedSends_;
-    setStatus("MIDI send failed (" + std::to_string(result) + ")");
+    sendFailure_ = result;
+    setStatus(sendFailedText(result));
+}
+
+std::string MIDIManager::sendFailedText(std::int32_t code) {
+    const char* meaning = nullptr;
+    switch (code) {
+        case midi_error::noService:
+            meaning = "no MIDI service could be reached";
+            break;
+        case midi_error::unknownDestination:
+            meaning = "the destination is unknown";
+            break;
+        case midi_error::destinationGone:
+            meaning = "the destination is gone";
+            break;
+        case midi_error::connectFailed:
+            meaning = "the destination could not be connected";
+            break;
+        case midi_error::sendFailed:
+            meaning = "the MIDI service refused the message";
+            break;
+        case midi_error::serviceStopped:
+            meaning = "the MIDI server stopped";
+            break;
+        case midi_error::timedOut:
+            meaning = "the MIDI server did not answer in time";
+            break;
+        default:
+            return "MIDI send failed (" + std::to_string(code) + ")";
+    }
+    return std::string("MIDI send failed: ") + meaning + " (" + std::to_string(code) + ")";
 }
 
 void MIDIManager::checkDelivery() {

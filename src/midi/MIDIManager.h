@@ -49,6 +49,11 @@ class MIDIManager : public QObject {
     // The failure code of the last refresh (the service did not answer in time), 0 when it
     // listed the destinations.
     std::int32_t refreshFailure() const { return refreshFailure_; }
+    // The failure code of the last send that failed, until a send succeeds, another
+    // destination is chosen or the list is read again; 0 otherwise. The header shows it.
+    std::int32_t sendFailure() const { return sendFailure_; }
+    // "MIDI send failed: the destination is gone (-3)": what the status says for `code`.
+    static std::string sendFailedText(std::int32_t code);
     // One pitch class of a KORG user scale, to the selected destination. The MIDI Tuning
     // Standard has no message for one pitch class alone and is refused here: see sendNoteTo.
     void sendNote(int note, int cents, int slot, const std::string& instrument, int channel = 1);
@@ -95,6 +100,7 @@ class MIDIManager : public QObject {
                  const std::string& doneText);
     void report(std::int32_t result, const std::string& doneText);
     void reportFailure(std::int32_t result);
+    void forgetMissingDestination();
     void connectSelected();
     void watchDelivery();
     void checkDelivery();
@@ -107,6 +113,7 @@ class MIDIManager : public QObject {
     std::uint32_t client_ = 0;
     std::uint32_t port_ = 0;
     std::int32_t refreshFailure_ = 0;
+    std::int32_t sendFailure_ = 0;
     std::uint64_t messagesSent_ = 0;
     std::uint64_t failedSends_ = 0;
     MtsSettings mtsSettings_;

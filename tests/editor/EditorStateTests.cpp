@@ -158,14 +158,15 @@ TEST(EditorState, RefusalAndStatusTextsWhenNothingCanBeSent) {
     const auto sendAll = [](ContentView& e) { e.sendFullTuning(); };
     const std::vector<Case> cases = {
         {"tap, Live MIDI off", false, "Kronos 3", tap, "Live MIDI is OFF"},
-        {"tap, Kronos", true, "Kronos", tap, "Live MIDI supported for Kronos 2, Kronos 3 and Nautilus"},
-        {"tap, lower case", true, "nautilus", tap, "Live MIDI supported for Kronos 2, Kronos 3 and Nautilus"},
+        {"tap, Kronos", true, "Kronos", tap, "Live MIDI supported for Kronos 2, Kronos 3, Nautilus and MTS"},
+        {"tap, lower case", true, "nautilus", tap,
+         "Live MIDI supported for Kronos 2, Kronos 3, Nautilus and MTS"},
         {"tap, off wins over unsupported", false, "Kronos", tap, "Live MIDI is OFF"},
         {"tap, no destination", true, "Kronos 2", tap, "Select a MIDI destination first."},
         {"full tuning, Kronos", true, "Kronos", sendAll,
-         "Select Kronos 2, Kronos 3 or Nautilus for MIDI sending"},
+         "Select Kronos 2, Kronos 3, Nautilus or MTS for MIDI sending"},
         {"full tuning, lower case", false, "kronos 3", sendAll,
-         "Select Kronos 2, Kronos 3 or Nautilus for MIDI sending"},
+         "Select Kronos 2, Kronos 3, Nautilus or MTS for MIDI sending"},
         {"full tuning ignores Live MIDI", false, "Nautilus", sendAll, "Select a MIDI destination first."},
     };
     for (const auto& c : cases) {

@@ -205,7 +205,7 @@ TEST(MIDIManager, SendsToSelectedReferenceAndReportsTheServiceCode) {
     m.midi->setSelected(1);
     m.script->sendResult = midi_error::destinationGone;
     m.midi->sendNote(1, 12, 3, "Kronos 3");
-    EXPECT_EQ(m.midi->status(), "MIDI send failed (-3)");
+    EXPECT_EQ(m.midi->status(), "MIDI send failed: the destination is gone (-3)");
     ASSERT_EQ(m.script->sent.size(), 1u);
     EXPECT_EQ(m.script->sent[0].ref, 9u);
 
@@ -286,9 +286,9 @@ TEST(MIDIManager, TuningStandardIsOneMessageWhateverTheSlotAndReportsTheServiceC
 
     m.script->sendResult = midi_error::serviceStopped;
     m.midi->send(scale, 0, mts);
-    EXPECT_EQ(m.midi->status(), "MIDI send failed (-6)");
+    EXPECT_EQ(m.midi->status(), "MIDI send failed: the MIDI server stopped (-6)");
     m.midi->sendNoteTo(m.midi->selectedDestination(), scale, 6, 0, mts);
-    EXPECT_EQ(m.midi->status(), "MIDI send failed (-6)");
+    EXPECT_EQ(m.midi->status(), "MIDI send failed: the MIDI server stopped (-6)");
     EXPECT_EQ(m.script->sent.size(), 4u);
 }
 
@@ -317,7 +317,7 @@ TEST(MIDIManager, WholeScale) {
         m.script->sendResult = midi_error::sendFailed;
         m.midi->send(scale, 2, "Kronos 2");
         EXPECT_EQ(m.script->sent.size(), 12u);
-        EXPECT_EQ(m.midi->status(), "MIDI send failed (-5)");
+        EXPECT_EQ(m.midi->status(), "MIDI send failed: the MIDI service refused the message (-5)");
         EXPECT_EQ(m.midi->failedSends(), 12u);
         EXPECT_EQ(m.midi->messagesSent(), 0u);
         m.script->sendResult = 0;

@@ -56,9 +56,9 @@ TEST(MidiJackServerLoss, KilledServerFailsQuietlyAndARestartedOneIsFoundAgain) {
         midi.sendNote(4, 4, 2, "Kronos 3");
         return midi.status().starts_with("MIDI send failed");
     }));
-    EXPECT_EQ(midi.status(), "MIDI send failed (-6)");
+    EXPECT_EQ(midi.status(), "MIDI send failed: the MIDI server stopped (-6)");
     midi.send(std::vector<int>(12, 1), 2, "Nautilus");
-    EXPECT_EQ(midi.status(), "MIDI send failed (-6)");
+    EXPECT_EQ(midi.status(), "MIDI send failed: the MIDI server stopped (-6)");
 
     midi.refresh();
     EXPECT_TRUE(midi.names().empty());
@@ -210,13 +210,13 @@ TEST(MidiJackServerLoss, StoppedServerNeverHoldsTheEventLoopAndIsFoundAgainWhenI
         [&] { ASSERT_TRUE(test::selectDestination(*midi, second.portName())); },
         [&] {
             midi->sendNote(2, 2, 2, "Nautilus");
-            EXPECT_EQ(midi->status(), "MIDI send failed (-7)");
+            EXPECT_EQ(midi->status(), "MIDI send failed: the MIDI server did not answer in time (-7)");
         },
         [&] {
             midi->refresh();
             EXPECT_EQ(midi->status(), "MIDI refresh failed (-7)");
             midi->send(std::vector<int>(12, 5), 2, "Nautilus");
-            EXPECT_EQ(midi->status(), "MIDI send failed (-7)");
+            EXPECT_EQ(midi->status(), "MIDI send failed: the MIDI server did not answer in time (-7)");
         },
     });
     EXPECT_LT(gapWhileRunning, 1500) << "the event loop was held";
@@ -265,7 +265,7 @@ TEST(MidiJackServerLoss, SendsToAServerThatStoppedCyclingAreReportedAsFailed) {
     EXPECT_TRUE(eventually(
         [&] {
             app.processEvents();
-            if (midi.status() == "MIDI send failed (-7)") {
+            if (midi.status() == "MIDI send failed: the MIDI server did not answer in time (-7)") {
                 return true;
             }
             const int cents = static_cast<int>(whileStopped.size() % 100);
@@ -306,7 +306,7 @@ TEST(MidiJackServerLoss, SendsToAServerThatStoppedCyclingAreReportedAsFailed) {
         midi.sendNote(4, 4, 2, "Kronos 3");
         return midi.status().starts_with("MIDI send failed");
     }));
-    EXPECT_EQ(midi.status(), "MIDI send failed (-6)");
+    EXPECT_EQ(midi.status(), "MIDI send failed: the MIDI server stopped (-6)");
 
     // JACK frees a killed server's slot in its shared memory (it has eight) only when a server
     // of the same name starts again; stopped normally at the end, this one leaves none behind.

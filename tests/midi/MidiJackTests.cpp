@@ -230,9 +230,9 @@ TEST_F(MidiOverJack, DestinationThatLeftIsNeverReplacedByAnother) {
     left.close();
     JackReceiver& newcomer = openReceiver("velqora-newcomer");
     midi->sendNote(1, 2, 0, "Kronos 3");
-    EXPECT_EQ(midi->status(), "MIDI send failed (-3)");
+    EXPECT_EQ(midi->status(), "MIDI send failed: the destination is gone (-3)");
     midi->send(std::vector<int>(12, 0), 0, "Nautilus");
-    EXPECT_EQ(midi->status(), "MIDI send failed (-3)");
+    EXPECT_EQ(midi->status(), "MIDI send failed: the destination is gone (-3)");
     EXPECT_TRUE(stays.settle().empty());
     EXPECT_TRUE(newcomer.settle().empty());
 

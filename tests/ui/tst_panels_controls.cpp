@@ -123,7 +123,7 @@ class PanelsControlsTest : public QObject {
                  QStringLiteral("Reset Scale to 12-tone equal temperament"));
         QCOMPARE(
             button(QStringLiteral("RESET SCALE"))->toolTip(),
-            QStringLiteral("Reset all 12 notes to 0 cents; send to Kronos 2, Kronos 3 or Nautilus when Live "
+            QStringLiteral("Reset all 12 notes to 0 cents; send to Kronos 2, Kronos 3, Nautilus or MTS when Live "
                            "MIDI is enabled"));
     }
 

@@ -446,7 +446,7 @@ class WindowInputTest : public QObject {
             QString::fromUtf8(sendRefusedText),
             QStringLiteral("Select a MIDI destination first."),
             QStringLiteral("MIDI send failed (-2147483648)"),
-            QStringLiteral("MIDI send failed (-6)"),
+            QStringLiteral("MIDI send failed: the MIDI server stopped (-6)"),
             QStringLiteral("C\u266F +12\u00A2 sent \u2022 Scale 03"),
             QStringLiteral("12 notes sent \u2022 MTS"),
             QString::fromUtf8(liveMidiOffText),

@@ -2,17 +2,23 @@
 // actions row's button and its shortcut, the status after a whole scale, failures in words
 // with the header pill showing them. Real widgets and events, MIDI through the test JACK
 // server to receivers that record the bytes that arrive.
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QtTest>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/EditorTexts.h"
 #include "support/JackReceiver.h"
+#include "support/OfflineMidiService.h"
 #include "support/TestJackServer.h"
 #include "tst_window_harness.h"
 #include "ui/kit/WindowAppearance.h"
+#include "ui/panels/HeaderMidiPill.h"
+#include "ui/panels/HeaderView.h"
 
 using namespace velqora;
 using test::expected;
@@ -34,6 +40,20 @@ std::vector<JackReceiver::Message> wholeScale(const std::vector<int>& cents, int
 
 QString statusText(Window& window) {
     return window.view->findChild<QLabel*>(QStringLiteral("midiStatus"))->text();
+}
+
+QPushButton* buttonNamed(Window& window, const QString& text) {
+    for (auto* button : window.view->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void press(Window& window, QPushButton* button) {
+    window.view->scrollArea()->ensureWidgetVisible(button);
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 }  // namespace
@@ -87,6 +107,99 @@ class WindowSendTest : public QObject {
         QCOMPARE(arrived, wholeScale(editor.values(), 15));
         QCOMPARE(statusText(window), QStringLiteral("12 notes sent \u2022 Scale 15"));
         QVERIFY(receiver.settle().size() == 12);
+    }
+
+    // The instrument that left: the send fails, the status says so in words with the code,
+    // and the header shows the failure until a refresh reads the list again.
+    void aFailedSendIsToldInWordsAndInTheHeader() {
+        auto receiver = std::make_unique<JackReceiver>("velqora-send-gone");
+        QVERIFY(receiver->isOpen());
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        QVERIFY(window.selectReceiver(*receiver));
+        HeaderMidiPill* pill = window.view->header()->midiPill();
+        QCOMPARE(pill->text(), QStringLiteral("MIDI READY"));
+
+        receiver->close();
+        press(window, window.view->findChild<QPushButton*>(QStringLiteral("sendFullTuningButton")));
+        QCOMPARE(statusText(window), QStringLiteral("MIDI send failed: the destination is gone (-3)"));
+        QCOMPARE(pill->text(), QStringLiteral("MIDI SEND FAILED"));
+        QCOMPARE(pill->accessibleName(), QStringLiteral("MIDI SEND FAILED"));
+        QVERIFY(pill->toolTip().contains(QStringLiteral("the destination is gone")));
+
+        press(window, buttonNamed(window, QStringLiteral("Refresh")));
+        QVERIFY(!pill->showsFailure());
+        QVERIFY(pill->text() != QStringLiteral("MIDI SEND FAILED"));
+    }
+
+    // A send without a destination asks for one; once a Refresh has found it, or it has been
+    // chosen in the picker, the request is gone from the status line.
+    void theRequestForADestinationGoesOnceOneIsThere_data() {
+        QTest::addColumn<bool>("byPicker");
+        QTest::newRow("Refresh") << false;
+        QTest::newRow("the MIDI OUT picker") << true;
+    }
+    void theRequestForADestinationGoesOnceOneIsThere() {
+        QFETCH(bool, byPicker);
+        Window window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        ContentView& editor = window.editor();
+        editor.midi().setSelected(-1);  // nothing chosen (or nothing there)
+        press(window, window.view->findChild<QPushButton*>(QStringLiteral("sendFullTuningButton")));
+        QCOMPARE(statusText(window), QStringLiteral("Select a MIDI destination first."));
+
+        JackReceiver receiver("velqora-send-found");
+        QVERIFY(receiver.isOpen());
+        press(window, buttonNamed(window, QStringLiteral("Refresh")));
+        if (byPicker) {
+            auto* picker = window.view->findChild<QComboBox*>(QStringLiteral("midiOutPicker"));
+            QVERIFY(picker);
+            const int index = picker->findText(QString::fromStdString(receiver.portName()));
+            QVERIFY(index >= 0);
+            window.view->scrollArea()->ensureWidgetVisible(picker);
+            picker->setFocus(Qt::TabFocusReason);
+            // The arrow keys step through the list and choose each entry they reach.
+            for (int step = 0; step < 20 && picker->currentIndex() != index; ++step) {
+                QTest::keyClick(picker, picker->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+            }
+            QCOMPARE(picker->currentIndex(), index);
+        } else {
+            editor.midi().setSelected(0);
+            press(window, buttonNamed(window, QStringLiteral("Refresh")));
+        }
+        QVERIFY(editor.midi().hasValidSelection());
+        QVERIFY2(statusText(window) != QStringLiteral("Select a MIDI destination first."),
+                 qPrintable(statusText(window)));
+    }
+
+    // Nothing to choose from: the MIDI OUT picker says what to do.
+    void anEmptyPickerSaysWhatToDo() {
+        Window window(&test::makeOfflineMidiService);
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        auto* picker = window.view->findChild<QComboBox*>(QStringLiteral("midiOutPicker"));
+        QVERIFY(picker);
+        QCOMPARE(picker->count(), 0);
+        const QString hint =
+            QStringLiteral("No MIDI destinations \u2014 connect the instrument, then Refresh");
+        QCOMPARE(picker->placeholderText(), hint);
+        QCOMPARE(picker->toolTip(), hint);
+    }
+
+    // Where the window lists the instruments it can send to, MTS is among them.
+    void theInstrumentListsNameMts() {
+        Window window(&test::makeOfflineMidiService);
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        ContentView& editor = window.editor();
+        editor.setSelectedInstrument("Kronos");
+        press(window, window.view->findChild<QPushButton*>(QStringLiteral("sendFullTuningButton")));
+        QTest::mouseClick(window.keyboard(), Qt::LeftButton, {}, window.keyCentre(2));
+        QCOMPARE(statusText(window), QString::fromUtf8(liveMidiUnsupportedText));
+        QVERIFY(statusText(window).contains(QStringLiteral("MTS")));
+        bool noted = false;
+        for (auto* label : window.view->findChildren<QLabel*>()) {
+            noted = noted || label->text().startsWith(QStringLiteral("Kronos 2, Kronos 3, Nautilus & MTS"));
+        }
+        QVERIFY(noted);
     }
 };
 

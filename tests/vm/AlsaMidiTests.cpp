@@ -52,13 +52,14 @@ Message valueBytes(int cents) {
             static_cast<std::uint8_t>(value & 0x7F)};
 }
 
-// "MIDI send failed (<negative code>)"
+// "MIDI send failed: <what happened> (<negative code>)"
 bool isSendFailure(const std::string& status) {
-    const std::string prefix = "MIDI send failed (-";
-    if (!status.starts_with(prefix) || !status.ends_with(")") || status.size() < prefix.size() + 2) {
+    const std::size_t open = status.rfind(" (-");
+    if (!status.starts_with("MIDI send failed") || open == std::string::npos || !status.ends_with(")") ||
+        status.size() < open + 5) {
         return false;
     }
-    const std::string code = status.substr(prefix.size(), status.size() - prefix.size() - 1);
+    const std::string code = status.substr(open + 3, status.size() - open - 4);
     return std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -380,7 +381,7 @@ TEST_P(DepartingDestination, ComingBackUnderItsNameIsReachedAgain) {
         leave(receiver);
         if (sendWhileAway) {
             midi->sendNote(1, 2, 0, "Kronos 3");
-            EXPECT_EQ(midi->status(), "MIDI send failed (-3)");
+            EXPECT_EQ(midi->status(), "MIDI send failed: the destination is gone (-3)");
         }
 
         AlsaReceiver& again = comeBack(receiver);

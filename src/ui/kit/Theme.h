@@ -20,6 +20,7 @@ inline QColor warmAccent(double opacity = 1.0) { return rgb(0.83, 0.7, 0.48, opa
 inline QColor systemCyan() { return rgb(0.39, 0.82, 1.0); }
 inline QColor systemOrange() { return rgb(1.0, 0.62, 0.04); }
 inline QColor systemGreen() { return rgb(0.19, 0.82, 0.35); }
+inline QColor systemRed() { return rgb(1.0, 0.27, 0.23); }
 inline QColor systemPink() { return rgb(1.0, 0.22, 0.37); }
 inline QColor secondaryText() { return rgb(0.92, 0.92, 0.96, 0.6); }
 

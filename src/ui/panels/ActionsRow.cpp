@@ -111,9 +111,9 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
     line->addWidget(menuButton);
     column->addLayout(line);
 
-    auto* note =
-        panel::label(QStringLiteral("Kronos 2, Kronos 3 & Nautilus \u2022 Other models pending verification"),
-                     fonts::style(fonts::TextStyle::Caption2), theme::secondaryText(), block);
+    auto* note = panel::label(
+        QStringLiteral("Kronos 2, Kronos 3, Nautilus & MTS \u2022 Other models pending verification"),
+        fonts::style(fonts::TextStyle::Caption2), theme::secondaryText(), block);
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     column->addWidget(note, 0, Qt::AlignRight);
     return block;

@@ -69,13 +69,20 @@ void addMidiOutput(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
     row->addWidget(icon);
 
     auto* combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("midiOutPicker"));
+    // Shown while the list is empty, with what to do about it.
+    const QString noneText =
+        QStringLiteral("No MIDI destinations \u2014 connect the instrument, then Refresh");
+    combo->setPlaceholderText(noneText);
     row->addWidget(panel::labelledPicker(QStringLiteral("MIDI OUT"), combo, 300, rowWidget));
-    panel::bind(midi, combo, {MidiField::Names, MidiField::Selected}, [&midi, combo, icon] {
+    panel::bind(midi, combo, {MidiField::Names, MidiField::Selected}, [&midi, combo, icon, noneText] {
         QStringList names;
         for (const std::string& name : midi.names()) {
             names << panel::fromStd(name);
         }
         panel::syncItems(combo, names, midi.selected());
+        // The picker may be too narrow for the whole hint; its tooltip has it all.
+        combo->setToolTip(names.isEmpty() ? noneText : QString());
         if (names.isEmpty()) {
             panel::setSymbol(icon, QStringLiteral("circle.fill"), theme::systemOrange(), 10);
             icon->setAccessibleName(QStringLiteral("No MIDI destinations"));

@@ -24,19 +24,27 @@ HeaderMidiPill::HeaderMidiPill(MIDIManager& midi, QWidget* parent) : QWidget(par
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&midi_, &MIDIManager::changed, this, [this] { follow(); });
     ready_ = midi_.hasValidSelection();
+    failed_ = ready_ && midi_.sendFailure() != 0;
     setAccessibleName(text());
 }
 
 QString HeaderMidiPill::text() const {
+    if (failed_) {
+        return QStringLiteral("MIDI SEND FAILED");
+    }
     return ready_ ? QStringLiteral("MIDI READY") : QStringLiteral("SELECT MIDI OUT");
 }
 
 void HeaderMidiPill::follow() {
     const bool ready = midi_.hasValidSelection();
-    if (ready == ready_) {
+    const bool failed = ready && midi_.sendFailure() != 0;
+    if (ready == ready_ && failed == failed_) {
         return;
     }
     ready_ = ready;
+    failed_ = failed;
+    // The status line beneath says what went wrong, in words.
+    setToolTip(failed_ ? QString::fromStdString(midi_.status()) : QString());
     setAccessibleName(text());
     updateGeometry();
     update();
@@ -57,7 +65,9 @@ void HeaderMidiPill::paintEvent(QPaintEvent*) {
     painter.setBrush(theme::white(0.07));
     painter.drawRoundedRect(frame, frame.height() / 2, frame.height() / 2);
 
-    const QColor dotColor = ready_ ? theme::systemGreen() : theme::systemOrange();
+    const QColor dotColor = failed_  ? theme::systemRed()
+                            : ready_ ? theme::systemGreen()
+                                     : theme::systemOrange();
     const QRectF dot(horizontalInset, (frame.height() - dotSize) / 2, dotSize, dotSize);
     painter.setBrush(dotColor);
     painter.drawEllipse(dot);

@@ -23,8 +23,9 @@ QPushButton* resetScaleButton(ContentView& editor, QWidget* parent) {
         "QPushButton:hover { background-color: rgb(214, 45, 55); }"
         "QPushButton:pressed { background-color: rgb(170, 24, 33); }"
         "QPushButton[keyboardFocus=\"true\"]:focus { border-color: rgba(255, 255, 255, 0.75); }"));
-    button->setToolTip(QStringLiteral(
-        "Reset all 12 notes to 0 cents; send to Kronos 2, Kronos 3 or Nautilus when Live MIDI is enabled"));
+    button->setToolTip(
+        QStringLiteral("Reset all 12 notes to 0 cents; send to Kronos 2, Kronos 3, Nautilus or MTS when Live "
+                       "MIDI is enabled"));
     button->setAccessibleName(QStringLiteral("Reset Scale to 12-tone equal temperament"));
     QObject::connect(button, &QPushButton::clicked, &editor, [&editor] { editor.resetScale(); });
     return button;

@@ -34,7 +34,8 @@ QWidget* aboutSheet(ContentView& editor, QWidget* parent) {
         panel::centredLabel(QStringLiteral("VELQORA"), bold(fonts::style(TextStyle::Title)), primary, sheet));
     column->addWidget(panel::centredLabel(
         QStringLiteral(
-            "Professional microtonal tuning editor for KORG KRONOS, KRONOS 2, KRONOS 3 and NAUTILUS"),
+            "Professional microtonal tuning editor for KORG KRONOS, KRONOS 2, KRONOS 3 and NAUTILUS, "
+            "and for every instrument that takes MTS (MIDI Tuning Standard)"),
         fonts::style(TextStyle::Body), theme::secondaryText(), sheet));
     column->addWidget(panel::divider(Qt::Horizontal, 1.0, sheet));
     auto* credit = panel::centredLabel(QStringLiteral("by %1").arg(support::authorName()),
