@@ -185,6 +185,9 @@ class ContentView : public QObject {
     // Writes the tuning as `scl` (".scl" added when missing) and the .kbm of the same name
     // beside it; `memoryMessage` tells the outcome.
     void exportScala(const std::filesystem::path& scl);
+    // Writes the tuning as an AnaMark .tun file (".tun" added when missing), its pitches
+    // reckoned from the MIDI Tuning Standard's A4; `memoryMessage` tells the outcome.
+    void exportTun(const std::filesystem::path& tun);
     // The description an export writes: the selected preset's name while the tuning is that
     // preset, otherwise the custom name (or, without one, still the preset's name).
     std::string exportDescription() const;

@@ -185,6 +185,39 @@ TEST(ScalaCommands, ExportNamesTheTuningAndTheFilesAsTheUserMeans) {
     EXPECT_EQ(readWholeFile(blocker), "a file");
 }
 
+TEST(TunCommands, ExportWritesAllNotesFromTheMtsReferenceAndSaysWhere) {
+    EditorHarness editor;
+    ScalaFolder folder;
+    editor->loadPreset(1);  // Bayati
+    editor->setMtsSettings({MtsFormat::bulkDump, 0x7F, 0, 442.0, true});
+    const auto noteLine = [](const std::string& text, const std::string& section, int key) {
+        const auto at = text.find("note " + std::to_string(key) + "=", text.find(section));
+        return text.substr(at, text.find('\n', at) - at);
+    };
+    struct Case {
+        const char* given;
+        const char* written;
+    };
+    for (const Case c : {Case{"bayati.tun", "bayati.tun"}, Case{"plain", "plain.tun"},
+                         Case{"LOUD.TUN", "LOUD.TUN"}, Case{"scale.scl", "scale.scl.tun"}}) {
+        SCOPED_TRACE(c.given);
+        editor->exportTun(folder.path() / c.given);
+        EXPECT_EQ(editor->memoryMessage(), std::string("Exported \u2068") + c.written + "\u2069");
+        const std::string text = readWholeFile(folder.path() / c.written);
+        EXPECT_TRUE(text.starts_with("; Bayati\n")) << text.substr(0, 40);
+        // Bayati's D (key 62) is 50 cents low and its E 25; A4 = 442 Hz adds 7.85 cents to both.
+        EXPECT_EQ(noteLine(text, "[Tuning]", 62), "note 62=6158");
+        EXPECT_EQ(noteLine(text, "[Exact Tuning]", 62), "note 62=6157.851415");
+        EXPECT_EQ(noteLine(text, "[Exact Tuning]", 64), "note 64=6382.851415");
+    }
+
+    const fs::path blocker = folder.write("blocker", "a file");
+    editor->exportTun(blocker / "x.tun");
+    EXPECT_TRUE(editor->memoryMessage().starts_with("Export failed: \u2068x.tun\u2069: "))
+        << editor->memoryMessage();
+    EXPECT_EQ(readWholeFile(blocker), "a file");
+}
+
 TEST(PresetName, ADescriptionIsCutWhereTheSaveSheetFieldEnds) {
     EXPECT_EQ(presetNameFitting("  as it is  "), "  as it is  ");
     const std::string fits(maxPresetNameLength, 'a');

@@ -2,6 +2,7 @@
 // dialogs, driven with real clicks and keys, and files dropped onto the window.
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -212,6 +213,33 @@ class WindowScalaTest : public QObject {
         QCOMPARE(editor().values(), bayati);
         QCOMPARE(editor().root(), 2);
         QCOMPARE(editor().customName(), std::string("Bayati"));
+    }
+
+    void exportDialogWritesAnAnaMarkTuningWhenThatKindIsChosen() {
+        editor().loadPreset(1);  // Bayati
+        clickButton("exportScala");
+        QPointer<QFileDialog> dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaExportDialog"));
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("Scala scale (*.scl)"),
+                                                     QStringLiteral("AnaMark tuning (*.tun)")}));
+        auto* kind = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(kind != nullptr && field != nullptr);
+        dialog->setDirectory(files.path());
+        kind->setFocus();
+        QTest::keyClick(kind, Qt::Key_Down);
+        QCOMPARE(kind->currentText(), QStringLiteral("AnaMark tuning (*.tun)"));
+        QCOMPARE(field->text(), QStringLiteral("Bayati.tun"));  // the suggestion follows the kind
+        typeAndConfirm(dialog, QStringLiteral("bayati-am"));
+        closeAndForget(dialog);
+        QCOMPARE(QString::fromStdString(editor().memoryMessage()),
+                 QStringLiteral("Exported \u2068bayati-am.tun\u2069"));
+        QFile written(file("bayati-am.tun"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        QVERIFY(text.startsWith("; Bayati\n"));
+        QVERIFY(text.contains("[Tuning]\nnote 0=0\n"));
+        QVERIFY(!QFileInfo::exists(file("bayati-am.scl")));
     }
 
     // Every file under the config home, relative to it.

@@ -143,7 +143,8 @@ QWidget* firstRow(ContentView& editor, QWidget* parent) {
     auto* exportScala = panel::button(QStringLiteral("Export\u2026"), rowWidget);
     exportScala->setObjectName(QStringLiteral("exportScala"));
     exportScala->setToolTip(
-        QStringLiteral("Export the tuning as a Scala scale (.scl) and keyboard mapping (.kbm)"));
+        QStringLiteral("Export the tuning as a Scala scale (.scl) and keyboard mapping (.kbm), or as an "
+                       "AnaMark tuning file (.tun) of all 128 notes"));
     panel::pressOnShortcut(exportScala, QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(exportScala, &QPushButton::clicked, &editor,
                      [&editor, exportScala] { openScalaExportDialog(editor, exportScala->window()); });

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <filesystem>
 #include <vector>
@@ -125,14 +126,36 @@ QFileDialog* openScalaImportDialog(ContentView& editor, QWidget* parent) {
 QFileDialog* openScalaExportDialog(ContentView& editor, QWidget* parent) {
     QFileDialog* dialog =
         scalaDialog(parent, QStringLiteral("Export as a Scala Scale"), QFileDialog::AcceptSave);
-    dialog->setNameFilter(QStringLiteral("Scala scale (*.scl)"));
+    // Scala's pair of files, or the AnaMark tuning file that other soft synthesizers read.
+    const QString scala = QStringLiteral("Scala scale (*.scl)");
+    const QString anaMark = QStringLiteral("AnaMark tuning (*.tun)");
+    dialog->setNameFilters({scala, anaMark});
     dialog->setDefaultSuffix(QStringLiteral("scl"));
     dialog->selectFile(suggestedScalaFileName(panel::fromStd(editor.exportDescription())));
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Export"));
-    QObject::connect(dialog, &QFileDialog::fileSelected, &editor, [&editor](const QString& file) {
-        keepFolder(QFileInfo(file).absolutePath());
-        editor.exportScala(localPath(file));
+    // The name typed so far follows the kind chosen.
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, anaMark](const QString& filter) {
+        const QString suffix = filter == anaMark ? QStringLiteral("tun") : QStringLiteral("scl");
+        dialog->setDefaultSuffix(suffix);
+        if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            QString name = field->text();
+            if (name.endsWith(QStringLiteral(".scl"), Qt::CaseInsensitive) ||
+                name.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive)) {
+                name.chop(4);
+                field->setText(name + u'.' + suffix);
+            }
+        }
     });
+    QObject::connect(dialog, &QFileDialog::fileSelected, &editor,
+                     [&editor, dialog, anaMark](const QString& file) {
+                         keepFolder(QFileInfo(file).absolutePath());
+                         if (dialog->selectedNameFilter() == anaMark ||
+                             file.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive)) {
+                             editor.exportTun(localPath(file));
+                         } else {
+                             editor.exportScala(localPath(file));
+                         }
+                     });
     dialog->open();
     return dialog;
 }

@@ -10,7 +10,7 @@ namespace velqora {
 
 class ContentView;
 
-// The file dialogs of "Import…" and "Export…". Each opens window-modal over `parent`
+// The file dialogs of "Import…" and "Export…" (Scala's two files, or an AnaMark .tun file). Each opens window-modal over `parent`
 // without blocking (the toolkit's own dialog, the same on every desktop), runs the editor's
 // import or export when the user confirms, and deletes itself when closed.
 QFileDialog* openScalaImportDialog(ContentView& editor, QWidget* parent);
