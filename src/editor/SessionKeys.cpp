@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "editor/SessionKeeper.h"
+#include "midi/MtsMessages.h"
 #include "midi/TuningMessage.h"
 
 namespace velqora {
@@ -68,6 +69,41 @@ std::optional<TuningState> tuningFrom(const json& value, std::size_t presetCount
     return tuning;
 }
 
+json mtsJson(const MtsSettings& settings) {
+    return {{"format", std::string(mtsFormatName(settings.format))},
+            {"device", settings.device == mtsAllDevices ? json("all") : json(settings.device)},
+            {"program", settings.program},
+            {"a4", settings.a4},
+            {"liveEditsAsSingleNote", settings.liveEditsAsSingleNote}};
+}
+
+// Each member on its own: one that cannot be used leaves that choice at its default.
+MtsSettings mtsFrom(const json& value) {
+    MtsSettings settings;
+    if (!value.is_object()) {
+        return settings;
+    }
+    if (const auto format = value.find("format"); format != value.end() && format->is_string()) {
+        mtsFormatNamed(format->get<std::string>(), settings.format);
+    }
+    if (const auto device = value.find("device"); device != value.end()) {
+        settings.device = intWithin(*device, 0, mtsLargestDevice).value_or(mtsAllDevices);
+    }
+    if (const auto program = value.find("program"); program != value.end()) {
+        settings.program = intWithin(*program, 0, mtsLargestProgram).value_or(0);
+    }
+    if (const auto a4 = value.find("a4"); a4 != value.end() && a4->is_number()) {
+        const double hz = a4->get<double>();
+        if (hz >= mtsLowestA4 && hz <= mtsHighestA4) {
+            settings.a4 = hz;
+        }
+    }
+    if (const auto live = value.find("liveEditsAsSingleNote"); live != value.end() && live->is_boolean()) {
+        settings.liveEditsAsSingleNote = live->get<bool>();
+    }
+    return settings;
+}
+
 }  // namespace
 
 std::vector<SessionKey> editorSessionKeys(ContentView& editor) {
@@ -104,6 +140,8 @@ std::vector<SessionKey> editorSessionKeys(ContentView& editor) {
                  e->setLiveEnabled(value.get<bool>());
              }
          }},
+        {"mts", [e] { return mtsJson(e->mtsSettings()); },
+         [e](const json& value) { e->setMtsSettings(mtsFrom(value)); }},
         {"transpose", [e] { return json(e->transpose()); },
          [e](const json& value) {
              if (const auto semitones = intWithin(value, -12, 12)) {

@@ -44,6 +44,8 @@ const json keptSession = {
     {"channel", 10},
     {"liveMidi", false},
     {"transpose", -3},
+    {"mts",
+     {{"format", "bulk"}, {"device", 16}, {"program", 5}, {"a4", 442.5}, {"liveEditsAsSingleNote", false}}},
     {"destination", "somewhere:in"},
     {"window", {{"x", 10}, {"y", 20}, {"width", 1200}, {"height", 800}, {"maximized", false}}},
     {"laterKey", {{"kept", true}}},
@@ -64,6 +66,7 @@ TEST(Session, EveryChoiceComesBackAndUnknownMembersStay) {
         EXPECT_EQ(editor->channel(), 10);
         EXPECT_FALSE(editor->liveEnabled());
         EXPECT_EQ(editor->transpose(), -3);
+        EXPECT_EQ(editor->mtsSettings(), (MtsSettings{MtsFormat::bulkDump, 16, 5, 442.5, false}));
         EXPECT_EQ(editor->memoryMessage(), "Choose a slot, then save your tuning.");
         editor->setSlot(6);
     }
@@ -91,6 +94,10 @@ TEST(Session, ValuesItCannotUseLeaveTheirChoiceAtItsDefault) {
         {"liveMidi", 0},
         {"transpose", 13},
         {"transpose", 1.5},
+        {"mts", "bulk"},
+        {"mts",
+         {{"format", "Bulk"}, {"device", 127}, {"program", 128}, {"a4", 399}, {"liveEditsAsSingleNote", 1}}},
+        {"mts", {{"format", 3}, {"device", "16"}, {"program", -1}, {"a4", "442"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
@@ -105,6 +112,7 @@ TEST(Session, ValuesItCannotUseLeaveTheirChoiceAtItsDefault) {
         EXPECT_EQ(editor->channel(), 1);
         EXPECT_TRUE(editor->liveEnabled());
         EXPECT_EQ(editor->transpose(), 0);
+        EXPECT_EQ(editor->mtsSettings(), MtsSettings{});
     }
     // A preset index the library does not have selects the first; the tuning itself is taken.
     EditorHarness editor;
