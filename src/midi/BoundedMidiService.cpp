@@ -212,6 +212,26 @@ std::int32_t BoundedMidiService::connect(std::uint32_t ref) {
     return 0;
 }
 
+void BoundedMidiService::handOver(std::function<void(Job&)> work) {
+    auto job = std::make_shared<Job>();
+    job->work = std::move(work);
+    std::lock_guard lock(worker_->mutex);
+    worker_->jobs.push_back(std::move(job));
+    worker_->wake.notify_one();
+}
+
+void BoundedMidiService::createInputPort(const std::string& portName, MidiNoteHandler onNote) {
+    Worker* worker = worker_.get();
+    handOver([worker, portName, onNote = std::move(onNote)](Job&) {
+        worker->service->createInputPort(portName, onNote);
+    });
+}
+
+void BoundedMidiService::setInputListening(bool listening) {
+    Worker* worker = worker_.get();
+    handOver([worker, listening](Job&) { worker->service->setInputListening(listening); });
+}
+
 std::int32_t BoundedMidiService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
     Worker* worker = worker_.get();
     auto result = std::make_shared<std::int32_t>(midi_error::timedOut);

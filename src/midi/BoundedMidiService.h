@@ -51,6 +51,10 @@ class BoundedMidiService final : public MidiService {
     std::chrono::milliseconds bound() const override;
     std::chrono::microseconds period() const override;
 
+    // Handed to the service thread, not waited for.
+    void createInputPort(const std::string& portName, MidiNoteHandler onNote) override;
+    void setInputListening(bool listening) override;
+
     // True while a call that timed out has not returned yet.
     bool stuck() const;
 
@@ -63,6 +67,8 @@ class BoundedMidiService final : public MidiService {
     // not finish in time. While an earlier call is stuck it fails at once, or with
     // WhenStuck::Queue is queued behind it without waiting.
     bool runBounded(std::function<void(Job&)> work, WhenStuck whenStuck = WhenStuck::Fail);
+    // Queues `work` for the service thread and returns at once.
+    void handOver(std::function<void(Job&)> work);
 
     std::shared_ptr<Worker> worker_;
     MidiService* service_;  // the worker's, for the calls above; it lives as long as this

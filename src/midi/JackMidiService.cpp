@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "midi/QuietLibraries.h"
@@ -48,7 +49,97 @@ void waitForCycles(std::chrono::microseconds period, const std::atomic<bool>& st
 
 JackMidiService::JackMidiService() { silenceMidiLibraries(); }
 
-JackMidiService::~JackMidiService() { close(); }
+JackMidiService::~JackMidiService() {
+    close();
+    stopNoteThread();
+}
+
+void JackMidiService::stopNoteThread() {
+    if (noteThread_.joinable()) {
+        quitNotes_.store(true, std::memory_order_release);
+        notesWaiting_.release();
+        noteThread_.join();
+    }
+}
+
+void JackMidiService::createInputPort(const std::string& portName, MidiNoteHandler onNote) {
+    if (inputWanted_) {
+        return;
+    }
+    inputName_ = portName;
+    inputWanted_ = true;
+    onNote_ = std::move(onNote);
+    noteThread_ = std::thread([this] { deliverNotes(); });
+    registerPort();
+}
+
+void JackMidiService::setInputListening(bool listening) {
+    listeningWanted_ = listening;
+    if (!listening) {
+        listening_.store(false, std::memory_order_release);
+        // Out of the cycles again unless a destination needs them.
+        if (client_ && active_ && targetRef_ == 0 && !serverStopped()) {
+            jack_deactivate(client_);
+            active_ = false;
+        }
+        return;
+    }
+    if (!open()) {
+        return;
+    }
+    registerPort();
+    if (inputPort_.load() && joinCycles()) {
+        listening_.store(true, std::memory_order_release);
+    }
+}
+
+void JackMidiService::deliverNotes() {
+    while (true) {
+        notesWaiting_.acquire();
+        if (quitNotes_.load(std::memory_order_acquire)) {
+            return;
+        }
+        const std::size_t written = ringWritten_.load(std::memory_order_acquire);
+        std::size_t read = ringRead_.load(std::memory_order_relaxed);
+        while (read != written) {
+            const MidiNoteEvent note = ring_[read % ringSize];
+            ringRead_.store(++read, std::memory_order_release);
+            if (onNote_) {
+                onNote_(note);
+            }
+        }
+    }
+}
+
+void JackMidiService::takeInput(std::uint32_t frames) {
+    jack_port_t* input = inputPort_.load(std::memory_order_acquire);
+    if (!input || !listening_.load(std::memory_order_acquire)) {
+        return;
+    }
+    void* buffer = jack_port_get_buffer(input, frames);
+    const std::uint32_t count = jack_midi_get_event_count(buffer);
+    bool any = false;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        jack_midi_event_t event{};
+        if (jack_midi_event_get(&event, buffer, i) != 0 || event.size != 3) {
+            continue;
+        }
+        const std::uint8_t kind = event.buffer[0] & 0xF0;
+        if (kind != 0x80 && kind != 0x90) {
+            continue;
+        }
+        const std::size_t written = ringWritten_.load(std::memory_order_relaxed);
+        if (written - ringRead_.load(std::memory_order_acquire) >= ringSize) {
+            break;  // the consumer is behind: later notes are dropped rather than waited for
+        }
+        ring_[written % ringSize] = {event.buffer[0], event.buffer[1], event.buffer[2]};
+        ringWritten_.store(written + 1, std::memory_order_release);
+        any = true;
+    }
+    if (any) {
+        notesWaiting_.release();
+    }
+}
 
 void JackMidiService::createClient(const std::string& clientName) {
     clientName_ = clientName;
@@ -112,14 +203,24 @@ bool JackMidiService::open() {
     serverLost_ = false;
     updatePeriod();
     registerPort();
+    if (listeningWanted_ && inputPort_.load() && joinCycles()) {
+        listening_.store(true, std::memory_order_release);
+    }
     return true;
 }
 
 void JackMidiService::registerPort() {
-    if (!client_ || !portWanted_ || port_.load() || serverStopped()) {
+    if (!client_ || serverStopped()) {
         return;
     }
-    port_.store(jack_port_register(client_, portName_.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0));
+    if (portWanted_ && !port_.load()) {
+        port_.store(
+            jack_port_register(client_, portName_.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0));
+    }
+    if (inputWanted_ && !inputPort_.load()) {
+        inputPort_.store(
+            jack_port_register(client_, inputName_.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0));
+    }
 }
 
 void JackMidiService::close() {
@@ -138,6 +239,8 @@ void JackMidiService::close() {
     jack_client_close(client_);
     client_ = nullptr;
     port_.store(nullptr);
+    inputPort_.store(nullptr);
+    listening_.store(false);
     target_.store(nullptr);
     ours_.store(nullptr);
     targetRef_ = 0;
@@ -161,6 +264,10 @@ int JackMidiService::destinationCount() {
     registerPort();
     const JackList ports(jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput));
     for (const char** name = ports.names; name && *name; ++name) {
+        // Our own "MIDI IN" is no destination.
+        if (jack_port_t* own = inputPort_.load(); own && std::string_view(*name) == jack_port_name(own)) {
+            continue;
+        }
         refs_.list(refs_.refFor(*name));
     }
     return refs_.count();
@@ -310,6 +417,7 @@ void JackMidiService::connectionChanged(std::uint32_t a, std::uint32_t b, int co
 
 int JackMidiService::process(std::uint32_t frames, void* self) {
     auto* service = static_cast<JackMidiService*>(self);
+    service->takeInput(frames);
     jack_port_t* port = service->port_.load(std::memory_order_acquire);
     if (!port) {
         return 0;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <semaphore>
 #include <string>
+#include <thread>
 
 #include "midi/DestinationRefs.h"
 #include "midi/MessageQueue.h"
@@ -56,6 +59,13 @@ class JackMidiService final : public MidiService {
         return std::chrono::microseconds(periodMicroseconds_.load(std::memory_order_relaxed));
     }
 
+    // "MIDI IN": registered with the output port; the client joins the process cycles while
+    // listening (a JACK port takes connections only then) and leaves them when listening ends,
+    // unless a destination keeps it there. The process callback copies notes into a ring that
+    // a thread of this object's own hands to `onNote`.
+    void createInputPort(const std::string& portName, MidiNoteHandler onNote) override;
+    void setInputListening(bool listening) override;
+
   private:
     bool open();
     void registerPort();
@@ -69,6 +79,9 @@ class JackMidiService final : public MidiService {
     void dropOurConnection();
     void updatePeriod();
     static int process(std::uint32_t frames, void* self);
+    void takeInput(std::uint32_t frames);
+    void deliverNotes();
+    void stopNoteThread();
     static void connectionChanged(std::uint32_t a, std::uint32_t b, int connected, void* self);
 
     std::string clientName_ = "VELQORA";
@@ -104,6 +117,22 @@ class JackMidiService final : public MidiService {
     std::atomic<std::uint64_t> expired_{0};
     // Process callback only: cycles in a row that kept the queue for want of the connection.
     int heldCycles_ = 0;
+
+    // The input port and the notes on their way from the process callback to `onNote_`:
+    // a single-producer, single-consumer ring; a note that finds it full is dropped.
+    std::string inputName_ = "MIDI IN";
+    bool inputWanted_ = false;
+    bool listeningWanted_ = false;
+    std::atomic<_jack_port*> inputPort_{nullptr};
+    std::atomic<bool> listening_{false};
+    MidiNoteHandler onNote_;
+    static constexpr std::size_t ringSize = 256;
+    std::array<MidiNoteEvent, ringSize> ring_{};
+    std::atomic<std::size_t> ringWritten_{0};
+    std::atomic<std::size_t> ringRead_{0};
+    std::counting_semaphore<> notesWaiting_{0};
+    std::atomic<bool> quitNotes_{false};
+    std::thread noteThread_;
 };
 
 }  // namespace velqora

@@ -41,6 +41,12 @@ MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, QObject* parent)
         client_ = service_->clientRef();
         service_->createOutputPort("MIDI OUT");
         port_ = service_->portRef();
+        service_->createInputPort("MIDI IN", [sink = noteSink_](MidiNoteEvent note) {
+            const std::lock_guard lock(sink->mutex);
+            if (sink->handler) {
+                sink->handler(note);
+            }
+        });
         deliveryChecked_ = service_->handedOver();
         deliveryDue_ = deliveryChecked_;
     }
@@ -52,6 +58,17 @@ MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, QObject* parent)
 }
 
 MIDIManager::~MIDIManager() = default;
+
+void MIDIManager::setNoteHandler(MidiNoteHandler handler) {
+    const std::lock_guard lock(noteSink_->mutex);
+    noteSink_->handler = std::move(handler);
+}
+
+void MIDIManager::setInputListening(bool listening) {
+    if (service_) {
+        service_->setInputListening(listening);
+    }
+}
 
 void MIDIManager::setSelected(int index) {
     selected_ = index;

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,11 @@ class MIDIManager : public QObject {
     // Re-reads the destinations. When the service does not answer in time, the list stays as
     // it was and `status` says "MIDI refresh failed (-7)".
     void refresh();
+
+    // Notes a controller plays into "MIDI IN" (made with "MIDI OUT", in the same client) go to
+    // `handler` on the MIDI service's thread, never the caller's, while listening is on.
+    void setNoteHandler(MidiNoteHandler handler);
+    void setInputListening(bool listening);
     // The failure code of the last refresh (the service did not answer in time), 0 when it
     // listed the destinations.
     std::int32_t refreshFailure() const { return refreshFailure_; }
@@ -106,6 +112,12 @@ class MIDIManager : public QObject {
     void checkDelivery();
 
     std::unique_ptr<MidiService> service_;
+    // The handler the input port's notes go to; read on the service's thread.
+    struct NoteSink {
+        std::mutex mutex;
+        MidiNoteHandler handler;
+    };
+    std::shared_ptr<NoteSink> noteSink_ = std::make_shared<NoteSink>();
     std::vector<std::string> names_;
     std::vector<std::uint32_t> endpoints_;
     int selected_ = 0;

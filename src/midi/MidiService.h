@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +16,14 @@ namespace velqora {
 // References are never 0 and stay bound to the destination they were handed out for:
 // if that destination disappears, or another one takes its place in the list, a send
 // to the old reference fails with a non-zero code instead of reaching a different device.
+// A note-on or note-off that came in on the input port: status 0x8n or 0x9n, key, velocity.
+struct MidiNoteEvent {
+    std::uint8_t status;
+    std::uint8_t key;
+    std::uint8_t velocity;
+};
+using MidiNoteHandler = std::function<void(MidiNoteEvent)>;
+
 class MidiService {
   public:
     virtual ~MidiService() = default;
@@ -66,6 +75,16 @@ class MidiService {
     virtual std::chrono::milliseconds bound() const { return std::chrono::milliseconds(200); }
     // The server's period when it has process cycles (JACK), else zero.
     virtual std::chrono::microseconds period() const { return std::chrono::microseconds(0); }
+
+    // An input port beside the output port, in the same client, for a controller to play on.
+    // While listening, every note-on and note-off that arrives goes to `onNote` on a thread of
+    // the service's own (never the caller's). Neither call waits; a service without input
+    // ignores them.
+    virtual void createInputPort(const std::string& portName, MidiNoteHandler onNote) {
+        (void)portName;
+        (void)onNote;
+    }
+    virtual void setInputListening(bool listening) { (void)listening; }
 };
 
 // Failure codes of `send`, shown to the user in "MIDI send failed (code)".

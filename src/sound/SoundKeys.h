@@ -34,6 +34,8 @@ class SoundKeys : public QObject {
   signals:
     // The key a playing scale sounds now (-1 when it ends), for a view that lights it.
     void scaleNote(int key);
+    // A key a connected controller began to sound (emitted by whoever listens to it).
+    void controllerNote(int key);
 
   private:
     void endNote(int key);

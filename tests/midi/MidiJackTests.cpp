@@ -275,7 +275,8 @@ TEST_F(MidiOverJack, ChangingTheSelectionMovesTheConnection) {
     EXPECT_EQ(b.settle(), std::vector<Bytes>{tuningMessage("Nautilus", 0, 1, {0, 0, 11})});
 }
 
-// Patchbays see our one client and its port from the start, before anything is sent. The
+// Patchbays see our one client and its ports from the start, before anything is sent (the
+// input beside the output, for a controller to play the built-in sound with). The
 // patchbay is the user's: a connection someone else makes to our port stays, through sends and
 // changes of destination, and gets the same bytes as the chosen destination; a change of
 // destination removes only the connection that we made.
@@ -286,7 +287,7 @@ TEST_F(MidiOverJack, ConnectionsOthersMakeStayAndGetWhatWeSend) {
     JackReceiver& b = openReceiver("velqora-b");
     JackReceiver& monitor = openReceiver("velqora-monitor");
     makeManager();
-    EXPECT_EQ(patchbay.portsOf("VELQORA"), std::vector<std::string>{"VELQORA:MIDI OUT"});
+    EXPECT_EQ(patchbay.portsOf("VELQORA"), (std::vector<std::string>{"VELQORA:MIDI OUT", "VELQORA:MIDI IN"}));
     EXPECT_TRUE(patchbay.connectionsOf("VELQORA:MIDI OUT").empty());
 
     select(a);

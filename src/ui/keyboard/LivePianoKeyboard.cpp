@@ -148,6 +148,12 @@ bool LivePianoKeyboard::isAnimating() const {
                        });
 }
 
+void LivePianoKeyboard::showPlayedNote(int note) {
+    if (isPitchClass(note)) {
+        setFocusedNote(note);
+    }
+}
+
 void LivePianoKeyboard::tapKey(int note) {
     if (!isPitchClass(note)) {
         return;

@@ -56,6 +56,9 @@ class LivePianoKeyboard : public QWidget {
     void setOnSound(std::function<void(int note, bool down)> onSound);
 
     std::optional<int> focusedNote() const;
+    // Lights the key of pitch class `note` (0 ... 11) as the last one touched, for a note
+    // played elsewhere (a MIDI controller); calls nothing.
+    void showPlayedNote(int note);
 
     // Geometry, in widget coordinates, for the current width (also used by tests).
     QRectF keyRect(int note) const;

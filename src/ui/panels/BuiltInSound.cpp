@@ -1,5 +1,9 @@
 #include "ui/panels/BuiltInSound.h"
 
+#include <QMetaObject>
+#include <memory>
+#include <mutex>
+
 #include "editor/ContentView.h"
 #include "sound/SoundKeys.h"
 #include "sound/SoundService.h"
@@ -7,6 +11,31 @@
 namespace velqora {
 
 namespace {
+
+// Where the notes of "MIDI IN" go, on the MIDI service's thread: the sound, and the keys to
+// light on the UI thread. Emptied under its lock when the sound goes, so that a note arriving
+// then finds nobody.
+struct ControllerRelay {
+    std::mutex mutex;
+    SoundService* service = nullptr;
+    SoundKeys* keys = nullptr;
+
+    void play(MidiNoteEvent note) {
+        const std::lock_guard lock(mutex);
+        if (service == nullptr) {
+            return;
+        }
+        const bool on = (note.status & 0xF0) == 0x90 && note.velocity > 0;
+        if (on) {
+            service->noteOn(note.key, note.velocity);
+            const int key = note.key;
+            QMetaObject::invokeMethod(
+                keys, [k = keys, key] { emit k->controllerNote(key); }, Qt::QueuedConnection);
+        } else {
+            service->noteOff(note.key);
+        }
+    }
+};
 
 // Owns the two with the editor, so that the sound lives exactly as long as the window's state.
 class SoundHolder : public QObject {
@@ -19,9 +48,30 @@ class SoundHolder : public QObject {
                 service_.setTuning(editor.values());
             }
         });
+        relay_->service = &service_;
+        relay_->keys = &keys_;
+        editor.midi().setNoteHandler([relay = relay_](MidiNoteEvent note) { relay->play(note); });
+        // The controller is listened to while the sound plays, and only then.
+        MIDIManager* midi = &editor.midi();
+        connect(&service_, &SoundService::stateChanged, this, [this, midi] {
+            const bool on = service_.state() == SoundService::State::On;
+            if (on != listening_) {
+                listening_ = on;
+                midi->setInputListening(on);
+            }
+        });
+    }
+    ~SoundHolder() override {
+        const std::lock_guard lock(relay_->mutex);
+        relay_->service = nullptr;
+        relay_->keys = nullptr;
     }
     SoundService service_;
     SoundKeys keys_;
+
+  private:
+    std::shared_ptr<ControllerRelay> relay_ = std::make_shared<ControllerRelay>();
+    bool listening_ = false;
 };
 
 }  // namespace

@@ -101,6 +101,9 @@ void soundFromKeyboard(ContentView& editor, LivePianoKeyboard* keyboard) {
     // The pitch class whose note a hold handed on to the note editor, or -1.
     auto keptForEditor = std::make_shared<int>(-1);
     auto pressed = std::make_shared<int>(-1);
+    // A controller's note lights the key of its pitch class.
+    QObject::connect(keys, &SoundKeys::controllerNote, keyboard,
+                     [keyboard](int key) { keyboard->showPlayedNote(((key % 12) + 12) % 12); });
     keyboard->setOnSound([&editor, keys, keptForEditor, pressed](int note, bool down) {
         if (down) {
             *pressed = note;
