@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "JackEditor.h"
+#include "midi/MtsMessages.h"
 
 namespace velqora::test {
 namespace {
@@ -270,6 +271,68 @@ TEST_F(LiveSend, TuningStandardTrailingSendCarriesTheTwelveValuesOfItsEdit) {
         EXPECT_EQ(arrived, expected);
     }
     EXPECT_EQ(editor->midi().status(), "12 notes sent \u2022 MTS");
+}
+
+// In the forms whose live edit retunes one pitch class alone, a held-back change of one note is
+// carried only by a later send of that note; in the bulk dump with single-note changes off,
+// every live edit is the whole dump again.
+TEST_F(LiveSend, TuningStandardFormsSendWhatALiveEditOfTheirFormRetunes) {
+    const auto messagesOf = [](const std::vector<std::vector<std::uint8_t>>& built) {
+        Messages messages;
+        for (const auto& message : built) {
+            messages.emplace_back(message.begin(), message.end());
+        }
+        return messages;
+    };
+    struct Case {
+        MtsSettings settings;
+        bool perNote;  // a live edit sends the edited pitch class alone
+    };
+    const Case cases[] = {
+        {{MtsFormat::singleNote, 16, 5, 442.0, true}, true},
+        {{MtsFormat::bulkDump, 0x7F, 3, 440.0, true}, true},
+        {{MtsFormat::bulkDump, 0x7F, 3, 440.0, false}, false},
+        {{MtsFormat::octave1Byte, 2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(mtsFormatName(c.settings.format)) +
+                     (c.settings.liveEditsAsSingleNote ? "" : ", live edits as the whole dump"));
+        editor->setSelectedInstrument("MIDI Tuning Standard");
+        editor->setMtsSettings(c.settings);
+        editor->loadPreset(0);
+        editor.advance(1s);
+        receiver.clear();
+        // D at once, then D again and E within the interval: both held back.
+        editor->setTuningSlider(2, -10);
+        std::vector<int> first(12, 0);
+        first[2] = -10;
+        const auto live = [&](const std::vector<int>& values, int note) {
+            return messagesOf(mtsLiveEditMessages(c.settings, std::span<const int, 12>(values.data(), 12),
+                                                  note, editor->exportDescription()));
+        };
+        ASSERT_EQ(receiver.waitForMessages(1), live(first, 2));
+        editor.advance(10ms);
+        editor->setTuningSlider(2, -30);
+        editor.advance(10ms);
+        editor->setTuningSlider(4, 20);
+        std::vector<int> dHeld = first;
+        dHeld[2] = -30;
+        std::vector<int> both = dHeld;
+        both[4] = 20;
+        Messages expected = live(both, 4);
+        if (c.perNote) {
+            expected = live(dHeld, 2);
+            const Messages e = live(both, 4);
+            expected.insert(expected.end(), e.begin(), e.end());
+        }
+        EXPECT_EQ(afterTheFirstOnceTheIntervalIsOver(*this), expected);
+        // A whole-scale send is the form's whole tuning.
+        receiver.clear();
+        editor->sendFullTuning();
+        EXPECT_EQ(receiver.waitForMessages(c.settings.format == MtsFormat::singleNote ? 2 : 1),
+                  messagesOf(mtsTuningMessages(c.settings, std::span<const int, 12>(both.data(), 12),
+                                               editor->exportDescription())));
+    }
 }
 
 }  // namespace
