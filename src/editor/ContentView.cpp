@@ -84,6 +84,14 @@ void ContentView::setTranspose(int semitones) {
     emit changed(Field::Transpose);
 }
 
+void ContentView::setScalaFolder(const std::filesystem::path& folder) {
+    if (folder == scalaFolder_) {
+        return;  // a dialog left where it opened changes nothing the session keeps
+    }
+    scalaFolder_ = folder;
+    emit changed(Field::ScalaFolder);
+}
+
 void ContentView::setCustomName(const std::string& name) {
     tuning_.customName = name;
     emit changed(Field::CustomName);

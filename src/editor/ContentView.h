@@ -58,6 +58,7 @@ class ContentView : public QObject {
         LoadedMemoryRoot,
         MtsSettings,
         ChosenDestination,  // the user picked a MIDI destination (not a refresh's selection rules)
+        ScalaFolder,
     };
     Q_ENUM(Field)
 
@@ -99,6 +100,9 @@ class ContentView : public QObject {
     const std::optional<std::vector<int>>& loadedMemorySnapshot() const { return loadedMemorySnapshot_; }
     std::optional<int> loadedMemoryRoot() const { return loadedMemoryRoot_; }
     const std::optional<std::filesystem::path>& dataFolder() const { return dataFolder_; }
+    // The folder the Import… and Export… dialogs were last left in (empty: none yet); the
+    // next one opens there, also in a later run (the session keeps it).
+    const std::filesystem::path& scalaFolder() const { return scalaFolder_; }
     // What the editor was made with, completed with the platform's pieces where left empty.
     const EditorEnvironment& environment() const { return env_; }
 
@@ -127,6 +131,7 @@ class ContentView : public QObject {
     void setMemoryName(const std::string& name);
     void setShowRenameMemory(bool shown);
     void setShowDeleteMemory(bool shown);
+    void setScalaFolder(const std::filesystem::path& folder);
 
     // The user's choice of a MIDI destination, as the destination picker makes it: selects it
     // and notifies ChosenDestination, so that a destination remembered from an earlier run
@@ -240,6 +245,7 @@ class ContentView : public QObject {
     TuningState tuning_;
     int slot_ = 0;
     int transpose_ = 0;
+    std::filesystem::path scalaFolder_;
     bool showSave_ = false;
     bool showAbout_ = false;
     bool showDonate_ = false;

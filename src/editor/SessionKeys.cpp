@@ -1,10 +1,14 @@
 // The editor's choices the session keeps, one key each.
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+#include <string>
+#include <system_error>
 
 #include "editor/SessionKeeper.h"
 #include "midi/MtsMessages.h"
 #include "midi/TuningMessage.h"
+#include "model/Utf8.h"
 
 namespace velqora {
 
@@ -25,6 +29,19 @@ std::optional<int> intWithin(const json& value, int lowest, int highest) {
         return std::nullopt;
     }
     return static_cast<int>(number);
+}
+
+bool isValidUtf8(const std::string& text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const int length = utf8SequenceLength(p, end);
+        if (length == 0) {
+            return false;
+        }
+        p += length;
+    }
+    return true;
 }
 
 json tuningJson(const TuningState& tuning) {
@@ -146,6 +163,22 @@ std::vector<SessionKey> editorSessionKeys(ContentView& editor) {
          [e](const json& value) {
              if (const auto semitones = intWithin(value, -12, 12)) {
                  e->setTranspose(*semitones);
+             }
+         }},
+        // A folder whose name is not UTF-8 cannot be a JSON string: it is not kept.
+        {"scalaFolder",
+         [e] {
+             const std::string folder = e->scalaFolder().string();
+             return folder.empty() || !isValidUtf8(folder) ? json() : json(folder);
+         },
+         [e](const json& value) {
+             if (!value.is_string()) {
+                 return;
+             }
+             const std::filesystem::path folder(value.get<std::string>());
+             std::error_code error;
+             if (folder.is_absolute() && std::filesystem::is_directory(folder, error)) {
+                 e->setScalaFolder(folder);
              }
          }},
     };

@@ -46,6 +46,8 @@ const json keptSession = {
     {"transpose", -3},
     {"mts",
      {{"format", "bulk"}, {"device", 16}, {"program", 5}, {"a4", 442.5}, {"liveEditsAsSingleNote", false}}},
+    // A folder that is there on every machine.
+    {"scalaFolder", fs::temp_directory_path().string()},
     {"destination", "somewhere:in"},
     {"window", {{"x", 10}, {"y", 20}, {"width", 1200}, {"height", 800}, {"maximized", false}}},
     {"laterKey", {{"kept", true}}},
@@ -67,6 +69,7 @@ TEST(Session, EveryChoiceComesBackAndUnknownMembersStay) {
         EXPECT_FALSE(editor->liveEnabled());
         EXPECT_EQ(editor->transpose(), -3);
         EXPECT_EQ(editor->mtsSettings(), (MtsSettings{MtsFormat::bulkDump, 16, 5, 442.5, false}));
+        EXPECT_EQ(editor->scalaFolder(), fs::temp_directory_path());
         EXPECT_EQ(editor->memoryMessage(), "Choose a slot, then save your tuning.");
         editor->setSlot(6);
     }
@@ -98,6 +101,9 @@ TEST(Session, ValuesItCannotUseLeaveTheirChoiceAtItsDefault) {
         {"mts",
          {{"format", "Bulk"}, {"device", 127}, {"program", 128}, {"a4", 399}, {"liveEditsAsSingleNote", 1}}},
         {"mts", {{"format", 3}, {"device", "16"}, {"program", -1}, {"a4", "442"}}},
+        {"scalaFolder", "/no/such/folder"},
+        {"scalaFolder", "relative"},
+        {"scalaFolder", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
@@ -113,6 +119,7 @@ TEST(Session, ValuesItCannotUseLeaveTheirChoiceAtItsDefault) {
         EXPECT_TRUE(editor->liveEnabled());
         EXPECT_EQ(editor->transpose(), 0);
         EXPECT_EQ(editor->mtsSettings(), MtsSettings{});
+        EXPECT_EQ(editor->scalaFolder(), fs::path());
     }
     // A preset index the library does not have selects the first; the tuning itself is taken.
     EditorHarness editor;

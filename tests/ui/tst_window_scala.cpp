@@ -7,6 +7,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -117,8 +120,14 @@ class WindowScalaTest : public QObject {
         named.write(test::meantoneScl);
     }
 
-    void init() {
+    void init() { openWindow(false); }
+    // A window as the program opens it; with `keepingSession`, its session is kept in the
+    // config folder, as the program's is.
+    void openWindow(bool keepingSession) {
         EditorEnvironment environment = EditorEnvironment::platformDefault();
+        if (keepingSession) {
+            environment.sessionFile = EditorEnvironment::platformSessionFile();
+        }
         environment.dataFolder = data.path().toStdString();
         environment.makeMidiService = &test::makeOfflineMidiService;
         view = std::make_unique<MainWindowView>(std::move(environment));
@@ -252,10 +261,34 @@ class WindowScalaTest : public QObject {
         return found;
     }
 
+    // The member "scalaFolder" of the session file as it is on disk now, or null.
+    QJsonValue keptFolder() const {
+        QFile file(configHome.filePath(QStringLiteral("Quillarme/session.json")));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return QJsonValue::Null;
+        }
+        return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("scalaFolder"));
+    }
+
+    QString dialogFolderAfterClicking(const char* button, const char* dialogName) {
+        clickButton(button);
+        QPointer<QFileDialog> dialog = view->findChild<QFileDialog*>(QString::fromLatin1(dialogName));
+        if (!dialog) {
+            return QStringLiteral("(no dialog)");
+        }
+        const QString folder = dialog->directory().absolutePath();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return folder;
+    }
+
     void dialogsOpenWhereTheLastWasLeftAndQtKeepsNothingOfItsOwn() {
-        const QString kept = configHome.filePath(QStringLiteral("Quillarme/dialog-folder"));
-        QFile::remove(kept);
+        // A window of a run without a kept folder.
+        view.reset();
+        QFile::remove(configHome.filePath(QStringLiteral("Quillarme/session.json")));
+        openWindow(true);
         QDir(files.path()).mkpath(QStringLiteral("elsewhere"));
+        const QString here = QDir(files.path()).absolutePath();
         const QString elsewhere = QDir(files.filePath(QStringLiteral("elsewhere"))).absolutePath();
 
         // Nothing kept yet: the first dialog opens at home.
@@ -263,52 +296,45 @@ class WindowScalaTest : public QObject {
         QPointer<QFileDialog> dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaImportDialog"));
         QVERIFY(dialog != nullptr);
         QCOMPARE(dialog->directory().absolutePath(), QDir::homePath());
-        // An import from the files' folder keeps that folder.
+        // An import from the files' folder keeps that folder, in the session on disk too.
         dialog->setDirectory(files.path());
         typeAndConfirm(dialog, QStringLiteral("\"meanquar.scl\""));
         closeAndForget(dialog);
         QCOMPARE(QString::fromStdString(editor().memoryMessage()),
                  QStringLiteral("Imported \u2068meanquar.scl\u2069"));
-        QFile keptFile(kept);
-        QVERIFY(keptFile.open(QIODevice::ReadOnly));
-        QCOMPARE(QFile::decodeName(keptFile.readAll()), QDir(files.path()).absolutePath());
-        keptFile.close();
+        QTRY_COMPARE_WITH_TIMEOUT(keptFolder().toString(), here, 10000);
 
         // The export opens there; cancelled in another folder, it keeps that one.
         clickButton("exportScala");
         dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaExportDialog"));
         QVERIFY(dialog != nullptr);
-        QCOMPARE(dialog->directory().absolutePath(), QDir(files.path()).absolutePath());
+        QCOMPARE(dialog->directory().absolutePath(), here);
         dialog->setDirectory(elsewhere);
         QTest::keyClick(dialog, Qt::Key_Escape);
         closeAndForget(dialog);
 
-        // A window of a later run reads the same file: it opens where the last dialog was left.
+        // A window of a later run opens where the last dialog was left.
         view.reset();
-        init();
-        clickButton("importScala");
-        dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaImportDialog"));
-        QVERIFY(dialog != nullptr);
-        QCOMPARE(dialog->directory().absolutePath(), elsewhere);
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        closeAndForget(dialog);
+        QCOMPARE(keptFolder().toString(), elsewhere);
+        openWindow(true);
+        QCOMPARE(dialogFolderAfterClicking("importScala", "scalaImportDialog"), elsewhere);
 
-        // A kept folder that has gone, or a file that is no path, opens at home again.
-        for (const QByteArray& content :
-             {QByteArray("/no/such/folder"), QByteArray("relative/path"), QByteArray("\0\x01garbage", 9)}) {
-            QVERIFY(keptFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            keptFile.write(content);
-            keptFile.close();
-            clickButton("importScala");
-            dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaImportDialog"));
-            QVERIFY(dialog != nullptr);
-            QCOMPARE(dialog->directory().absolutePath(), QDir::homePath());
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            closeAndForget(dialog);
+        // A kept folder that has gone, or a value that is no folder, opens at home again.
+        for (const QJsonValue& value :
+             {QJsonValue(QStringLiteral("/no/such/folder")), QJsonValue(QStringLiteral("relative/path")),
+              QJsonValue(42), QJsonValue(QJsonArray{here})}) {
+            view.reset();
+            QFile session(configHome.filePath(QStringLiteral("Quillarme/session.json")));
+            QVERIFY(session.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            session.write(QJsonDocument(QJsonObject{{QStringLiteral("scalaFolder"), value}}).toJson());
+            session.close();
+            openWindow(true);
+            QCOMPARE(dialogFolderAfterClicking("exportScala", "scalaExportDialog"), QDir::homePath());
         }
 
-        // The program's one file, and nothing of Qt's (no QtProject.conf).
-        QCOMPARE(configFiles(), QStringList{QStringLiteral("Quillarme/dialog-folder")});
+        // The program's own file only: Qt kept nothing of its own (no QtProject.conf).
+        view.reset();
+        QCOMPARE(configFiles(), QStringList{QStringLiteral("Quillarme/session.json")});
     }
 
     void exportSuggestsAFileNameEverySystemTakes_data() {

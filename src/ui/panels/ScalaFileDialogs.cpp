@@ -6,11 +6,10 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "editor/ContentView.h"
-#include "model/ConfigFolder.h"
-#include "model/DialogFolderFile.h"
 #include "model/SystemNames.h"
 #include "ui/kit/PanelKit.h"
 
@@ -18,29 +17,20 @@ namespace velqora {
 
 namespace {
 
-// The file that keeps the folder the last dialog was left in, among the program's own
-// settings, so that the next dialog (in this run or the next) opens there.
-std::optional<std::filesystem::path> folderFile() {
-    const auto config = platformConfigFolder();
-    return config ? std::optional(dialogFolderFilePath(*config)) : std::nullopt;
-}
-
-QString startFolder() {
-    if (const auto file = folderFile()) {
-        if (const auto folder = readDialogFolder(*file)) {
-            return nameFromSystem(folder->string());
-        }
+// Where a dialog opens: the folder the last one was left in (which the session keeps for
+// the next run) while it is still there, or the home folder.
+QString startFolder(const ContentView& editor) {
+    std::error_code error;
+    if (!editor.scalaFolder().empty() && std::filesystem::is_directory(editor.scalaFolder(), error)) {
+        return nameFromSystem(editor.scalaFolder().string());
     }
     return QDir::homePath();
 }
 
-void keepFolder(const QString& folder) {
-    const auto file = folderFile();
-    if (!file || folder.isEmpty()) {
-        return;
+void keepFolder(ContentView& editor, const QString& folder) {
+    if (!folder.isEmpty()) {
+        editor.setScalaFolder(localPath(QDir(folder).absolutePath()));
     }
-    // A folder that cannot be kept only means the next dialog opens at home.
-    writeDialogFolder(*file, localPath(QDir(folder).absolutePath()));
 }
 
 // Qt's own dialog keeps a memory of its own (last folder, history, column widths) in the
@@ -58,9 +48,10 @@ void detachQtDialogMemory() {
 #endif
 }
 
-QFileDialog* scalaDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode) {
+QFileDialog* scalaDialog(ContentView& editor, QWidget* parent, const QString& title,
+                         QFileDialog::AcceptMode mode) {
     detachQtDialogMemory();
-    auto* dialog = new QFileDialog(parent, title, startFolder());
+    auto* dialog = new QFileDialog(parent, title, startFolder(editor));
     dialog->setObjectName(mode == QFileDialog::AcceptOpen ? QStringLiteral("scalaImportDialog")
                                                           : QStringLiteral("scalaExportDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -70,7 +61,7 @@ QFileDialog* scalaDialog(QWidget* parent, const QString& title, QFileDialog::Acc
     // The next dialog opens where this one was left: in the chosen file's folder (below),
     // or, when cancelled, in the folder it showed.
     QObject::connect(dialog, &QDialog::rejected, dialog,
-                     [dialog] { keepFolder(dialog->directory().absolutePath()); });
+                     [&editor, dialog] { keepFolder(editor, dialog->directory().absolutePath()); });
     return dialog;
 }
 
@@ -104,7 +95,7 @@ QString suggestedScalaFileName(const QString& description) {
 
 QFileDialog* openScalaImportDialog(ContentView& editor, QWidget* parent) {
     QFileDialog* dialog =
-        scalaDialog(parent, QStringLiteral("Import a Scala Scale"), QFileDialog::AcceptOpen);
+        scalaDialog(editor, parent, QStringLiteral("Import a Scala Scale"), QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setNameFilters({QStringLiteral("Scala scale and keyboard mapping (*.scl *.ascl *.kbm)"),
                             QStringLiteral("Scala scale (*.scl *.ascl)"),
@@ -115,7 +106,7 @@ QFileDialog* openScalaImportDialog(ContentView& editor, QWidget* parent) {
             paths.push_back(localPath(file));
         }
         if (!files.isEmpty()) {
-            keepFolder(QFileInfo(files.front()).absolutePath());
+            keepFolder(editor, QFileInfo(files.front()).absolutePath());
         }
         editor.importScalaSelection(paths);
     });
@@ -125,7 +116,7 @@ QFileDialog* openScalaImportDialog(ContentView& editor, QWidget* parent) {
 
 QFileDialog* openScalaExportDialog(ContentView& editor, QWidget* parent) {
     QFileDialog* dialog =
-        scalaDialog(parent, QStringLiteral("Export as a Scala Scale"), QFileDialog::AcceptSave);
+        scalaDialog(editor, parent, QStringLiteral("Export as a Scala Scale"), QFileDialog::AcceptSave);
     // Scala's pair of files, or the AnaMark tuning file that other soft synthesizers read.
     const QString scala = QStringLiteral("Scala scale (*.scl)");
     const QString anaMark = QStringLiteral("AnaMark tuning (*.tun)");
@@ -148,7 +139,7 @@ QFileDialog* openScalaExportDialog(ContentView& editor, QWidget* parent) {
     });
     QObject::connect(dialog, &QFileDialog::fileSelected, &editor,
                      [&editor, dialog, anaMark](const QString& file) {
-                         keepFolder(QFileInfo(file).absolutePath());
+                         keepFolder(editor, QFileInfo(file).absolutePath());
                          if (dialog->selectedNameFilter() == anaMark ||
                              file.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive)) {
                              editor.exportTun(localPath(file));
