@@ -217,9 +217,11 @@ void ContentView::loadPreset(int index) {
     // Copied first: a view reacting to the notifications below may change the list.
     std::vector<int> cents = preset.cents;
     const int root = preset.root;
-    setSelectedPreset(index);
-    setValues(std::move(cents));
-    setRoot(root);
+    recordStep("Load " + preset.name, StepSends::Nothing, [&] {
+        setSelectedPreset(index);
+        setValues(std::move(cents));
+        setRoot(root);
+    });
     setTranspose(0);
 }
 

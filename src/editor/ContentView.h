@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUndoStack>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -140,6 +141,19 @@ class ContentView : public QObject {
     // Shows `text` in the memory area, where the notices about the program's files appear.
     void showFileNotice(const std::string& text);
 
+    // ---- history of the tuning ----
+    // Every change of the tuning made through an operation below is one step (a gesture, from
+    // press to release, is one); undoing or redoing a step sends what the step sent, if Live
+    // MIDI is on and the instrument can be sent to. Saves and deletes of files are no steps.
+    QUndoStack& history() { return history_; }
+    void undo();
+    void redo();
+    // The root chosen in the picker, as one step.
+    void chooseRoot(int root);
+    // A slider of the tuning panel pressed and released: the changes between are one step.
+    void beginTuningGesture(int pitchClass);
+    void endTuningGesture();
+
     // ---- preset selection ----
     bool isInstrumentSupported() const;
     void loadPreset(int index);
@@ -209,6 +223,28 @@ class ContentView : public QObject {
 
   private:
     // implementation-private members are the editor's to add below
+    friend class TuningStep;
+    // What a step sent when it was made, and so what undoing or redoing it sends.
+    enum class StepSends { Nothing, ChangedNotes, WholeScale };
+    // Runs `operation`; a change of the tuning it makes becomes one step named `name`
+    // ("Undo <name>"), or part of the open gesture.
+    void recordStep(const std::string& name, StepSends sends, const std::function<void()>& operation);
+    void openGesture(const std::string& name, StepSends sends);
+    void closeGesture();
+    static std::string editStepName(int pitchClass);  // "Edit C♯"
+    void pushStep(const TuningState& before, const std::string& name, StepSends sends);
+    // Undo and redo: the parts of the tuning that differ between `from` and `to` take their
+    // value in `to` (others, changed since without a step, stay), then what the step sent
+    // is sent again for the tuning now.
+    void applyStep(const TuningState& from, const TuningState& to, StepSends sends);
+    StepSends liveSends(StepSends kind) const;
+    struct OpenGesture {
+        TuningState before;
+        std::string name;
+        StepSends sends;
+    };
+    std::optional<OpenGesture> gesture_;
+    bool applyingStep_ = false;
     void runLater(std::chrono::milliseconds delay, std::function<void()> task);
 
     // Every live or whole-scale send goes through these two, so a held-back change is
@@ -243,6 +279,7 @@ class ContentView : public QObject {
     std::unique_ptr<MIDIManager> midi_;
     std::vector<TuningPreset> presets_;
     TuningState tuning_;
+    QUndoStack history_;
     int slot_ = 0;
     int transpose_ = 0;
     std::filesystem::path scalaFolder_;

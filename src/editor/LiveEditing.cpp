@@ -181,6 +181,8 @@ void ContentView::updateLiveNote(int note, bool forceSend) {
 void ContentView::noteEditorSliderMoved(double value) {
     setEditCents(value);
     if (editingNote_) {
+        // The moves until the release (or the editor's end) are one step.
+        beginTuningGesture(*editingNote_);
         updateLiveNote(*editingNote_, false);
     }
 }
@@ -189,23 +191,30 @@ void ContentView::noteEditorDragEnded() {
     if (editingNote_) {
         updateLiveNote(*editingNote_, true);
     }
+    closeGesture();
 }
 
 void ContentView::noteEditorQuickValue(int cents) {
     setEditCents(cents);
     if (editingNote_) {
-        updateLiveNote(*editingNote_, true);
+        const int note = *editingNote_;
+        recordStep(editStepName(note), StepSends::ChangedNotes, [&] { updateLiveNote(note, true); });
     }
 }
 
 void ContentView::noteEditorDone() {
     if (editingNote_) {
-        updateLiveNote(*editingNote_, true);
+        const int note = *editingNote_;
+        recordStep(editStepName(note), StepSends::ChangedNotes, [&] { updateLiveNote(note, true); });
     }
+    closeGesture();
     setEditingNote(std::nullopt);
 }
 
-void ContentView::noteEditorClosed() { setEditingNote(std::nullopt); }
+void ContentView::noteEditorClosed() {
+    closeGesture();
+    setEditingNote(std::nullopt);
+}
 
 void ContentView::setTuningSlider(int pitchClass, double value) {
     if (!isPitchClassOf(tuning_.values, pitchClass)) {
@@ -215,15 +224,17 @@ void ContentView::setTuningSlider(int pitchClass, double value) {
     if (!rounded) {
         return;
     }
-    int& stored = tuning_.values[static_cast<std::size_t>(pitchClass)];
-    const int oldCents = stored;
-    stored = *rounded;
-    emit changed(Field::Values);
-    // The panel never forces a send: an unchanged value stays quiet, and a change inside the
-    // interval is left to the trailing send.
-    if (*rounded != oldCents && liveEnabled_ && isInstrumentSupported()) {
-        sendThrottled(pitchClass);
-    }
+    recordStep(editStepName(pitchClass), StepSends::ChangedNotes, [&] {
+        int& stored = tuning_.values[static_cast<std::size_t>(pitchClass)];
+        const int oldCents = stored;
+        stored = *rounded;
+        emit changed(Field::Values);
+        // The panel never forces a send: an unchanged value stays quiet, and a change inside
+        // the interval is left to the trailing send.
+        if (*rounded != oldCents && liveEnabled_ && isInstrumentSupported()) {
+            sendThrottled(pitchClass);
+        }
+    });
 }
 
 }  // namespace velqora

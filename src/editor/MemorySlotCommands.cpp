@@ -43,14 +43,16 @@ void ContentView::loadMemory(int index) {
         return;
     }
     const TuningPreset slot = *stored;  // a copy: views notified below may touch the slots
-    setValues(slot.cents);
-    setRoot(slot.root);
-    setTranspose(0);
-    setLoadedMemory(slot.cents, slot.root);
-    setMemoryMessage("Loaded " + isolatedName(slot.name));
-    if (liveEnabled_ && isInstrumentSupported()) {
-        sendScaleToInstrument();
-    }
+    recordStep("Load " + slot.name, StepSends::WholeScale, [&] {
+        setValues(slot.cents);
+        setRoot(slot.root);
+        setTranspose(0);
+        setLoadedMemory(slot.cents, slot.root);
+        setMemoryMessage("Loaded " + isolatedName(slot.name));
+        if (liveEnabled_ && isInstrumentSupported()) {
+            sendScaleToInstrument();
+        }
+    });
 }
 
 void ContentView::requestRenameMemory() {

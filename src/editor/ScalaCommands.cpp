@@ -21,10 +21,12 @@ bool ContentView::importScala(const fs::path& scl, const std::optional<fs::path>
     }
     // Taken like a loaded preset: nothing is sent, and the name waits in the save sheet.
     ScalaTuning& tuning = *result.tuning;
-    setValues(std::move(tuning.values));
-    setRoot(tuning.root);
-    setTranspose(0);
-    setCustomName(presetNameFitting(tuning.description));
+    recordStep("Import " + scl.filename().string(), StepSends::Nothing, [&] {
+        setValues(std::move(tuning.values));
+        setRoot(tuning.root);
+        setTranspose(0);
+        setCustomName(presetNameFitting(tuning.description));
+    });
     setMemoryMessage("Imported " + isolatedName(scl.filename().string()));
     return true;
 }

@@ -6,10 +6,12 @@
 namespace velqora {
 
 void ContentView::resetScale() {
-    setValues(std::vector<int>(12, 0));
-    if (liveEnabled_ && isInstrumentSupported()) {
-        sendScaleToInstrument();
-    }
+    recordStep("Reset Scale", StepSends::WholeScale, [this] {
+        setValues(std::vector<int>(12, 0));
+        if (liveEnabled_ && isInstrumentSupported()) {
+            sendScaleToInstrument();
+        }
+    });
 }
 
 void ContentView::applyTranspose() {
@@ -26,8 +28,10 @@ void ContentView::applyTranspose() {
         rotated = tuning_.values;  // not a twelve-note tuning: nothing to rotate
     }
     const int root = pitchClass(static_cast<long long>(tuning_.root) + semitones);
-    setValues(std::move(rotated));
-    setRoot(root);
+    recordStep("Transpose", StepSends::Nothing, [&] {
+        setValues(std::move(rotated));
+        setRoot(root);
+    });
     setTranspose(0);
 }
 

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "editor/ContentView.h"
@@ -119,6 +121,36 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
     return block;
 }
 
+// A small button that undoes or redoes the step it names in its tooltip ("Undo Load Rast"),
+// enabled only while there is one.
+QPushButton* historyButton(ContentView& editor, bool undo, QWidget* parent) {
+    const QString verb = undo ? QStringLiteral("Undo") : QStringLiteral("Redo");
+    auto* button = panel::button(undo ? QStringLiteral("\u21B6") : QStringLiteral("\u21B7"), parent);
+    button->setObjectName(undo ? QStringLiteral("undoStep") : QStringLiteral("redoStep"));
+    button->setAccessibleName(verb);
+    panel::withoutDefaultAction(button);
+    QUndoStack& history = editor.history();
+    const auto follow = [button, verb, undo, &history] {
+        const bool available = undo ? history.canUndo() : history.canRedo();
+        button->setEnabled(available);
+        const QString step = undo ? history.undoText() : history.redoText();
+        const QString tip = available ? verb + u' ' + step : verb;
+        // A step named after a file or preset shows its name as written, never as markup.
+        button->setToolTip(Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip) : tip);
+    };
+    QObject::connect(&history, &QUndoStack::indexChanged, button, follow);
+    QObject::connect(&history, &QUndoStack::cleanChanged, button, follow);
+    follow();
+    QObject::connect(button, &QPushButton::clicked, &editor, [&editor, undo] {
+        if (undo) {
+            editor.undo();
+        } else {
+            editor.redo();
+        }
+    });
+    return button;
+}
+
 QWidget* firstRow(ContentView& editor, QWidget* parent) {
     auto* rowWidget = new QWidget(parent);
     auto* row = new QHBoxLayout(rowWidget);
@@ -181,6 +213,9 @@ QWidget* secondRow(ContentView& editor, QWidget* parent) {
     support->setObjectName(QStringLiteral("supportButton"));
     QObject::connect(support, &SupportButton::clicked, &editor, [&editor] { editor.setShowDonate(true); });
     row->addWidget(support);
+    // The first row has no room left for them at the narrowest window.
+    row->addWidget(historyButton(editor, true, rowWidget));
+    row->addWidget(historyButton(editor, false, rowWidget));
     row->addStretch(1);
 
     auto* credit = new QHBoxLayout;

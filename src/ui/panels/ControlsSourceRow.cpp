@@ -80,7 +80,8 @@ QWidget* rootPicker(ContentView& editor, QWidget* parent) {
         const int root = editor.root();
         panel::syncItems(combo, names, root >= 0 && root < 12 ? root : -1);
     });
-    QObject::connect(combo, &QComboBox::activated, &editor, [&editor](int index) { editor.setRoot(index); });
+    QObject::connect(combo, &QComboBox::activated, &editor,
+                     [&editor](int index) { editor.chooseRoot(index); });
     return picker;
 }
 

@@ -173,6 +173,11 @@ QWidget* tuningCard(ContentView& editor, QWidget* parent) {
         // under the shared throttle; the label follows through `changed(Values)`.
         QObject::connect(cell->slider, &QSlider::valueChanged, &editor,
                          [&editor, pitchClass](int value) { editor.setTuningSlider(pitchClass, value); });
+        // A drag from press to release is one step of the history.
+        QObject::connect(cell->slider, &QSlider::sliderPressed, &editor,
+                         [&editor, pitchClass] { editor.beginTuningGesture(pitchClass); });
+        QObject::connect(cell->slider, &QSlider::sliderReleased, &editor,
+                         [&editor] { editor.endTuningGesture(); });
         // A typed value goes the slider's way, as if dragged there.
         kit::typeIntoValue(cell->slider, cell->value, QStringLiteral("tuningEntry%1").arg(pitchClass),
                            [slider = cell->slider](int cents) { slider->setValue(cents); });

@@ -1,5 +1,7 @@
 #include "ui/window/MainWindowView.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -90,6 +92,7 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
     connect(quit, &QShortcut::activated, this, [this] { window()->close(); });
     new ScalaDropTarget(*this);
 
+    addHistoryShortcuts();
     notePopover_ = new Popover(noteEditor(*editor_, nullptr), this);
     connect(notePopover_, &Popover::dismissed, editor_.get(), [this] { editor_->noteEditorClosed(); });
     // While a note is edited, holding another key moves the editor to it; a click there
@@ -182,6 +185,30 @@ void MainWindowView::showEvent(QShowEvent* event) {
         editor_->loadLibrary();
         editor_->restoreMemories();
         keepSession();
+    }
+}
+
+void MainWindowView::addHistoryShortcuts() {
+    // Anywhere in the window, except that a text field with the focus edits its own text.
+    const auto inTextField = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    connect(undo, &QShortcut::activated, this, [this, inTextField] {
+        if (QLineEdit* field = inTextField()) {
+            field->undo();
+        } else {
+            editor_->undo();
+        }
+    });
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        auto* redo = new QShortcut(keys, this);
+        connect(redo, &QShortcut::activated, this, [this, inTextField] {
+            if (QLineEdit* field = inTextField()) {
+                field->redo();
+            } else {
+                editor_->redo();
+            }
+        });
     }
 }
 

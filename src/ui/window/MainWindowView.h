@@ -46,6 +46,8 @@ class MainWindowView : public QWidget {
     QWidget* buildColumn();
     // With a session file in the environment: the session is restored now and kept from now on.
     void keepSession();
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, for the tuning's history.
+    void addHistoryShortcuts();
     void presentSheets();
     void followEditingNote();
     QPoint popoverAnchor() const;
