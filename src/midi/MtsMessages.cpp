@@ -131,7 +131,7 @@ std::vector<std::uint8_t> buildBulkDumpMessage(std::span<const int, 12> cents, s
                                                int device, int program, double a4) {
     std::vector<std::uint8_t> bytes = {startOfExclusive, universalNonRealTime, deviceByte(device), midiTuning,
                                        bulkDump,         programByte(program)};
-    bytes.reserve(6 + nameLength + 3 * keys + 2);
+    bytes.reserve(6 + nameLength + std::size_t{3} * keys + 2);
     // The name is ASCII: a byte beyond it (any part of a UTF-8 sequence) shows as "?", and
     // the control characters as blanks.
     std::size_t written = 0;

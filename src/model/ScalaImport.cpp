@@ -209,12 +209,14 @@ ScalaImportResult tuningFromScala(const SclScale& scale, const std::optional<Kbm
                                       fixedDecimals(std::fabs(own), 0) +
                                       " cents from its equal-tempered note" + allowed};
         }
-        const std::string position = own == 0 ? " is on its equal-tempered note"
-                                              : " is " + signedCents(own) + " from its equal-tempered note";
-        return {std::nullopt, "Degree " + std::to_string(degree) + position + ", and " + tunedBy + " (" +
-                                  shortDecimal(tuned->referenceFrequency) + " Hz at MIDI note " +
-                                  std::to_string(tuned->referenceNote) + ") moves every note " +
-                                  signedCents(std::round(tonic)) + ", to " + signedCents(offset) + allowed};
+        std::string reason = "Degree " + std::to_string(degree);
+        reason += own == 0 ? " is on its equal-tempered note"
+                           : " is " + signedCents(own) + " from its equal-tempered note";
+        reason += ", and " + tunedBy + " (" + shortDecimal(tuned->referenceFrequency);
+        reason += " Hz at MIDI note " + std::to_string(tuned->referenceNote);
+        reason += ") moves every note " + signedCents(std::round(tonic));
+        reason += ", to " + signedCents(offset) + allowed;
+        return {std::nullopt, std::move(reason)};
     }
     return {std::move(tuning), {}};
 }
