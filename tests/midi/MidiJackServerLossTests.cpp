@@ -240,6 +240,31 @@ TEST(MidiJackServerLoss, StoppedServerNeverHoldsTheEventLoopAndIsFoundAgainWhenI
     EXPECT_EQ(capture.release(), "") << "the MIDI libraries printed something";
 }
 
+// A server with long periods (4096 frames, 85 ms) takes several of them to let a client join
+// its cycles and connect: every wait of ours grows with the period, and the whole scale arrives.
+TEST(MidiJackServerLoss, AServerWithLongPeriodsGetsEverySend) {
+    test::PrivateJackServer server(test::PrivateJackServer::besideTestServer("long"), 4096);
+    ASSERT_TRUE(server.start()) << "jackd did not start";
+    ::setenv("JACK_DEFAULT_SERVER", server.name().c_str(), 1);
+
+    test::StderrCapture capture;
+    {
+        JackReceiver receiver("velqora-receiver");
+        ASSERT_TRUE(receiver.isOpen());
+        MIDIManager midi(makeSystemMidiService(MidiBackend::Jack));
+        ASSERT_TRUE(test::selectDestination(midi, receiver.portName()));
+        midi.send(std::vector<int>(12, 7), 3, "Kronos 3");
+        EXPECT_EQ(midi.status(), "12 notes sent \u2022 Scale 03");
+        EXPECT_EQ(midi.finishSending(), 0) << midi.status();
+        std::vector<Bytes> expected;
+        for (int note = 0; note < 12; ++note) {
+            expected.push_back(tuningMessage("Kronos 3", 3, note, {0, 0, 7}));
+        }
+        EXPECT_EQ(receiver.waitForMessages(12, std::chrono::seconds(10)), expected);
+    }
+    EXPECT_EQ(capture.release(), "") << "the MIDI libraries printed something";
+}
+
 // A send to a server that stopped cycling (SIGSTOP) is handed over at once, and then cannot go
 // out: shortly after, the status says the send failed, and once the server runs again the
 // message never arrives late. Later sends arrive; a killed server's failure says it went away.

@@ -12,7 +12,8 @@
 
 namespace velqora::test {
 
-PrivateJackServer::PrivateJackServer(std::string name) : name_(std::move(name)) {}
+PrivateJackServer::PrivateJackServer(std::string name, int periodFrames)
+    : name_(std::move(name)), periodFrames_(periodFrames) {}
 
 PrivateJackServer::~PrivateJackServer() { stop(); }
 
@@ -52,8 +53,9 @@ bool PrivateJackServer::start() {
         ::dup2(devNull, 2);
         // Synchronous mode: on a loaded machine a client that misses a cycle delays it instead
         // of losing the MIDI it was carrying.
-        ::execlp("jackd", "jackd", "-S", "-n", name_.c_str(), "-d", "dummy", "-r", "48000", "-p", "128",
-                 static_cast<char*>(nullptr));
+        const std::string frames = std::to_string(periodFrames_);
+        ::execlp("jackd", "jackd", "-S", "-n", name_.c_str(), "-d", "dummy", "-r", "48000", "-p",
+                 frames.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     if (pid_ < 0) {

@@ -11,7 +11,7 @@ namespace velqora::test {
 class PrivateJackServer {
   public:
     // `name` must not be in use on the machine; besideTestServer() gives one.
-    explicit PrivateJackServer(std::string name);
+    explicit PrivateJackServer(std::string name, int periodFrames = 128);
     // "<test server's name>-<purpose>": unique to this checkout's test runs yet the same at every
     // run, so that a server killed with its test process frees its JACK slot at the next run.
     // VELQORA_SECOND_JACK_SERVER, when set, is the name for every purpose.
@@ -34,6 +34,7 @@ class PrivateJackServer {
 
   private:
     std::string name_;
+    int periodFrames_;
     pid_t pid_ = -1;
 };
 
