@@ -29,10 +29,16 @@ struct JackList {
 };
 
 // How many cycles in a row the process callback keeps the queue while the port is not
-// connected to the chosen destination. A connection just made becomes part of the cycles in
-// the next one; after a few more the destination left or the connection was removed, and the
-// messages are dropped as an unconnected port drops them, and reported so.
-constexpr int maxHeldCycles = 4;
+// connected to the chosen destination. A connection just made becomes part of the cycles within
+// a few; after more the destination left or the connection was removed, and the messages are
+// dropped as an unconnected port drops them, and reported so.
+constexpr int maxHeldCycles = 8;
+
+// `jack_port_connected_to` shows a new connection as soon as the server has recorded it, which
+// may be before the cycle that carries it (what was written then never arrived). After a change
+// the connection counts only once it was seen in this many cycles in a row: by then the server
+// has switched its graph to the one that holds it.
+constexpr int settledCycles = 3;
 
 // Waits until `done` or a few process cycles have passed; bounded, as a stopped server's cycles
 // never come.
@@ -342,6 +348,7 @@ std::int32_t JackMidiService::connect(std::uint32_t ref) {
     }
     // EEXIST: a patchbay connected them already; that connection stays the patchbay's.
     const int result = jack_connect(client_, jack_port_name(port), destination.c_str());
+    graphChanges_.fetch_add(1, std::memory_order_release);
     if (result == 0) {
         oursName_ = destination;
         ours_.store(destinationPort);
@@ -398,14 +405,15 @@ std::int32_t JackMidiService::delivery(std::uint64_t from, std::uint64_t to, std
 
 void JackMidiService::connectionChanged(std::uint32_t a, std::uint32_t b, int connected, void* self) {
     auto* service = static_cast<JackMidiService*>(self);
-    if (connected) {
-        return;
-    }
     jack_port_t* first = jack_port_by_id(service->client_, a);
     jack_port_t* second = jack_port_by_id(service->client_, b);
     jack_port_t* port = service->port_.load();
     jack_port_t* other = first == port ? second : second == port ? first : nullptr;
     if (!port || !other) {
+        return;
+    }
+    service->graphChanges_.fetch_add(1, std::memory_order_release);
+    if (connected) {
         return;
     }
     if (other == service->target_.load()) {
@@ -424,15 +432,30 @@ int JackMidiService::process(std::uint32_t frames, void* self) {
     }
     void* buffer = jack_port_get_buffer(port, frames);
     jack_midi_clear_buffer(buffer);
+    jack_port_t* target = service->target_.load(std::memory_order_acquire);
+    const std::uint32_t changes = service->graphChanges_.load(std::memory_order_acquire);
+    if (changes != service->seenGraphChanges_ || target != service->seenTarget_) {
+        service->seenGraphChanges_ = changes;
+        service->seenTarget_ = target;
+        service->connectedCycles_ = 0;
+    }
+    // Reads the graph in shared memory: no lock, no allocation, no system call.
+    const auto lookAtConnection = [&] {
+        const bool now = target && jack_port_connected_to(port, jack_port_name(target)) != 0;
+        service->connectedCycles_ = now ? std::min(service->connectedCycles_ + 1, settledCycles) : 0;
+    };
     if (service->queue_.empty()) {
+        // Idle: only for the few cycles after a change, until the connection has settled.
+        if (target && service->connectedCycles_ < settledCycles) {
+            lookAtConnection();
+        }
         service->heldCycles_ = 0;
         return 0;
     }
-    // Read from this cycle's graph: a connection made after this cycle began is carried only
-    // from the next one on (what was written in it would not arrive), so the messages wait for
-    // the cycle that carries them to the chosen destination, and to whatever a patchbay added.
-    jack_port_t* target = service->target_.load(std::memory_order_acquire);
-    const bool connected = target && jack_port_connected_to(port, jack_port_name(target)) != 0;
+    // The messages wait for a cycle that carries them to the chosen destination, and to whatever
+    // a patchbay added.
+    lookAtConnection();
+    const bool connected = service->connectedCycles_ >= settledCycles;
     const bool drop = !connected && ++service->heldCycles_ > maxHeldCycles;
     if (connected || drop) {
         service->heldCycles_ = 0;

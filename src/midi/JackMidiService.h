@@ -115,8 +115,15 @@ class JackMidiService final : public MidiService {
     std::atomic<std::uint64_t> dropped_{0};  // the number of the last message dropped, or 0
     // Messages up to this number were reported as not sent in time and are never written.
     std::atomic<std::uint64_t> expired_{0};
-    // Process callback only: cycles in a row that kept the queue for want of the connection.
+    // Bumped whenever a connection of our port changes (libjack's thread, and after a connect).
+    std::atomic<std::uint32_t> graphChanges_{0};
+    // Process callback only: cycles in a row that kept the queue for want of the connection;
+    // cycles in a row that found the port connected to the target since the last change; the
+    // change and the target those were counted for.
     int heldCycles_ = 0;
+    int connectedCycles_ = 0;
+    std::uint32_t seenGraphChanges_ = 0;
+    _jack_port* seenTarget_ = nullptr;
 
     // The input port and the notes on their way from the process callback to `onNote_`:
     // a single-producer, single-consumer ring; a note that finds it full is dropped.
