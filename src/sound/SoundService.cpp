@@ -79,9 +79,13 @@ void SoundService::setProgram(int index) {
     }
     {
         const std::lock_guard lock(wantedMutex_);
+        if (wantProgram_ == index) {
+            return;
+        }
         wantProgram_ = index;
     }
     wake_.notify_all();
+    emit programChanged();
 }
 
 int SoundService::programIndex() const {

@@ -63,6 +63,8 @@ class SoundService : public QObject {
 
   signals:
     void stateChanged();
+    // setProgram chose another program (on the caller's thread).
+    void programChanged();
 
   private:
     void run();

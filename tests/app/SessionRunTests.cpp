@@ -82,7 +82,7 @@ class SessionRun : public ::testing::Test {
 
     void expectRestoredChoices(const json& kept) const {
         // (An import sets the transpose choice back to 0, so it is not among them.)
-        for (const char* key : {"instrument", "slot", "channel", "liveMidi"}) {
+        for (const char* key : {"instrument", "slot", "channel", "liveMidi", "sound", "soundProgram"}) {
             EXPECT_EQ(kept.value(key, json()), prepared[key]) << key;
         }
         EXPECT_EQ(kept["tuning"]["root"], 2);
@@ -99,6 +99,8 @@ class SessionRun : public ::testing::Test {
         {"slot", 5},
         {"channel", 10},
         {"liveMidi", false},
+        {"sound", false},
+        {"soundProgram", "Koto"},
         {"transpose", 4},
         {"window", {{"x", 0}, {"y", 0}, {"width", 1040}, {"height", 790}, {"maximized", false}}},
         {"laterKey", "kept as it was"},

@@ -5,7 +5,9 @@
 #include <mutex>
 
 #include "editor/ContentView.h"
+#include "editor/SessionKeeper.h"
 #include "sound/SoundKeys.h"
+#include "sound/SoundPrograms.h"
 #include "sound/SoundService.h"
 
 namespace velqora {
@@ -83,6 +85,31 @@ BuiltInSound builtInSound(ContentView& editor) {
         holder = new SoundHolder(editor);
     }
     return {holder->service_, holder->keys_};
+}
+
+void keepSoundInSession(ContentView& editor, SessionKeeper& session) {
+    SoundService* service = &builtInSound(editor).service;
+    session.addKey({"sound", [service] { return nlohmann::json(service->isEnabled()); },
+                    [service](const nlohmann::json& value) {
+                        if (value.is_boolean()) {
+                            service->setEnabled(value.get<bool>());
+                        }
+                    }});
+    session.addKey({"soundProgram",
+                    [service] {
+                        const std::string_view name =
+                            soundPrograms()[static_cast<std::size_t>(service->programIndex())].name;
+                        return nlohmann::json(std::string(name));
+                    },
+                    [service](const nlohmann::json& value) {
+                        if (value.is_string()) {
+                            if (const int index = soundProgramIndex(value.get<std::string>()); index >= 0) {
+                                service->setProgram(index);
+                            }
+                        }
+                    }});
+    QObject::connect(service, &SoundService::stateChanged, &session, [&session] { session.noteChange(); });
+    QObject::connect(service, &SoundService::programChanged, &session, [&session] { session.noteChange(); });
 }
 
 }  // namespace velqora

@@ -3,6 +3,7 @@
 namespace velqora {
 
 class ContentView;
+class SessionKeeper;
 class SoundKeys;
 class SoundService;
 
@@ -14,6 +15,9 @@ struct BuiltInSound {
     SoundKeys& keys;
 };
 BuiltInSound builtInSound(ContentView& editor);
+
+// Keeps the Sound switch and the program in the session ("sound", "soundProgram" by name).
+void keepSoundInSession(ContentView& editor, SessionKeeper& session);
 
 // The key of the octave from middle C for pitch class `note` (0 ... 12, 12 = C′).
 constexpr int soundKeyOf(int note) { return 60 + note; }

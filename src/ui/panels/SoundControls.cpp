@@ -88,6 +88,13 @@ QWidget* soundControls(ContentView& editor, QWidget* parent) {
     });
     QObject::connect(combo, &QComboBox::currentIndexChanged, row,
                      [service](int index) { service->setProgram(index); });
+    // A program chosen elsewhere (the session put back) shows in the picker.
+    QObject::connect(service, &SoundService::programChanged, combo, [service, combo] {
+        if (combo->currentIndex() != service->programIndex()) {
+            const QSignalBlocker quiet(combo);
+            combo->setCurrentIndex(service->programIndex());
+        }
+    });
     QObject::connect(scale, &QPushButton::clicked, row, [&editor, keys] { keys->playScale(editor.root()); });
 
     layout->addWidget(onOff, 0, Qt::AlignVCenter);

@@ -16,6 +16,7 @@
 #include "ui/kit/Popover.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WheelGuard.h"
+#include "ui/panels/BuiltInSound.h"
 #include "ui/panels/HeaderView.h"
 #include "ui/panels/Panels.h"
 #include "ui/sheets/SheetLayer.h"
@@ -223,6 +224,7 @@ void MainWindowView::keepSession() {
     placement_ = windowPlacement(*top);
     // The program put the placement back before the window showed (VelqoraApp::openWindow).
     session_->addKey({"window", [this] { return placement_; }, {}});
+    keepSoundInSession(*editor_, *session_);
     top->installEventFilter(this);
 }
 
