@@ -184,6 +184,14 @@ class ContentView : public QObject {
     void sendFullTuning();
     void saveCustomPreset();
     void cancelSave();
+    // A preset the user saved ("Save Preset"), as opposed to a built-in one: only these can
+    // be renamed or deleted. False for an index outside the list.
+    bool isCustomPreset(int index) const;
+    // Renames or deletes a custom preset and saves the library (atomically, as every save);
+    // built-in presets, indexes outside the list and a blank name are refused (false). The
+    // selection stays on the same preset, or, for the deleted one, moves to its neighbour.
+    bool renamePreset(int index, const std::string& name);
+    bool deletePreset(int index);
 
     // ---- memory slots ----
     void saveMemory();

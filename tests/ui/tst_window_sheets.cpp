@@ -6,11 +6,15 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -292,6 +296,81 @@ class WindowSheetsTest : public QObject {
             QVERIFY(editor().memorySlots() == memories);
         }
         QVERIFY(!editor().showDonate());
+    }
+
+    // A preset saved by mistake can be renamed and deleted from beside the Preset picker; the
+    // deletion asks first, and each change is in the library file at once. Built-in presets
+    // offer neither.
+    void aSavedPresetCanBeRenamedAndDeleted() {
+        auto* actions = view->findChild<QToolButton*>(QStringLiteral("presetActions"));
+        QVERIFY(actions);
+        const std::size_t builtIn = editor().presets().size();
+        editor().setSelectedPreset(0);
+        QVERIFY(!actions->isEnabled());
+        QVERIFY(actions->toolTip().contains(QStringLiteral("cannot")));
+
+        // Saved through the save sheet, as the user does.
+        editor().setCustomName("Mistake");
+        open(Save);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(editor().presets().size(), builtIn + 1);
+        QCOMPARE(editor().selectedPreset(), int(builtIn));
+        QVERIFY(actions->isEnabled());
+
+        // The menu beside the picker, opened with a click; its entry chosen with a click.
+        const auto choose = [&](const char* entry) {
+            QAction* action = actions->menu()->findChild<QAction*>(QString::fromLatin1(entry));
+            QVERIFY(action);
+            QTimer::singleShot(0, actions, [menu = actions->menu(), action] {
+                if (QTest::qWaitFor([menu] { return menu->isVisible(); }, 10000)) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                }
+            });
+            clickControl(actions);
+            // Offscreen, the menu's window keeps the activation once it has gone; a window
+            // manager hands it back to the window.
+            view->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        };
+        choose("renamePreset");
+        QTRY_VERIFY_WITH_TIMEOUT(view->shownSheet() != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QLineEdit*>(focused()) != nullptr, 10000);
+        auto* field = qobject_cast<QLineEdit*>(focused());
+        QCOMPARE(field->selectedText(), QStringLiteral("Mistake"));
+        QTest::keyClicks(field, QStringLiteral("Kept"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(view->shownSheet() == nullptr, 10000);
+        QCOMPARE(editor().presets().back().name, std::string("Kept"));
+        const auto library = [this] {
+            QFile file(QString::fromStdString(editor().libraryURL()->string()));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QVERIFY(library().contains(QStringLiteral("\"Kept\"")));
+        QVERIFY(!library().contains(QStringLiteral("Mistake")));
+
+        // Deleting asks first; Return alone answers Cancel.
+        choose("deletePreset");
+        QTRY_VERIFY_WITH_TIMEOUT(view->shownSheet() != nullptr, 10000);
+        auto* title = view->shownSheet()->findChild<QLabel*>(QStringLiteral("questionTitle"));
+        QVERIFY(title && title->text().contains(QStringLiteral("Kept")));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QPushButton*>(focused()) != nullptr, 10000);
+        QCOMPARE(qobject_cast<QPushButton*>(focused())->text(), QStringLiteral("Cancel"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(view->shownSheet() == nullptr, 10000);
+        QCOMPARE(editor().presets().size(), builtIn + 1);
+
+        choose("deletePreset");
+        QTRY_VERIFY_WITH_TIMEOUT(view->shownSheet() != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QPushButton*>(focused()) != nullptr, 10000);
+        QTest::keyClick(focused(), Qt::Key_Backtab);
+        QCOMPARE(qobject_cast<QPushButton*>(focused())->text(), QStringLiteral("Delete Preset"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(view->shownSheet() == nullptr, 10000);
+        QCOMPARE(editor().presets().size(), builtIn);
+        QVERIFY(!library().contains(QStringLiteral("\"Kept\"")));
+        // The selection moved to the neighbour; the menu follows what that one is.
+        QCOMPARE(editor().selectedPreset(), int(builtIn) - 1);
+        QCOMPARE(actions->isEnabled(), editor().isCustomPreset(int(builtIn) - 1));
     }
 
     void aSheetTallerThanTheWindowScrollsInsideIt() {

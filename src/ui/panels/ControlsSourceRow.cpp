@@ -18,6 +18,7 @@
 #include "ui/kit/Theme.h"
 #include "ui/kit/WheelGuard.h"
 #include "ui/panels/PanelParts.h"
+#include "ui/sheets/QuestionSheet.h"
 
 namespace velqora {
 
@@ -51,6 +52,61 @@ QWidget* instrumentPicker(ContentView& editor, QWidget* parent) {
     return picker;
 }
 
+// Rename and delete for the chosen preset, when it is one the user saved.
+QWidget* presetActions(ContentView& editor, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("presetActions"));
+    button->setAccessibleName(QStringLiteral("Preset actions"));
+    button->setAutoRaise(true);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setFixedSize(22, 26);
+    const int pixels = panel::iconPixels(fonts::system(13, QFont::Bold));
+    button->setIcon(icons::icon(QStringLiteral("ellipsis.circle"), theme::gold(), pixels));
+    button->setIconSize(QSize(pixels, pixels));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; padding: 0px; }"
+                       "QToolButton::menu-indicator { image: none; width: 0px; }"));
+    auto* menu = new QMenu(button);
+    QAction* rename = menu->addAction(QStringLiteral("Rename Preset\u2026"));
+    rename->setObjectName(QStringLiteral("renamePreset"));
+    QAction* remove = menu->addAction(QStringLiteral("Delete Preset\u2026"));
+    remove->setObjectName(QStringLiteral("deletePreset"));
+    button->setMenu(menu);
+    kit::guardWheel(button);
+
+    QObject::connect(rename, &QAction::triggered, &editor, [&editor, button] {
+        const int index = editor.selectedPreset();
+        if (!editor.isCustomPreset(index)) {
+            return;
+        }
+        askForName(button->window(), QStringLiteral("renamePresetSheet"), QStringLiteral("Rename Preset"),
+                   panel::fromStd(editor.presets()[static_cast<std::size_t>(index)].name),
+                   QStringLiteral("Save Name"), [&editor, index](const QString& name) {
+                       return editor.renamePreset(index, name.toStdString());
+                   });
+    });
+    QObject::connect(remove, &QAction::triggered, &editor, [&editor, button] {
+        const int index = editor.selectedPreset();
+        if (!editor.isCustomPreset(index)) {
+            return;
+        }
+        const QString name = panel::fromStd(editor.presets()[static_cast<std::size_t>(index)].name);
+        askInSheet(button->window(), QStringLiteral("deletePresetSheet"),
+                   QStringLiteral("Delete the preset %1?").arg(panel::isolated(panel::oneLine(name))),
+                   QStringLiteral("It leaves the Preset list and the saved library. The current tuning "
+                                  "does not change."),
+                   QStringLiteral("Delete Preset"), true, [&editor, index] { editor.deletePreset(index); });
+    });
+    panel::bind(editor, button, {Field::Presets, Field::SelectedPreset}, [&editor, button] {
+        const bool custom = editor.isCustomPreset(editor.selectedPreset());
+        button->setEnabled(custom);
+        button->setToolTip(custom ? QStringLiteral("Rename or delete this preset")
+                                  : QStringLiteral("Built-in presets cannot be renamed or deleted"));
+    });
+    return button;
+}
+
 QWidget* presetPicker(ContentView& editor, QWidget* parent) {
     auto* combo = new QComboBox;
     auto* picker = panel::labelledPicker(QStringLiteral("Preset"), combo, 230, parent);
@@ -64,7 +120,14 @@ QWidget* presetPicker(ContentView& editor, QWidget* parent) {
     // Choosing only selects; "Load" makes it the tuning.
     QObject::connect(combo, &QComboBox::activated, &editor,
                      [&editor](int index) { editor.setSelectedPreset(index); });
-    return picker;
+
+    auto* area = new QWidget(parent);
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(picker);
+    row->addWidget(presetActions(editor, area));
+    return area;
 }
 
 QWidget* rootPicker(ContentView& editor, QWidget* parent) {

@@ -3,6 +3,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AboutSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeleteMemoryConfirmation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonateSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuestionSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuestionSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/RenameMemorySheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SheetCard.cpp
