@@ -47,6 +47,30 @@ TEST_F(History, ADragIsOneStepAndItsUndoSendsTheRestoredNote) {
     EXPECT_EQ(receiver.settle(), expected);
 }
 
+TEST_F(History, ANoteEditorSessionFromPressToReleaseIsOneStep) {
+    editor->onHold(7);
+    for (double value : {10.0, 20.0, 30.0}) {
+        editor.advance(10ms);
+        editor->noteEditorSliderMoved(value);
+    }
+    editor->noteEditorDragEnded();
+    editor.advance(10ms);
+    editor->noteEditorQuickValue(-25);  // a quick value: a step of its own
+    editor->noteEditorDone();
+    EXPECT_EQ(editor->history().count(), 2);
+    EXPECT_EQ(undoText(editor.editor()), "Edit G");
+    editor.advance(200ms);
+    const std::size_t sentBefore = receiver.settle().size();
+
+    editor->undo();
+    EXPECT_EQ(editor->values()[7], 30);
+    editor.advance(100ms);
+    editor->undo();
+    EXPECT_EQ(editor->values()[7], 0);
+    const Messages arrived = receiver.waitForMessages(sentBefore + 2);
+    EXPECT_EQ(Messages(arrived.end() - 2, arrived.end()), (Messages{sent(7, 30), sent(7, 0)}));
+}
+
 TEST_F(History, UndoingAPresetLoadOrAnImportSendsNothing) {
     editor->setTuningSlider(1, 12);  // one message, and the first step
     editor.advance(100ms);
