@@ -69,6 +69,7 @@ TEST_F(WindowStart, WithoutADisplayTheProgramSaysSoAndHowToSend) {
         {{}, 1, "velqora: cannot open a window", "--send SOURCE --to NAME"},
         {{file("maqam.scl")}, 1, "velqora: cannot open a window", "--send"},
         {{file("maqam.scl"), file("maqam.kbm")}, 1, "velqora: cannot open a window", "--send"},
+        {{file("maqam.kbm"), file("maqam.ascl")}, 1, "velqora: cannot open a window", "--send"},
         // A command line that is not understood is that, display or not.
         {{"--bogus"}, 2, "velqora: Unknown option 'bogus'."},
         {{file("maqam.kbm")}, 2, "velqora: a keyboard mapping (.kbm)"},
@@ -84,6 +85,7 @@ TEST_F(WindowStart, FilesThatMakeNoImportAreRefusedBeforeAWindowOpens) {
     const Case cases[] = {
         {{file("maqam.kbm")}, 2, "velqora: a keyboard mapping (.kbm) maps a scale; name the scale too"},
         {{file("a.scl"), file("b.scl")}, 2, "velqora: two scales given"},
+        {{file("a.scl"), file("b.ASCL")}, 2, "velqora: two scales given"},
         {{file("a.kbm"), file("b.kbm")}, 2, "velqora: two keyboard mappings given"},
         {{file("notes.txt")}, 2, "velqora: ", "notes.txt\" is not a Scala file"},
         {{file("a.scl"), file("notes.txt")}, 2, "velqora: ", "notes.txt\" is not a Scala file"},
