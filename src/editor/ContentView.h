@@ -209,6 +209,9 @@ class ContentView : public QObject {
     bool importScala(const std::filesystem::path& scl, const std::optional<std::filesystem::path>& kbm);
     // The same for files chosen or dropped together: one .scl and at most one .kbm.
     bool importScalaSelection(const std::vector<std::filesystem::path>& files);
+    // Something else than Scala files was dropped: the memory area says why nothing was
+    // imported ("Import failed: " + `reason`).
+    void refuseImport(const std::string& reason);
     // Writes the tuning as `scl` (".scl" added when missing) and the .kbm of the same name
     // beside it; `memoryMessage` tells the outcome.
     void exportScala(const std::filesystem::path& scl);

@@ -41,6 +41,10 @@ bool ContentView::importScalaSelection(const std::vector<fs::path>& files) {
     return importScala(selection->scl, selection->kbm);
 }
 
+void ContentView::refuseImport(const std::string& reason) {
+    setMemoryMessage(std::string(importFailedPrefix) + reason);
+}
+
 std::string ContentView::exportDescription() const {
     const bool presetInRange =
         tuning_.selectedPreset >= 0 && static_cast<std::size_t>(tuning_.selectedPreset) < presets_.size();

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -27,6 +28,7 @@
 #include "ui/kit/ElidedLabel.h"
 #include "ui/kit/WindowAppearance.h"
 #include "ui/panels/ScalaFileDialogs.h"
+#include "ui/sheets/SheetLayer.h"
 #include "ui/window/MainWindowView.h"
 
 using namespace velqora;
@@ -363,7 +365,6 @@ class WindowScalaTest : public QObject {
         QTest::addColumn<bool>("taken");
         QTest::addColumn<std::vector<int>>("values");
         QTest::addColumn<QString>("message");
-        const QString untouched = QStringLiteral("Choose a slot, then save your tuning.");
         QTest::newRow("one scale") << QStringList{"meanquar.scl"} << true << meantoneOnC
                                    << QStringLiteral("Imported \u2068meanquar.scl\u2069");
         QTest::newRow("a scale and its mapping") << QStringList{"meanquar.scl", "meanquar.kbm"} << true
@@ -373,7 +374,9 @@ class WindowScalaTest : public QObject {
         QTest::newRow("two scales") << QStringList{"meanquar.scl", "other.scl"} << true << equalTemperament
                                     << "Import failed: take one .scl file, and with it at most one .kbm file";
         QTest::newRow("a scale with a picture")
-            << QStringList{"meanquar.scl", "photo.png"} << false << equalTemperament << untouched;
+            << QStringList{"meanquar.scl", "photo.png"} << false << equalTemperament
+            << "Import failed: only Scala files (.scl, .ascl, .kbm) can be dropped, not "
+               "\u2068photo.png\u2069";
         QTest::newRow("a name beyond ASCII") << QStringList{"Gr\u00E9try \u266F.scl"} << true << meantoneOnC
                                              << "Imported \u2068Gr\u00E9try \u266F.scl\u2069";
         QTest::newRow("a refused scale")
@@ -414,6 +417,103 @@ class WindowScalaTest : public QObject {
         // The toolkit's temporary folder cannot name it to remove it.
         std::filesystem::remove(folder + "/" + name);
         QVERIFY2(shown, editor().memoryMessage().c_str());
+    }
+
+    // While Scala files are dragged over it, the window shows that it takes them; other files
+    // do not light it, and it goes dark again when the drag leaves.
+    void aDragOfScalaFilesShowsTheWindowTakesThem_data() {
+        QTest::addColumn<QString>("dragged");
+        QTest::addColumn<bool>("lit");
+        QTest::newRow("a scale") << "meanquar.scl" << true;
+        QTest::newRow("a mapping") << "meanquar.kbm" << true;
+        QTest::newRow("a picture") << "photo.png" << false;
+    }
+    void aDragOfScalaFilesShowsTheWindowTakesThem() {
+        QFETCH(QString, dragged);
+        QFETCH(bool, lit);
+        auto* highlight = view->findChild<QWidget*>(QStringLiteral("scalaDropHighlight"));
+        QVERIFY(highlight);
+        QVERIFY(!highlight->isVisible());
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(files.filePath(dragged))});
+        QWidget* target = view->childAt(QPoint(545, 200));
+        QVERIFY(target);
+        QDragEnterEvent enter(target->mapFrom(view.get(), QPoint(545, 200)), Qt::CopyAction, &mime,
+                              Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QCOMPARE(highlight->isVisible(), lit);
+        if (lit) {
+            QCOMPARE(highlight->geometry(), view->rect());
+        }
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(view.get(), &leave);
+        QVERIFY(!highlight->isVisible());
+    }
+
+    // A link is refused with its reason too.
+    void aDroppedLinkSaysWhyNothingIsImported() {
+        QVERIFY(!dropOnWindow({QUrl(QStringLiteral("https://example.org/meanquar.scl"))}, QPoint(545, 200)));
+        QCOMPARE(editor().values(), equalTemperament);
+        QCOMPARE(QString::fromStdString(editor().memoryMessage()),
+                 QStringLiteral("Import failed: only files on this computer can be dropped, not links"));
+    }
+
+    // An export over files that are there asks first, in a sheet of the window that names
+    // both files; Cancel leaves them, Replace writes both.
+    void exportOverExistingFilesAsksInTheWindow_data() {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("both there") << QStringList{"twice.scl", "twice.kbm"}
+                                    << "Replace \u2068twice.scl\u2069 and \u2068twice.kbm\u2069?";
+        QTest::newRow("only the mapping there")
+            << QStringList{"twice.kbm"} << "Replace \u2068twice.kbm\u2069?";
+    }
+    void exportOverExistingFilesAsksInTheWindow() {
+        QFETCH(QStringList, present);
+        QFETCH(QString, title);
+        QFile::remove(file("twice.scl"));
+        QFile::remove(file("twice.kbm"));
+        for (const QString& name : present) {
+            QFile old(files.filePath(name));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old\n");
+        }
+        const auto oldContent = [this](const char* name) {
+            QFile one(file(name));
+            return one.open(QIODevice::ReadOnly) && one.readAll() == "old\n";
+        };
+        editor().loadPreset(1);
+        for (const bool replace : {false, true}) {
+            clickButton("exportScala");
+            QPointer<QFileDialog> dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaExportDialog"));
+            QVERIFY(dialog != nullptr);
+            dialog->setDirectory(files.path());
+            typeAndConfirm(dialog, QStringLiteral("twice"));
+            closeAndForget(dialog);
+            SheetLayer* sheet = view->shownSheet();
+            QVERIFY2(sheet, "no question in the window");
+            QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("questionTitle"))->text(), title);
+            QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("questionDetail"))->text(),
+                     QStringLiteral(
+                         "The export writes \u2068twice.scl\u2069 and \u2068twice.kbm\u2069 side by side."));
+            view->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(view.get()));
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr, 10000);
+            if (replace) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                QCOMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(),
+                         QStringLiteral("Replace"));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(view->shownSheet() == nullptr, 10000);
+            if (!replace) {
+                for (const QString& name : present) {
+                    QVERIFY2(oldContent(name.toUtf8().constData()), qPrintable(name));
+                }
+            }
+        }
+        QVERIFY(!oldContent("twice.scl") && QFileInfo::exists(file("twice.scl")));
+        QVERIFY(!oldContent("twice.kbm") && QFileInfo::exists(file("twice.kbm")));
     }
 
     void noDropWhileASheetIsShown() {

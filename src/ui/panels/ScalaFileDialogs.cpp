@@ -12,6 +12,7 @@
 #include "editor/ContentView.h"
 #include "model/SystemNames.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/sheets/QuestionSheet.h"
 
 namespace velqora {
 
@@ -137,16 +138,49 @@ QFileDialog* openScalaExportDialog(ContentView& editor, QWidget* parent) {
             }
         }
     });
-    QObject::connect(dialog, &QFileDialog::fileSelected, &editor,
-                     [&editor, dialog, anaMark](const QString& file) {
-                         keepFolder(editor, QFileInfo(file).absolutePath());
-                         if (dialog->selectedNameFilter() == anaMark ||
-                             file.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive)) {
-                             editor.exportTun(localPath(file));
-                         } else {
-                             editor.exportScala(localPath(file));
-                         }
-                     });
+    // A Scala export writes two files; the question about replacing them is the window's own
+    // sheet, which names both, instead of the dialog's, which knows only the one chosen.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    QObject::connect(
+        dialog, &QFileDialog::fileSelected, &editor, [&editor, dialog, anaMark, parent](const QString& file) {
+            keepFolder(editor, QFileInfo(file).absolutePath());
+            if (dialog->selectedNameFilter() == anaMark ||
+                file.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive)) {
+                const QString tun = file;
+                const auto write = [&editor, tun] { editor.exportTun(localPath(tun)); };
+                if (QFileInfo::exists(tun)) {
+                    askInSheet(parent, QStringLiteral("replaceFilesSheet"),
+                               QStringLiteral("Replace %1?").arg(panel::isolated(QFileInfo(tun).fileName())),
+                               QStringLiteral("A file of that name is already in the folder."),
+                               QStringLiteral("Replace"), true, write);
+                } else {
+                    write();
+                }
+                return;
+            }
+            QString scl = file;
+            if (!scl.endsWith(QStringLiteral(".scl"), Qt::CaseInsensitive)) {
+                scl += QStringLiteral(".scl");
+            }
+            const QString kbm = scl.left(scl.size() - 4) + QStringLiteral(".kbm");
+            const auto write = [&editor, scl] { editor.exportScala(localPath(scl)); };
+            QStringList present;
+            for (const QString& one : {scl, kbm}) {
+                if (QFileInfo::exists(one)) {
+                    present << panel::isolated(QFileInfo(one).fileName());
+                }
+            }
+            if (present.isEmpty()) {
+                write();
+                return;
+            }
+            askInSheet(parent, QStringLiteral("replaceFilesSheet"),
+                       QStringLiteral("Replace %1?").arg(present.join(QStringLiteral(" and "))),
+                       QStringLiteral("The export writes %1 and %2 side by side.")
+                           .arg(panel::isolated(QFileInfo(scl).fileName()),
+                                panel::isolated(QFileInfo(kbm).fileName())),
+                       QStringLiteral("Replace"), true, write);
+        });
     dialog->open();
     return dialog;
 }

@@ -18,6 +18,16 @@ namespace {
 
 // Shows `content` in a sheet over `window`; returns a function that closes it.
 std::function<void()> present(QWidget* content, QWidget* window) {
+    // Over the window's content, where its other sheets show, inside any frame around it.
+    for (QWidget* up = window; up != nullptr; up = up->parentWidget()) {
+        if (up->objectName() == QStringLiteral("mainWindowView")) {
+            window = up;
+            break;
+        }
+    }
+    if (QWidget* view = window->findChild<QWidget*>(QStringLiteral("mainWindowView"))) {
+        window = view;
+    }
     auto* layer = new SheetLayer(content, window);
     QPointer<SheetLayer> guarded(layer);
     auto close = [guarded] {
