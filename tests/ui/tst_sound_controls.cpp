@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <cmath>
 
@@ -286,6 +288,41 @@ class SoundControlsTest : public QObject {
         }
         // Nothing a controller plays is sent on.
         QCOMPARE(editor->midi().messagesSent(), std::uint64_t{0});
+    }
+
+    void aTuningSliderDragSoundsItsNoteAndFollowsTheDrag() {
+        turnOn();
+        editor->setShowAdvanced(true);
+        std::unique_ptr<QWidget> panel(advancedSection(*editor, nullptr));
+        panel->resize(1060, 600);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        QList<QSlider*> sliders = panel->findChildren<QSlider*>();
+        QCOMPARE(sliders.size(), 12);
+        QSlider* d = sliders.at(2);  // the cells are made C … B
+        QStyleOptionSlider option;
+        option.initFrom(d);
+        option.orientation = d->orientation();
+        option.minimum = d->minimum();
+        option.maximum = d->maximum();
+        option.sliderPosition = d->sliderPosition();
+        option.sliderValue = d->value();
+        const QPoint handle =
+            d->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, d).center();
+        SoundKeys& sounding = builtInSound(*editor).keys;
+        QTest::mousePress(d, Qt::LeftButton, {}, handle);
+        QVERIFY(sounding.isSounding(62));
+        // Dragged to −20 ¢: the sounding note follows.
+        d->setSliderPosition(-20);
+        QCOMPARE(editor->values()[2], -20);
+        const std::vector<float> later = record([] {}, 0.5);
+        const double rate = capture->sampleRate();
+        const auto steady =
+            std::span<const float>(later).subspan(later.size() - static_cast<std::size_t>(rate * 0.2));
+        const double expected = tunedFrequency(62, -20);
+        QVERIFY2(std::abs(centsBetween(measurePitch(steady, rate, expected), expected)) <= 1.0, "D at −20 ¢");
+        QTest::mouseRelease(d, Qt::LeftButton, {}, handle);
+        QVERIFY(QTest::qWaitFor([&] { return !sounding.isSounding(62); }, 10000));
     }
 
     void playScaleSoundsThirteenNotesUpFromTheRoot() {
