@@ -38,11 +38,11 @@ class PageWheelLatch : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == viewport_) {
-            const auto* wheel = static_cast<QWheelEvent*>(event);
+            // Only a wheel event is one: any other must not be taken for one.
+            const auto* wheel = event->type() == QEvent::Wheel ? static_cast<QWheelEvent*>(event) : nullptr;
             // A touchpad's start and end carry no movement and scroll nothing: they are
             // declined by a chosen slider too, and must not take its gesture away.
-            if (event->type() == QEvent::Wheel &&
-                !(wheel->angleDelta().isNull() && wheel->pixelDelta().isNull())) {
+            if (wheel != nullptr && !(wheel->angleDelta().isNull() && wheel->pixelDelta().isNull())) {
                 engaged_ = true;
                 last_ = wheel->timestamp();
             } else if (event->type() == QEvent::MouseButtonPress) {
