@@ -27,3 +27,9 @@ add_executable(tst_window_keys ${CMAKE_CURRENT_LIST_DIR}/tst_window_keys.cpp
                                ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
 target_link_libraries(tst_window_keys PRIVATE velqora_ui)
 velqora_qtest(tst_window_keys)
+
+# What assistive technology finds in the window; no MIDI.
+add_executable(tst_window_accessible ${CMAKE_CURRENT_LIST_DIR}/tst_window_accessible.cpp
+                                     ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
+target_link_libraries(tst_window_accessible PRIVATE velqora_ui)
+velqora_qtest(tst_window_accessible)

@@ -2,12 +2,14 @@
 
 #include <QPainter>
 
+#include "ui/kit/AccessibleRoles.h"
 #include "ui/kit/PanelKit.h"
 
 namespace velqora {
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    kit::presentAs(this, kit::AccessibleRole::Label);
 }
 
 void ElidedLabel::setText(const QString& rawText) {
@@ -16,7 +18,7 @@ void ElidedLabel::setText(const QString& rawText) {
         return;
     }
     text_ = text;
-    setAccessibleName(text);
+    setAccessibleName(kit::withoutBidiMarks(text));
     updateGeometry();
     update();
 }

@@ -1,5 +1,7 @@
 # Shared pieces of every part: theme, fonts, icons, panel helpers, elided label, popover, window texts.
 target_sources(velqora_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleRoles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleRoles.h
   ${CMAKE_CURRENT_LIST_DIR}/AncestorBackdrop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AncestorBackdrop.h
   ${CMAKE_CURRENT_LIST_DIR}/CachedLabel.cpp

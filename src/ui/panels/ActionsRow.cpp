@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "editor/ContentView.h"
+#include "ui/kit/AccessibleRoles.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/LabelSlot.h"
@@ -66,6 +67,7 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
     // second line when the row is too narrow for one.
     auto* status = new QLabel(block);
     status->setObjectName(QStringLiteral("midiStatus"));
+    kit::presentAs(status, kit::AccessibleRole::StatusLine);
     status->setFont(fonts::style(fonts::TextStyle::Caption));
     status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     status->setWordWrap(true);
@@ -75,7 +77,7 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
     panel::bind(editor.midi(), status, {MIDIManager::Field::Status}, [&editor, status] {
         const QString text = panel::fromStd(editor.midi().status());
         status->setText(text);
-        status->setAccessibleName(text);
+        status->setAccessibleName(kit::withoutBidiMarks(text));
     });
     // Each live send reports here; the rows around are laid out again only when the new
     // text needs other room (another line, a different width), not on every send.

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "ui/kit/AccessibleRoles.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
@@ -21,6 +22,8 @@ constexpr int gap = 6;
 DisclosureHeader::DisclosureHeader(const QString& symbolName, const QString& title, const QFont& font,
                                    const QColor& color, QWidget* parent)
     : QAbstractButton(parent), symbolName_(symbolName), color_(color) {
+    // Before anything asks for its accessible interface (a text change does), which Qt keeps.
+    kit::presentAs(this, kit::AccessibleRole::Expandable);
     setText(title);
     setFont(font);
     setCheckable(true);

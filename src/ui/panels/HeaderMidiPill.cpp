@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "midi/MIDIManager.h"
+#include "ui/kit/AccessibleRoles.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Theme.h"
 
@@ -22,6 +23,7 @@ QFont labelFont() { return fonts::system(10, QFont::Bold, fonts::Design::Monospa
 
 HeaderMidiPill::HeaderMidiPill(MIDIManager& midi, QWidget* parent) : QWidget(parent), midi_(midi) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    kit::presentAs(this, kit::AccessibleRole::Label);
     connect(&midi_, &MIDIManager::changed, this, [this] { follow(); });
     ready_ = midi_.hasValidSelection();
     failed_ = ready_ && midi_.sendFailure() != 0;

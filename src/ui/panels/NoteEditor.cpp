@@ -13,6 +13,7 @@
 
 #include "editor/ContentView.h"
 #include "ui/keyboard/LivePianoKeyboardAppearance.h"
+#include "ui/kit/AccessibleRoles.h"
 #include "ui/kit/CachedLabel.h"
 #include "ui/kit/CachedSlider.h"
 #include "ui/kit/Fonts.h"
@@ -112,6 +113,7 @@ QSlider* centsSlider(ContentView& editor, QWidget* parent) {
 QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     auto* view = new NoteEditorView(parent);
     view->setObjectName(QStringLiteral("noteEditor"));
+    kit::presentAs(view, kit::AccessibleRole::Dialog);
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(15);
@@ -147,6 +149,7 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     QObject::connect(slider, &QSlider::sliderReleased, value, [value] { value->forgetLooks(); });
     fillsEditorBackground(slider);
     slider->setAccessibleName(title->text() + QStringLiteral(" cents"));
+    view->setAccessibleName(title->text());
     column->addWidget(slider);
     // A typed value is taken as a quick value is: stored and sent at once.
     kit::typeIntoValue(slider, value, QStringLiteral("noteEditorEntry"),
@@ -157,6 +160,9 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     for (const int cents : quickValues) {
         // Bordered, as the panels' buttons are.
         auto* button = panel::button(panel::formatSigned(cents), view);
+        // Said with its unit and a true minus sign: "−50 cents".
+        button->setAccessibleName((cents < 0 ? QStringLiteral("\u2212%1 cents").arg(-cents)
+                                             : QStringLiteral("%1 cents").arg(panel::formatSigned(cents))));
         panel::withoutDefaultAction(button);
         button->setMinimumWidth(50);
         QObject::connect(button, &QPushButton::clicked, &editor,
@@ -182,10 +188,11 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     column->addLayout(footer);
 
     QObject::connect(&editor, &ContentView::changed, view,
-                     [&editor, title, value, slider](ContentView::Field field) {
+                     [&editor, view, title, value, slider](ContentView::Field field) {
                          if (field == ContentView::Field::EditingNote) {
                              title->setText(titleFor(editor.editingNote()));
                              slider->setAccessibleName(title->text() + QStringLiteral(" cents"));
+                             view->setAccessibleName(title->text());
                          } else if (field == ContentView::Field::EditCents) {
                              const QString text = centsText(editor.editCents());
                              if (value->text() != text) {

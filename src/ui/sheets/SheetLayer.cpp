@@ -37,6 +37,15 @@ void SheetLayer::present() {
     place();
     raise();
     focusBefore_ = QApplication::focusWidget();
+    // What lies beneath is out of reach for the sheet's time, to the keys (shortcuts too) and
+    // to assistive technology alike; another sheet shown over this one does the same to it.
+    for (QObject* child : parentWidget()->children()) {
+        auto* beneath = qobject_cast<QWidget*>(child);
+        if (beneath != nullptr && beneath != this && beneath->isEnabled() && !beneath->isWindow()) {
+            beneath->setEnabled(false);
+            disabledBeneath_.append(beneath);
+        }
+    }
     show();
     card_->focusFirst();
     connect(qApp, &QApplication::focusChanged, this,
@@ -52,6 +61,12 @@ void SheetLayer::withdraw() {
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     QAccessibleEvent ended(card_, QAccessible::DialogEnd);
     QAccessible::updateAccessibility(&ended);
+    for (const QPointer<QWidget>& beneath : std::as_const(disabledBeneath_)) {
+        if (beneath) {
+            beneath->setEnabled(true);
+        }
+    }
+    disabledBeneath_.clear();
     // Focus leaves the card before it hides, so Qt does not hand it to some other control.
     if (focusBefore_ && focusBefore_->isVisible() && !isAncestorOf(focusBefore_)) {
         focusBefore_->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -47,6 +48,7 @@ class SheetLayer : public QWidget {
 
     SheetCard* card_;
     QPointer<QWidget> focusBefore_;
+    QList<QPointer<QWidget>> disabledBeneath_;
 };
 
 }  // namespace velqora
