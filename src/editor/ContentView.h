@@ -60,6 +60,7 @@ class ContentView : public QObject {
         MtsSettings,
         ChosenDestination,  // the user picked a MIDI destination (not a refresh's selection rules)
         ScalaFolder,
+        ScalaMessage,
     };
     Q_ENUM(Field)
 
@@ -97,6 +98,9 @@ class ContentView : public QObject {
     bool showRenameMemory() const { return showRenameMemory_; }
     const std::string& memoryName() const { return memoryName_; }
     const std::string& memoryMessage() const { return memoryMessage_; }
+    // The outcome of the last Scala import or export, shown beside their buttons: both files
+    // named ("Imported a.scl with a.kbm", "Exported a.scl and a.kbm"), or what failed.
+    const std::string& scalaMessage() const { return scalaMessage_; }
     bool showDeleteMemory() const { return showDeleteMemory_; }
     const std::optional<std::vector<int>>& loadedMemorySnapshot() const { return loadedMemorySnapshot_; }
     std::optional<int> loadedMemoryRoot() const { return loadedMemoryRoot_; }
@@ -282,6 +286,8 @@ class ContentView : public QObject {
                                              const std::string& bytes);
     void setValues(std::vector<int> values);
     void setMemoryMessage(const std::string& text);
+    // Says `text` in the memory area and `besideButtons` (or `text`) beside the Scala buttons.
+    void setScalaMessage(const std::string& text, const std::string& besideButtons = {});
     void setMemorySlot(int index, std::optional<TuningPreset> preset);
     void setLoadedMemory(std::optional<std::vector<int>> snapshot, std::optional<int> root);
 
@@ -309,6 +315,7 @@ class ContentView : public QObject {
     bool showRenameMemory_ = false;
     std::string memoryName_;
     std::string memoryMessage_ = memoryHintText;
+    std::string scalaMessage_;
     bool showDeleteMemory_ = false;
     std::optional<std::vector<int>> loadedMemorySnapshot_;
     std::optional<int> loadedMemoryRoot_;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 bool ContentView::importScala(const fs::path& scl, const std::optional<fs::path>& kbm) {
     ScalaImportResult result = importScalaFiles(scl, kbm, tuning_.root);
     if (!result.tuning) {
-        setMemoryMessage(std::string(importFailedPrefix) + result.error);
+        setScalaMessage(std::string(importFailedPrefix) + result.error);
         return false;
     }
     // Taken like a loaded preset: nothing is sent, and the name waits in the save sheet.
@@ -27,22 +27,30 @@ bool ContentView::importScala(const fs::path& scl, const std::optional<fs::path>
         setTranspose(0);
         setCustomName(presetNameFitting(tuning.description));
     });
-    setMemoryMessage("Imported " + isolatedName(scl.filename().string()));
+    const std::string imported = "Imported " + isolatedName(scl.filename().string());
+    setScalaMessage(imported, kbm ? imported + " with " + isolatedName(kbm->filename().string())
+                                  : imported + " without a .kbm (keys in order)");
     return true;
 }
 
 bool ContentView::importScalaSelection(const std::vector<fs::path>& files) {
     const auto selection = scalaSelection(files);
     if (!selection) {
-        setMemoryMessage(std::string(importFailedPrefix) +
-                         "take one .scl file, and with it at most one .kbm file");
+        setScalaMessage(std::string(importFailedPrefix) +
+                        "take one .scl file, and with it at most one .kbm file");
         return false;
     }
     return importScala(selection->scl, selection->kbm);
 }
 
+void ContentView::setScalaMessage(const std::string& text, const std::string& besideButtons) {
+    setMemoryMessage(text);
+    scalaMessage_ = besideButtons.empty() ? text : besideButtons;
+    emit changed(Field::ScalaMessage);
+}
+
 void ContentView::refuseImport(const std::string& reason) {
-    setMemoryMessage(std::string(importFailedPrefix) + reason);
+    setScalaMessage(std::string(importFailedPrefix) + reason);
 }
 
 std::string ContentView::exportDescription() const {
@@ -69,20 +77,20 @@ void ContentView::exportScala(const fs::path& scl) {
     const std::string kbmName = kbmFile.filename().string();
 
     if (tuning_.values.size() != 12 || !std::isfinite(tonicFrequency(tuning_.values, tuning_.root))) {
-        setMemoryMessage(std::string(exportFailedPrefix) + "the tuning does not hold twelve usable offsets");
+        setScalaMessage(std::string(exportFailedPrefix) + "the tuning does not hold twelve usable offsets");
         return;
     }
     if (auto failure = writeFileAtomically(
             sclFile, sclFileText(sclName, exportDescription(), tuning_.values, tuning_.root))) {
-        setMemoryMessage(exportFailedPrefix + isolatedName(sclName) + ": " + *failure);
+        setScalaMessage(exportFailedPrefix + isolatedName(sclName) + ": " + *failure);
         return;
     }
     if (auto failure = writeFileAtomically(kbmFile, kbmFileText(kbmName, tuning_.values, tuning_.root))) {
-        setMemoryMessage(exportFailedPrefix + isolatedName(kbmName) + ": " + *failure);
+        setScalaMessage(exportFailedPrefix + isolatedName(kbmName) + ": " + *failure);
         return;
     }
     // The file names are the user's: isolated, so " and " stays between them whatever they hold.
-    setMemoryMessage("Exported " + isolatedName(sclName) + " and " + isolatedName(kbmName));
+    setScalaMessage("Exported " + isolatedName(sclName) + " and " + isolatedName(kbmName));
 }
 
 }  // namespace velqora

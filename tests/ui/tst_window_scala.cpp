@@ -215,6 +215,9 @@ class WindowScalaTest : public QObject {
         closeAndForget(dialog);
         QCOMPARE(QString::fromStdString(editor().memoryMessage()),
                  QStringLiteral("Exported \u2068bayati-out.scl\u2069 and \u2068bayati-out.kbm\u2069"));
+        // Said beside the buttons too.
+        QCOMPARE(view->findChild<ElidedLabel*>(QStringLiteral("scalaMessage"))->text(),
+                 QStringLiteral("Exported \u2068bayati-out.scl\u2069 and \u2068bayati-out.kbm\u2069"));
         QVERIFY(QFileInfo::exists(file("bayati-out.scl")));
         QVERIFY(QFileInfo::exists(file("bayati-out.kbm")));
 
@@ -398,6 +401,16 @@ class WindowScalaTest : public QObject {
             QCOMPARE(dropOnWindow(urls, at), taken);
             QCOMPARE(editor().values(), values);
             QCOMPARE(QString::fromStdString(editor().memoryMessage()), message);
+        }
+        // Beside the Import and Export buttons, the message names the mapping too.
+        const QString beside = view->findChild<ElidedLabel*>(QStringLiteral("scalaMessage"))->text();
+        if (dropped == QStringList{"meanquar.scl", "meanquar.kbm"}) {
+            QCOMPARE(beside,
+                     QStringLiteral("Imported \u2068meanquar.scl\u2069 with \u2068meanquar.kbm\u2069"));
+        } else if (message.startsWith(QStringLiteral("Imported "))) {
+            QCOMPARE(beside, message + QStringLiteral(" without a .kbm (keys in order)"));
+        } else {
+            QCOMPARE(beside, message);
         }
     }
 

@@ -13,6 +13,7 @@
 
 #include "editor/ContentView.h"
 #include "ui/kit/AccessibleRoles.h"
+#include "ui/kit/ElidedLabel.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/LabelSlot.h"
@@ -183,6 +184,19 @@ QWidget* firstRow(ContentView& editor, QWidget* parent) {
     QObject::connect(exportScala, &QPushButton::clicked, &editor,
                      [&editor, exportScala] { openScalaExportDialog(editor, exportScala->window()); });
     row->addWidget(exportScala);
+    // Where the files went or came from, beside the buttons that asked: both files named.
+    auto* scalaMessage = new ElidedLabel(rowWidget);
+    scalaMessage->setObjectName(QStringLiteral("scalaMessage"));
+    scalaMessage->setFont(fonts::style(fonts::TextStyle::Caption));
+    scalaMessage->setMaximumWidth(220);
+    scalaMessage->setIsolated(false);
+    panel::setTextColor(scalaMessage, theme::secondaryText());
+    panel::bind(editor, scalaMessage, {Field::ScalaMessage}, [&editor, scalaMessage] {
+        const QString text = panel::fromStd(editor.scalaMessage());
+        scalaMessage->setText(text);
+        scalaMessage->setToolTip(text);
+    });
+    row->addWidget(scalaMessage);
 
     auto* saveLibrary = panel::button(QStringLiteral("Save Library"), rowWidget);
     QObject::connect(saveLibrary, &QPushButton::clicked, &editor, [&editor] { editor.saveLibrary(); });
