@@ -31,19 +31,6 @@ std::optional<int> intWithin(const json& value, int lowest, int highest) {
     return static_cast<int>(number);
 }
 
-bool isValidUtf8(const std::string& text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const int length = utf8SequenceLength(p, end);
-        if (length == 0) {
-            return false;
-        }
-        p += length;
-    }
-    return true;
-}
-
 json tuningJson(const TuningState& tuning) {
     return {{"values", tuning.values},
             {"root", tuning.root},

@@ -12,19 +12,6 @@ namespace {
 constexpr char upperHex[] = "0123456789ABCDEF";
 constexpr char lowerHex[] = "0123456789abcdef";
 
-bool isValidUtf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const int length = utf8SequenceLength(p, end);
-        if (length == 0) {
-            return false;
-        }
-        p += length;
-    }
-    return true;
-}
-
 void appendInt(std::string& out, int value) {
     char digits[16];
     const auto result = std::to_chars(std::begin(digits), std::end(digits), value);

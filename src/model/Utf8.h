@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace velqora {
 
 // Length of the well-formed UTF-8 sequence that starts at `p` (RFC 3629: no overlong forms,
@@ -38,6 +40,20 @@ inline int utf8SequenceLength(const unsigned char* p, const unsigned char* end) 
         }
     }
     return length;
+}
+
+// True when all of `text` is well-formed UTF-8 by the rules above.
+inline bool isValidUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const int length = utf8SequenceLength(p, end);
+        if (length == 0) {
+            return false;
+        }
+        p += length;
+    }
+    return true;
 }
 
 }  // namespace velqora
