@@ -29,8 +29,9 @@ class JackReceiver {
     std::string portName() const;
 
     // Waits until at least `count` messages have arrived or `timeout` passed; returns all so far.
+    // The bound is generous: a loaded machine or a sanitizer build may take seconds.
     std::vector<Message> waitForMessages(std::size_t count,
-                                         std::chrono::milliseconds timeout = std::chrono::seconds(3));
+                                         std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // Waits `quiet` and returns everything received (for checking that nothing more arrives).
     std::vector<Message> settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
     void clear();
