@@ -2,7 +2,6 @@
 // sends whose bytes are compared as they arrive at a receiver on the private JACK server.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -61,14 +60,7 @@ constexpr char sevenNoteScale[] = "seven\n7\n200.0\n400.0\n500.0\n700.0\n900.0\n
 
 class CommandLine : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "command_line_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) {
-            new QCoreApplication(argc, argv);  // for QProcess; lives as long as the tests
-        }
-    }
+    static void SetUpTestSuite() { ensureCoreApplication(); }
 
     void SetUp() override { ASSERT_TRUE(home.isValid()); }
 

@@ -1,8 +1,18 @@
 #include "ProgramRun.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 namespace velqora::test {
+
+void ensureCoreApplication() {
+    static int argc = 1;
+    static char name[] = "velqora_program_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        new QCoreApplication(argc, argv);
+    }
+}
 
 ProgramRun runProgram(const QStringList& arguments, const QProcessEnvironment& environment) {
     QProcess process;

@@ -14,6 +14,9 @@ struct ProgramRun {
     QByteArray err;
 };
 
+// Makes the QCoreApplication that QProcess needs, once; it lives as long as the tests.
+void ensureCoreApplication();
+
 // Runs the built program with `arguments` and `environment` and waits for it to end
 // (at most 60 s: a bound for a hung run, not a measurement).
 ProgramRun runProgram(const QStringList& arguments, const QProcessEnvironment& environment);

@@ -2,7 +2,6 @@
 // with files that do not make one import. Each says why in one line, with its exit code.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
@@ -15,14 +14,7 @@ namespace {
 
 class WindowStart : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "window_start_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) {
-            new QCoreApplication(argc, argv);  // for QProcess; lives as long as the tests
-        }
-    }
+    static void SetUpTestSuite() { ensureCoreApplication(); }
 
     void SetUp() override { ASSERT_TRUE(home.isValid()); }
 
