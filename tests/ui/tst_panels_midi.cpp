@@ -2,12 +2,11 @@
 // private test server: a memory cell, "SEND FULL TUNING" and a tuning-panel slider drag.
 #include <QLabel>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include "midi/TuningMessage.h"
 #include "support/JackReceiver.h"
+#include "support/SliderHandle.h"
 #include "support/TestJackServer.h"
 #include "tst_panels_harness.h"
 #include "ui/panels/DisclosureGroup.h"
@@ -32,20 +31,6 @@ std::vector<JackReceiver::Message> expectedScale(const std::string& instrument, 
         messages.push_back(expected(instrument, slot, note, cents[static_cast<std::size_t>(note)]));
     }
     return messages;
-}
-
-QPoint handleCentre(QSlider* slider) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.subControls = QStyle::SC_SliderHandle;
-    return slider->style()
-        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
-        .center();
 }
 
 }  // namespace
@@ -140,7 +125,7 @@ class PanelsMidiTest : public QObject {
         QVERIFY(slider->isVisible());
 
         // Drag D's handle to the left in twenty quick steps, 10 ms apart.
-        const QPoint start = handleCentre(slider);
+        const QPoint start = sliderHandleCentre(slider);
         QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, start);
         const auto dragTime = 200ms;
         for (int step = 1; step <= 20; ++step) {

@@ -5,8 +5,6 @@
 
 #include <QSignalSpy>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +13,7 @@
 #include "sound/SoundService.h"
 #include "support/JackAudioCapture.h"
 #include "support/PitchMeter.h"
+#include "support/SliderHandle.h"
 #include "support/TestJackServer.h"
 #include "tst_panels_harness.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
@@ -300,15 +299,7 @@ class SoundControlsTest : public QObject {
         QList<QSlider*> sliders = panel->findChildren<QSlider*>();
         QCOMPARE(sliders.size(), 12);
         QSlider* d = sliders.at(2);  // the cells are made C … B
-        QStyleOptionSlider option;
-        option.initFrom(d);
-        option.orientation = d->orientation();
-        option.minimum = d->minimum();
-        option.maximum = d->maximum();
-        option.sliderPosition = d->sliderPosition();
-        option.sliderValue = d->value();
-        const QPoint handle =
-            d->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, d).center();
+        const QPoint handle = sliderHandleCentre(d);
         SoundKeys& sounding = builtInSound(*editor).keys;
         QTest::mousePress(d, Qt::LeftButton, {}, handle);
         QVERIFY(sounding.isSounding(62));

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyleOptionSlider>
 #include <QUndoStack>
 #include <QtTest>
 
+#include "support/SliderHandle.h"
 #include "tst_window_harness.h"
 
 using namespace velqora;
@@ -17,19 +17,6 @@ namespace {
 
 QPushButton* named(QWidget* root, const char* name) {
     return root->findChild<QPushButton*>(QString::fromLatin1(name));
-}
-
-QPoint handleOf(QSlider* slider) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    return slider->style()
-        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
-        .center();
 }
 
 }  // namespace
@@ -52,7 +39,7 @@ class WindowHistoryTest : public QObject {
         auto* slider = window.view->findChild<QSlider*>(QStringLiteral("tuningSlider3"));
         QVERIFY(slider);
         slider->window()->activateWindow();
-        const QPoint start = handleOf(slider);
+        const QPoint start = sliderHandleCentre(slider);
         const QPoint step = slider->orientation() == Qt::Horizontal ? QPoint(6, 0) : QPoint(0, -6);
         QTest::mousePress(slider, Qt::LeftButton, {}, start);
         for (int i = 1; i <= 5; ++i) {
