@@ -183,8 +183,9 @@ ChildProcess* vmpk() {
     return rig.vmpk.get();
 }
 
-// Points in VMPK's window (fresh settings, Debian's vmpk 0.8): two white keys an octave
-// apart in the keyboard and the pitch bender's handle in its toolbar.
+// Points in VMPK's window (fresh settings, Debian's vmpk 0.8), from its client window's
+// top left: two white keys, the second two keys up from the first, in the keyboard and
+// the pitch bender's handle in its toolbar.
 struct VmpkPoints {
     static constexpr int keyAX = 300, keyBX = 340, keyY = 166;
     static constexpr int benderX = 944, benderY = 82, benderSwing = 30;
