@@ -6,7 +6,8 @@
 # The machine is Debian's own kernel under qemu (TCG, no KVM unless VELQORA_VM_ACCEL says so)
 # with an initramfs built here: a static busybox, the virtio and 9p modules, and the ALSA
 # sequencer modules (snd-seq-dummy gives client 14 "Midi Through", snd-virmidi a card with
-# raw MIDI devices like a USB instrument's). The host's root is mounted read-only over 9p and
+# raw MIDI devices like a USB instrument's), and ALSA's loopback card (snd-aloop) when the
+# kernel has it. The host's root is mounted read-only over 9p and
 # the program runs from there, chrooted, with fresh tmpfs on /tmp and /run. The build folder,
 # which holds the program, is a share of its own, mounted at its own path after those: a
 # checkout under /tmp or /run would otherwise be hidden by the machine's fresh ones. Its output comes
@@ -96,7 +97,12 @@ while read -r verb path _; do
     [ "$verb" = insmod ] || continue
     case " ${modules[*]} " in *" $path "*) continue ;; esac
     modules+=("$path")
-done < <(modprobe -S "$version" --show-depends -a virtio_pci 9pnet_virtio 9p snd-seq-dummy snd-virmidi 2>&1)
+done < <(
+    modprobe -S "$version" --show-depends -a virtio_pci 9pnet_virtio 9p snd-seq-dummy snd-virmidi 2>&1
+    # The loopback card, which the sound's tests play to and record from, where the kernel has
+    # it; those tests say they are skipped without it.
+    modprobe -S "$version" --show-depends snd-aloop 2>/dev/null
+)
 for wanted in virtio_pci.ko 9pnet_virtio.ko 9p.ko snd-seq-dummy.ko snd-virmidi.ko; do
     case " ${modules[*]} " in *"/$wanted "*) ;; *) skip "kernel $version has no module ${wanted%.ko}" ;; esac
 done
@@ -125,6 +131,8 @@ for module in /modules/*.ko; do
 done
 for fs in dev proc sys; do mount --bind /\$fs /host/\$fs || report "binding /\$fs failed"; done
 mount -t tmpfs tmpfs /host/tmp && mount -t tmpfs tmpfs /host/run || report "tmpfs failed"
+# Shared memory as on any Linux system (JACK's library keeps its metadata there).
+mkdir -p /host/dev/shm && mount -t tmpfs tmpfs /host/dev/shm || report "tmpfs on /dev/shm failed"
 # Under /tmp or /run the folder is made in the fresh tmpfs; elsewhere it is there already.
 mkdir -p $(printf '%q' "/host$build") &&
     mount -t 9p -o trans=virtio,version=9p2000.L,ro,msize=512000,cache=loose build $(printf '%q' "/host$build") ||
