@@ -1,5 +1,6 @@
 // The live keyboard as a user meets it: real mouse and key events on a shown widget, the
 // paint regions it asks for, and what assistive technology reads from it.
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "support/ManualHoldClock.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
 #include "ui/keyboard/LivePianoKeyboardAppearance.h"
 #include "ui/keyboard/LivePianoKeyboardEaseFrames.h"
@@ -27,15 +29,19 @@ namespace {
 constexpr int keyboardWidth = 718;  // slot width 100: easy numbers
 
 // A shown keyboard, 718 points wide, in a plain parent, recording what it reports.
+// Its holds are timed by a clock the test moves, so a click stays a click however slowly
+// the machine runs the test.
 struct Rig {
     QWidget window;
     LivePianoKeyboard* keys = nullptr;
+    velqora::test::ManualHoldClock* clock = nullptr;
     std::vector<int> taps;
     std::vector<int> holds;
 
     Rig() {
         window.resize(keyboardWidth + 40, 300);
         keys = new LivePianoKeyboard(&window);
+        clock = velqora::test::ManualHoldClock::installOn(*keys);
         keys->setGeometry(20, 20, keyboardWidth, 240);
         keys->setOnTap([this](int note) { taps.push_back(note); });
         keys->setOnHold([this](int note) { holds.push_back(note); });
@@ -58,6 +64,13 @@ class PaintRecorder : public QObject {
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Delivers every repaint already asked for (updates are posted events), so a recorder then
+// holds all that a change repainted, without waiting for any length of time.
+void deliverPending() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 
 bool sameColour(const QColor& a, const QColor& b) { return a.rgba() == b.rgba(); }
 
@@ -157,21 +170,29 @@ void TestLivePianoKeyboard::gestureTiming_data() {
     QTest::addColumn<int>("moveAfterMs");  // -1: no move
     QTest::addColumn<int>("moveBy");       // points to the right
     QTest::addColumn<int>("releaseAtMs");
+    QTest::addColumn<bool>("served");  // false: the hold's wake-up comes too late to matter
     QTest::addColumn<bool>("tap");
     QTest::addColumn<bool>("hold");
-    QTest::newRow("released at 0.3 s is a click") << -1 << 0 << 300 << true << false;
-    QTest::newRow("held 0.45 s is a hold") << -1 << 0 << 700 << false << true;
-    QTest::newRow("a small wobble still clicks") << 100 << 8 << 300 << true << false;
-    QTest::newRow("a small wobble still holds") << 100 << 8 << 700 << false << true;
-    QTest::newRow("moving 11 points early cancels the click") << 100 << 11 << 300 << false << false;
-    QTest::newRow("moving 11 points early cancels the hold") << 100 << 11 << 700 << false << false;
-    QTest::newRow("moving after the hold keeps it") << 600 << 40 << 700 << false << true;
+    QTest::newRow("released at 0.3 s is a click") << -1 << 0 << 300 << true << true << false;
+    QTest::newRow("released just before 0.45 s is a click") << -1 << 0 << 449 << true << true << false;
+    QTest::newRow("held 0.45 s is a hold") << -1 << 0 << 700 << true << false << true;
+    QTest::newRow("released at 0.45 s is a hold") << -1 << 0 << 450 << true << false << true;
+    QTest::newRow("released late, before the wake-up was served, is a hold")
+        << -1 << 0 << 700 << false << false << true;
+    QTest::newRow("a small wobble still clicks") << 100 << 8 << 300 << true << true << false;
+    QTest::newRow("a small wobble still holds") << 100 << 8 << 700 << true << false << true;
+    QTest::newRow("moving 11 points early cancels the click") << 100 << 11 << 300 << true << false << false;
+    QTest::newRow("moving 11 points early cancels the hold") << 100 << 11 << 700 << true << false << false;
+    QTest::newRow("moving 11 points early cancels a late hold")
+        << 100 << 11 << 700 << false << false << false;
+    QTest::newRow("moving after the hold keeps it") << 600 << 40 << 700 << true << false << true;
 }
 
 void TestLivePianoKeyboard::gestureTiming() {
     QFETCH(int, moveAfterMs);
     QFETCH(int, moveBy);
     QFETCH(int, releaseAtMs);
+    QFETCH(bool, served);
     QFETCH(bool, tap);
     QFETCH(bool, hold);
     Rig rig;
@@ -179,27 +200,44 @@ void TestLivePianoKeyboard::gestureTiming() {
     const int note = 4;  // E: wide enough for every move in the table
     const QPoint start(static_cast<int>(rig.keys->keyRect(note).center().x()) - 30,
                        200);  // below the black keys
-    QElapsedTimer clock;
+    // Time moves one millisecond at a time, so the moment a hold is reported is known exactly.
+    int elapsed = 0;
+    int heldAt = -1;
+    const auto advanceTo = [&](int ms) {
+        for (; elapsed < ms; ++elapsed) {
+            if (served) {
+                rig.clock->advance(1);
+            } else {
+                rig.clock->advanceUnserved(1);
+            }
+            if (heldAt < 0 && !rig.holds.empty()) {
+                heldAt = elapsed + 1;
+            }
+        }
+    };
     QTest::mousePress(rig.keys, Qt::LeftButton, {}, start);
-    clock.start();
     if (moveAfterMs >= 0) {
-        QTest::qWait(moveAfterMs);
+        advanceTo(moveAfterMs);
         QTest::mouseMove(rig.keys, start + QPoint(moveBy, 0));
     }
-    if (hold) {
-        // Reported while the button is still down, not before its time.
-        QVERIFY(rig.holds.empty() || clock.elapsed() >= LivePianoKeyboard::holdDelay);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.holds, std::vector<int>{note}, 2000);
-        QVERIFY(clock.elapsed() >= LivePianoKeyboard::holdDelay);
+    advanceTo(releaseAtMs);
+    if (hold && served) {
+        // Reported while the button is still down, at its time and not before.
+        QCOMPARE(heldAt, LivePianoKeyboard::holdDelay);
+        QCOMPARE(rig.holds, std::vector<int>{note});
         QCOMPARE(rig.keys->focusedNote(), std::optional<int>(note));
+    } else {
+        QVERIFY(rig.holds.empty());
     }
-    QTest::qWait(static_cast<int>(std::max<qint64>(0, releaseAtMs - clock.elapsed())));
     QTest::mouseRelease(rig.keys, Qt::LeftButton, {}, start + QPoint(moveAfterMs >= 0 ? moveBy : 0, 0));
     QCOMPARE(rig.taps, tap ? std::vector<int>{note} : std::vector<int>{});
     QCOMPARE(rig.holds, hold ? std::vector<int>{note} : std::vector<int>{});
     if (!tap && !hold) {
         QCOMPARE(rig.keys->focusedNote(), std::nullopt);
     }
+    // Nothing comes later from a press that has ended.
+    rig.clock->advance(10 * LivePianoKeyboard::holdDelay);
+    QCOMPARE(rig.holds, hold ? std::vector<int>{note} : std::vector<int>{});
 }
 
 void TestLivePianoKeyboard::repeatedClicksKeepFocus() {
@@ -305,7 +343,7 @@ void TestLivePianoKeyboard::changesRepaintOnlyTheirKeys() {
     rig.keys->installEventFilter(&recorder);
     const auto settle = [&] {
         recorder.regions.clear();
-        QTest::qWait(50);
+        deliverPending();
         return recorder.regions;
     };
     const auto withinKeys = [&](std::initializer_list<int> notes) {
@@ -334,7 +372,7 @@ void TestLivePianoKeyboard::changesRepaintOnlyTheirKeys() {
 
     rig.keys->setRoot(9);
     QTRY_VERIFY(!recorder.regions.empty());
-    QTest::qWait(20);
+    deliverPending();
     QVERIFY(withinKeys({0, 9}));
 }
 
@@ -383,9 +421,10 @@ void TestLivePianoKeyboard::focusAnimatesThenStops() {
     rig.keys->installEventFilter(&recorder);
     QTest::mouseClick(rig.keys, Qt::LeftButton, {}, rig.centreOf(2));
     QVERIFY(rig.keys->isAnimating());
-    QTest::qWait(60);
-    QTest::mouseClick(rig.keys, Qt::LeftButton, {}, rig.centreOf(11));  // interrupts D half-way
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.keys->isAnimating(), 1000);
+    QTRY_VERIFY(!recorder.regions.empty());                             // D's first step shows
+    QTest::mouseClick(rig.keys, Qt::LeftButton, {}, rig.centreOf(11));  // and D turns back part way
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.keys->isAnimating(), 10000);
+    deliverPending();
     const auto frames = recorder.regions.size();
     QVERIFY(frames >= 2);  // it moved in steps, not in one jump
     QRegion painted;
@@ -393,8 +432,10 @@ void TestLivePianoKeyboard::focusAnimatesThenStops() {
         painted += region;
     }
     QVERIFY((painted - (QRegion(rig.keys->keyUpdateRect(2)) + rig.keys->keyUpdateRect(11))).isEmpty());
-    // Nothing runs or repaints while nothing changes.
-    QTest::qWait(150);
+    // Nothing runs or repaints while nothing changes: no timer of the keyboard's is left.
+    QVERIFY(!rig.keys->isAnimating());
+    QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(rig.keys).isEmpty());
+    deliverPending();
     QCOMPARE(recorder.regions.size(), frames);
 }
 
@@ -552,7 +593,8 @@ void TestLivePianoKeyboard::oddInputsAreHarmless() {
     // A press the widget stops seeing is forgotten.
     QTest::mousePress(rig.keys, Qt::LeftButton, {}, rig.centreOf(7));
     rig.keys->hide();
-    QTest::qWait(LivePianoKeyboard::holdDelay + 100);
+    QVERIFY(!rig.clock->waiting());
+    rig.clock->advance(LivePianoKeyboard::holdDelay + 100);
     QVERIFY(rig.holds.empty());
 }
 

@@ -224,10 +224,9 @@ class PanelsSupportTest : public QObject {
         host.show();
         QVERIFY(button->isAnimating());
 
-        // The highlights drift: two frames apart the picture differs.
+        // The highlights drift: a later frame differs from this one.
         const QImage first = button->grab().toImage();
-        QTest::qWait(300);
-        QVERIFY(button->grab().toImage() != first);
+        QTRY_VERIFY_WITH_TIMEOUT(button->grab().toImage() != first, 10000);
 
         click(button);
         QVERIFY(editor->showDonate());

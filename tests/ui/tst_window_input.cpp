@@ -22,6 +22,7 @@
 #include "editor/EditorTexts.h"
 #include "model/NoteNames.h"
 #include "support/JackReceiver.h"
+#include "support/ManualHoldClock.h"
 #include "support/TestJackServer.h"
 #include "tst_window_harness.h"
 #include "ui/kit/WheelGuard.h"
@@ -381,11 +382,14 @@ class WindowInputTest : public QObject {
         editor.setTuningSlider(7, 12);
         editor.setLiveEnabled(true);
         LivePianoKeyboard* keys = window.keyboard();
+        // The test says how long each press lasts: a click stays a click on a slow machine.
+        test::ManualHoldClock* clock = test::ManualHoldClock::installOn(*keys);
         auto* slider = window.inEditor<QSlider>("noteEditorSlider");
         auto* title = window.inEditor<QLabel>("noteEditorTitle");
 
         QTest::mousePress(keys, Qt::LeftButton, {}, window.keyCentre(7));
-        QTRY_VERIFY_WITH_TIMEOUT(window.popover()->isVisible(), 2000);
+        clock->advance(LivePianoKeyboard::holdDelay);
+        QTRY_VERIFY_WITH_TIMEOUT(window.popover()->isVisible(), 10000);
         QTest::mouseRelease(keys, Qt::LeftButton, {}, window.keyCentre(7));
         QCOMPARE(title->text(), QStringLiteral("TUNE G"));
         QCOMPARE(slider->value(), 12);
@@ -405,7 +409,10 @@ class WindowInputTest : public QObject {
         // The same editor follows the hold while the button is still down.
         editor.setEditCents(0);  // a hold on the same key must reload its value too
         QTest::mousePress(keys, Qt::LeftButton, {}, at);
-        QTRY_COMPARE_WITH_TIMEOUT(editor.editCents(), double(editor.values()[next]), 2000);
+        clock->advance(LivePianoKeyboard::holdDelay - 1);
+        QCOMPARE(editor.editCents(), 0.0);  // not a hold yet
+        clock->advance(1);
+        QTRY_COMPARE_WITH_TIMEOUT(editor.editCents(), double(editor.values()[next]), 10000);
         QCOMPARE(editor.editingNote(), std::optional<int>(next));
         QVERIFY(window.popover()->isVisible());
         const std::string_view name = noteNames[std::size_t(next)];
@@ -424,7 +431,7 @@ class WindowInputTest : public QObject {
         QVERIFY(!window.popover()->isVisible());
         QVERIFY(!editor.editingNote());
         QCOMPARE(keys->focusedNote(), std::optional<int>(next));
-        QTest::qWait(2 * LivePianoKeyboard::holdDelay);
+        clock->advance(2 * LivePianoKeyboard::holdDelay);
         QVERIFY(!editor.editingNote());
         QVERIFY(receiver.settle().empty());
         QCOMPARE(editor.values()[next], next == 7 ? 12 : next == 2 ? -23 : 41);

@@ -19,6 +19,7 @@
 #include "midi/MidiService.h"
 #include "midi/TuningMessage.h"
 #include "support/JackReceiver.h"
+#include "support/ManualHoldClock.h"
 #include "support/TestJackServer.h"
 #include "tst_window_harness.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
@@ -52,6 +53,13 @@ struct PaintRecorder : QObject {
         return false;
     }
 };
+
+// Delivers every repaint already asked for (updates are posted events), so a recorder then
+// holds all that a change repainted, without waiting for any length of time.
+void deliverPending() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 
 // The width of a shown sheet's content: the width the sheet's column was given.
 int sheetWidth(const SheetLayer* sheet) { return sheet->card()->content()->width(); }
@@ -132,6 +140,8 @@ class WindowMainTest : public QObject {
         QVERIFY(window.selectReceiver(receiver));
         LivePianoKeyboard* keyboard = window.keyboard();
         QVERIFY(keyboard);
+        // The test says how long each press lasts: a click stays a click on a slow machine.
+        test::ManualHoldClock* clock = test::ManualHoldClock::installOn(*keyboard);
 
         // A click on E sends note 4 with its cents.
         QTest::mouseClick(keyboard, Qt::LeftButton, {}, window.keyCentre(4));
@@ -142,7 +152,8 @@ class WindowMainTest : public QObject {
 
         // A hold on G opens the editor for G while the button is still down; nothing is sent.
         QTest::mousePress(keyboard, Qt::LeftButton, {}, window.keyCentre(7));
-        QTRY_VERIFY_WITH_TIMEOUT(window.popover()->isVisible(), 2000);
+        clock->advance(LivePianoKeyboard::holdDelay);
+        QTRY_VERIFY_WITH_TIMEOUT(window.popover()->isVisible(), 10000);
         QCOMPARE(window.inEditor<QLabel>("noteEditorTitle")->text(), QStringLiteral("TUNE G"));
         QCOMPARE(window.inEditor<QLabel>("noteEditorValue")->text(), QStringLiteral("+0\u00A2"));
         QTest::mouseRelease(keyboard, Qt::LeftButton, {}, window.keyCentre(7));
@@ -244,22 +255,23 @@ class WindowMainTest : public QObject {
         window.editor().onHold(7);
         auto* slider = window.inEditor<QSlider>("noteEditorSlider");
         QTRY_COMPARE(QApplication::focusWidget(), slider);
-        QTest::qWait(300);  // the keyboard's focus animation has ended
+        QTRY_VERIFY_WITH_TIMEOUT(!window.keyboard()->isAnimating(), 10000);
+        deliverPending();  // the focus animation's last frame
 
         PaintRecorder painted(window.view.get());
         QTest::keyClick(slider, Qt::Key_Right);
-        QTRY_VERIFY(!painted.region.isEmpty());
-        QTest::qWait(100);
 
         // The value, the slider and the G key repaint; the header, the other keys and the
         // rest of the window do not.
         auto* value = window.inEditor<QLabel>("noteEditorValue");
-        QVERIFY(
-            painted.region.intersects(QRect(value->mapTo(window.view.get(), QPoint(0, 0)), value->size())));
         const auto onWindow = [&](int note) {
             return window.keyboard()->mapTo(window.view.get(), window.keyCentre(note));
         };
-        QVERIFY(painted.region.contains(onWindow(7)) || window.popover()->geometry().contains(onWindow(7)));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            painted.region.intersects(QRect(value->mapTo(window.view.get(), QPoint(0, 0)), value->size())) &&
+                (painted.region.contains(onWindow(7)) || window.popover()->geometry().contains(onWindow(7))),
+            10000);
+        deliverPending();  // whatever else the step asked to repaint
         for (const int other : {0, 2, 4, 9, 11}) {
             QVERIFY2(!painted.region.contains(onWindow(other)), "a key repainted");
         }

@@ -43,10 +43,7 @@ LivePianoKeyboard::LivePianoKeyboard(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
 
-    holdTimer_.setSingleShot(true);
-    holdTimer_.setTimerType(Qt::PreciseTimer);
-    holdTimer_.setInterval(holdDelay);
-    connect(&holdTimer_, &QTimer::timeout, this, &LivePianoKeyboard::holdTimeout);
+    holdClock_ = keyboard::makeSteadyHoldClock();
 
     keyboard::installKeyboardAccessibility();
     followParent();
@@ -176,12 +173,21 @@ void LivePianoKeyboard::holdKey(int note) {
 }
 
 bool LivePianoKeyboard::pressIsHold() const {
-    return press_ == Press::Held || (press_ == Press::Pressing && pressClock_.elapsed() >= holdDelay);
+    return press_ == Press::Held ||
+           (press_ == Press::Pressing && holdClock_->nowMs() - pressedAtMs_ >= holdDelay);
 }
 
 void LivePianoKeyboard::dropPress() {
     press_ = Press::None;
-    holdTimer_.stop();
+    holdClock_->cancel();
+}
+
+void LivePianoKeyboard::setHoldClock(std::unique_ptr<keyboard::HoldClock> clock) {
+    if (!clock) {
+        return;
+    }
+    dropPress();
+    holdClock_ = std::move(clock);
 }
 
 void LivePianoKeyboard::setFocusedNote(int note) {
@@ -410,7 +416,7 @@ void LivePianoKeyboard::mousePressEvent(QMouseEvent* event) {
     }
     showMarker(false);  // a pointer user needs no keyboard marker
     const auto note = noteAt(event->position());
-    holdTimer_.stop();
+    holdClock_->cancel();
     if (!note) {
         press_ = Press::None;
         return;
@@ -418,8 +424,8 @@ void LivePianoKeyboard::mousePressEvent(QMouseEvent* event) {
     press_ = Press::Pressing;
     pressNote_ = *note;
     pressPosition_ = event->position();
-    pressClock_.start();
-    holdTimer_.start();
+    pressedAtMs_ = holdClock_->nowMs();
+    holdClock_->wakeAfter(holdDelay, [this] { holdTimeout(); });
     if (soundingPress_ >= 0) {
         sound(soundingPress_, false);
     }
@@ -431,7 +437,7 @@ void LivePianoKeyboard::mouseMoveEvent(QMouseEvent* event) {
     if (press_ == Press::Pressing && QLineF(event->position(), pressPosition_).length() > maxHoldMovement) {
         // Strayed before the hold completed: neither a hold nor a click any more.
         press_ = Press::Cancelled;
-        holdTimer_.stop();
+        holdClock_->cancel();
         if (soundingPress_ >= 0) {
             sound(std::exchange(soundingPress_, -1), false);
         }
@@ -445,7 +451,7 @@ void LivePianoKeyboard::mouseReleaseEvent(QMouseEvent* event) {
     }
     const Press press = press_;
     press_ = Press::None;
-    holdTimer_.stop();
+    holdClock_->cancel();
     if (soundingPress_ >= 0) {
         sound(std::exchange(soundingPress_, -1), false);
     }
@@ -455,7 +461,7 @@ void LivePianoKeyboard::mouseReleaseEvent(QMouseEvent* event) {
     if (QLineF(event->position(), pressPosition_).length() > maxHoldMovement) {
         return;
     }
-    if (pressClock_.elapsed() >= holdDelay) {
+    if (holdClock_->nowMs() - pressedAtMs_ >= holdDelay) {
         // The button was down long enough but the timer had not been served yet: it was a hold.
         holdKey(pressNote_);
     } else {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -12,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/keyboard/HoldClock.h"
 #include "ui/keyboard/LivePianoKeyboardEaseFrames.h"
 
 class QVariantAnimation;
@@ -92,6 +91,10 @@ class LivePianoKeyboard : public QWidget {
     bool pressIsHold() const;
     void dropPress();
 
+    // Replaces the clock that times holds (the steady clock by default), dropping a press now
+    // down; for tests that decide themselves how long a press lasts.
+    void setHoldClock(std::unique_ptr<keyboard::HoldClock> clock);
+
   protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -138,8 +141,8 @@ class LivePianoKeyboard : public QWidget {
     Press press_ = Press::None;
     int pressNote_ = -1;
     QPointF pressPosition_;
-    QElapsedTimer pressClock_;
-    QTimer holdTimer_;
+    qint64 pressedAtMs_ = 0;
+    std::unique_ptr<keyboard::HoldClock> holdClock_;
 
     int markedNote_ = 0;
     bool markerShown_ = false;

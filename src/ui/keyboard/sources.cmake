@@ -1,5 +1,8 @@
-# The live piano keyboard: the widget, its painter, geometry, shapes, shadow, blur and accessibility.
+# The live piano keyboard: the widget, its hold clock, painter, geometry, shapes, shadow, blur and
+# accessibility.
 target_sources(velqora_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HoldClock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HoldClock.h
   ${CMAKE_CURRENT_LIST_DIR}/LivePianoKeyboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LivePianoKeyboard.h
   ${CMAKE_CURRENT_LIST_DIR}/LivePianoKeyboardAccessible.cpp
