@@ -1,6 +1,9 @@
 #include "midi/AlsaSequencerService.h"
 
 #include <alsa/asoundlib.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -31,6 +34,15 @@ std::string nameOf(snd_seq_client_info_t* client, const snd_seq_port_info_t* por
 AlsaSequencerService::AlsaSequencerService() { silenceMidiLibraries(); }
 
 AlsaSequencerService::~AlsaSequencerService() {
+    if (reader_.joinable()) {
+        const std::uint64_t one = 1;
+        // An eventfd write of 8 bytes never fails short; the thread wakes and ends.
+        [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof one);
+        reader_.join();
+    }
+    if (wake_ >= 0) {
+        ::close(wake_);
+    }
     if (seq_) {
         snd_seq_close(seq_);
     }
@@ -47,15 +59,38 @@ bool AlsaSequencerService::available() {
 }
 
 void AlsaSequencerService::createClient(const std::string& clientName) {
+    const std::lock_guard lock(mutex_);
     clientName_ = clientName;
     clientWanted_ = true;
     open();
 }
 
 void AlsaSequencerService::createOutputPort(const std::string& portName) {
+    const std::lock_guard lock(mutex_);
     portName_ = portName;
     portWanted_ = true;
-    createPort();
+    createPorts();
+}
+
+void AlsaSequencerService::createInputPort(const std::string& portName, MidiNoteHandler onNote) {
+    const std::lock_guard lock(mutex_);
+    if (inputWanted_) {
+        return;
+    }
+    inputName_ = portName;
+    inputWanted_ = true;
+    onNote_ = std::move(onNote);
+    createPorts();
+}
+
+void AlsaSequencerService::setInputListening(bool listening) {
+    const std::lock_guard lock(mutex_);
+    if (listening && !listening_ && inputPort_ >= 0) {
+        // What a controller played while nobody listened is not played now.
+        std::vector<MidiNoteEvent> none;
+        takeEvents(none);
+    }
+    listening_ = listening;
 }
 
 bool AlsaSequencerService::open() {
@@ -65,33 +100,128 @@ bool AlsaSequencerService::open() {
     if (!clientWanted_) {
         return false;
     }
-    // Non-blocking: a destination whose input is full fails the send instead of holding us.
-    if (snd_seq_open(&seq_, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0) {
+    // Non-blocking: a destination whose input is full fails the send instead of holding us,
+    // and the reading thread takes out what has arrived without waiting for more.
+    if (snd_seq_open(&seq_, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0) {
         seq_ = nullptr;
         return false;
     }
     snd_seq_set_client_name(seq_, clientName_.c_str());
     clientId_ = snd_seq_client_id(seq_);
-    createPort();
+    createPorts();
     return true;
 }
 
-void AlsaSequencerService::createPort() {
-    if (!seq_ || !portWanted_ || port_ >= 0) {
+void AlsaSequencerService::createPorts() {
+    if (!seq_) {
         return;
     }
-    const int port = snd_seq_create_simple_port(
-        seq_, portName_.c_str(), SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
-        SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
-    port_ = port >= 0 ? port : -1;
+    if (portWanted_ && port_ < 0) {
+        const int port = snd_seq_create_simple_port(
+            seq_, portName_.c_str(), SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+            SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+        port_ = port >= 0 ? port : -1;
+    }
+    if (inputWanted_ && inputPort_ < 0) {
+        const int port = snd_seq_create_simple_port(
+            seq_, inputName_.c_str(), SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
+            SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+        inputPort_ = port >= 0 ? port : -1;
+        if (inputPort_ >= 0) {
+            startReading();
+        }
+    }
+}
+
+void AlsaSequencerService::startReading() {
+    if (reader_.joinable()) {
+        return;
+    }
+    wake_ = ::eventfd(0, EFD_CLOEXEC);
+    if (wake_ < 0) {
+        return;  // the port stays, and what arrives on it is never read
+    }
+    reader_ = std::thread([this] { readInput(); });
+}
+
+void AlsaSequencerService::readInput() {
+    std::vector<pollfd> fds(1);
+    {
+        const std::lock_guard lock(mutex_);
+        const int count = snd_seq_poll_descriptors_count(seq_, POLLIN);
+        fds.resize(1 + static_cast<std::size_t>(count > 0 ? count : 0));
+        const int filled =
+            snd_seq_poll_descriptors(seq_, fds.data() + 1, static_cast<unsigned int>(fds.size() - 1), POLLIN);
+        fds.resize(1 + static_cast<std::size_t>(filled > 0 ? filled : 0));
+    }
+    fds[0] = {wake_, POLLIN, 0};
+    std::vector<MidiNoteEvent> notes;
+    while (true) {
+        // Without a timeout: the thread sleeps until an event or the end comes.
+        if (::poll(fds.data(), static_cast<nfds_t>(fds.size()), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        if (fds[0].revents != 0) {
+            return;
+        }
+        for (std::size_t i = 1; i < fds.size(); ++i) {
+            // A descriptor in error would wake poll() at once, forever.
+            if ((fds[i].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+                return;
+            }
+        }
+        notes.clear();
+        {
+            const std::lock_guard lock(mutex_);
+            takeEvents(notes);
+        }
+        for (const MidiNoteEvent& note : notes) {
+            if (onNote_) {
+                onNote_(note);
+            }
+        }
+    }
+}
+
+void AlsaSequencerService::takeEvents(std::vector<MidiNoteEvent>& notes) {
+    while (true) {
+        snd_seq_event_t* event = nullptr;
+        const int result = snd_seq_event_input(seq_, &event);
+        if (result == -ENOSPC) {
+            continue;  // the input overran and lost events; those after them still count
+        }
+        if (result < 0) {
+            return;  // -EAGAIN: everything that arrived is out
+        }
+        if (event == nullptr || !listening_ || event->dest.port != inputPort_) {
+            continue;
+        }
+        if (event->type != SND_SEQ_EVENT_NOTEON && event->type != SND_SEQ_EVENT_NOTEOFF) {
+            continue;
+        }
+        const auto channel = static_cast<std::uint8_t>(event->data.note.channel & 0x0F);
+        const auto key = static_cast<std::uint8_t>(event->data.note.note & 0x7F);
+        const auto velocity = static_cast<std::uint8_t>(event->data.note.velocity & 0x7F);
+        // A note-on at velocity 0 is how many controllers say note-off.
+        if (event->type == SND_SEQ_EVENT_NOTEON && velocity > 0) {
+            notes.push_back({static_cast<std::uint8_t>(0x90 | channel), key, velocity});
+        } else {
+            notes.push_back({static_cast<std::uint8_t>(0x80 | channel), key,
+                             event->type == SND_SEQ_EVENT_NOTEOFF ? velocity : std::uint8_t{0}});
+        }
+    }
 }
 
 int AlsaSequencerService::destinationCount() {
+    const std::lock_guard lock(mutex_);
     refs_.startListing();
     if (!open()) {
         return 0;
     }
-    createPort();
+    createPorts();
     snd_seq_client_info_t* client = nullptr;
     snd_seq_port_info_t* port = nullptr;
     snd_seq_client_info_alloca(&client);
@@ -189,11 +319,13 @@ std::int32_t AlsaSequencerService::connectAt(std::uint32_t ref, Address& address
 }
 
 std::int32_t AlsaSequencerService::connect(std::uint32_t ref) {
+    const std::lock_guard lock(mutex_);
     Address address{};
     return connectAt(ref, address);
 }
 
 std::int32_t AlsaSequencerService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
+    const std::lock_guard lock(mutex_);
     Address address{};
     if (const std::int32_t connected = connectAt(ref, address); connected != 0) {
         return connected;

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "midi/DestinationRefs.h"
 #include "midi/MidiService.h"
@@ -24,6 +27,14 @@ namespace velqora {
 // stands for that name: before each send the address is checked to still carry it, so a port
 // that went away fails the send, and one that came back under its name is connected and
 // reached again. The sequencer lives in the kernel: nothing here waits on another process.
+//
+// "MIDI IN" is a second port of the same client, for a controller to play on. The sequencer
+// takes subscriptions to it at any time, from its first moment on, and they stay until their
+// maker removes them. A thread of this object's own sleeps in poll() on the sequencer's
+// descriptor and a wake-up descriptor, so nothing runs while nothing arrives; it reads the
+// events, drops them while nobody listens, and hands note-ons and note-offs to `onNote`.
+// alsa-lib's handle is not made for two threads at once: every use of it takes `mutex_`,
+// which the reading thread holds only to take out what has arrived, never while `onNote` runs.
 class AlsaSequencerService final : public MidiService {
   public:
     AlsaSequencerService();
@@ -46,6 +57,9 @@ class AlsaSequencerService final : public MidiService {
     std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
     std::int32_t connect(std::uint32_t ref) override;
 
+    void createInputPort(const std::string& portName, MidiNoteHandler onNote) override;
+    void setInputListening(bool listening) override;
+
   private:
     struct Address {
         int client;
@@ -53,7 +67,13 @@ class AlsaSequencerService final : public MidiService {
     };
 
     bool open();
-    void createPort();
+    // Makes the ports that were asked for and are not there yet; the output port first.
+    void createPorts();
+    void startReading();
+    void readInput();
+    // Takes out every event that has arrived; the notes among them go to `notes` while
+    // listening, everything else is dropped.
+    void takeEvents(std::vector<MidiNoteEvent>& notes);
     // The destination's name at `address` now, or "" when no destination is there.
     std::string nameAt(Address address) const;
     // Where the destination named as `ref` is now; false when it is nowhere.
@@ -76,6 +96,15 @@ class AlsaSequencerService final : public MidiService {
     std::map<std::uint32_t, Address> addresses_;  // where each reference was last found
     std::optional<Address> connected_;            // the destination our port was connected to
     bool madeByUs_ = false;                       // ... by a subscription that we made
+
+    std::string inputName_ = "MIDI IN";
+    bool inputWanted_ = false;
+    int inputPort_ = -1;
+    MidiNoteHandler onNote_;  // set before the reading thread starts, never after
+    bool listening_ = false;
+    std::mutex mutex_;  // alsa-lib's handle and everything above, between the two threads
+    int wake_ = -1;     // an eventfd that ends the reading thread
+    std::thread reader_;
 };
 
 }  // namespace velqora

@@ -138,7 +138,11 @@ void JackMidiService::takeInput(std::uint32_t frames) {
         if (written - ringRead_.load(std::memory_order_acquire) >= ringSize) {
             break;  // the consumer is behind: later notes are dropped rather than waited for
         }
-        ring_[written % ringSize] = {event.buffer[0], event.buffer[1], event.buffer[2]};
+        // A note-on at velocity 0 is how many controllers say note-off.
+        const bool off = kind == 0x80 || event.buffer[2] == 0;
+        ring_[written % ringSize] = {
+            static_cast<std::uint8_t>((off ? 0x80 : 0x90) | (event.buffer[0] & 0x0F)), event.buffer[1],
+            event.buffer[2]};
         ringWritten_.store(written + 1, std::memory_order_release);
         any = true;
     }

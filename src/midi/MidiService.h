@@ -17,6 +17,7 @@ namespace velqora {
 // if that destination disappears, or another one takes its place in the list, a send
 // to the old reference fails with a non-zero code instead of reaching a different device.
 // A note-on or note-off that came in on the input port: status 0x8n or 0x9n, key, velocity.
+// A note-on at velocity 0 comes as the note-off it stands for (0x8n, velocity 0).
 struct MidiNoteEvent {
     std::uint8_t status;
     std::uint8_t key;

@@ -251,7 +251,7 @@ bool subscribed(const snd_seq_addr_t& from, int to, bool connect = false) {
     return done;
 }
 
-// Patchbays (`aconnect -l`) see our client and its port as soon as the manager exists, before
+// Patchbays (`aconnect -l`) see our client and its ports as soon as the manager exists, before
 // anything was sent. The patchbay is the user's: a connection it adds from our port to another
 // input stays and gets the same messages as the chosen destination, and choosing another
 // destination removes only the connection that we made.
@@ -264,7 +264,7 @@ TEST_F(AlsaSequencer, OnePortFromTheStartAndThePatchbaysConnectionsGetWhatWeSend
     std::vector<test::SequencerPort> ours;
     std::copy_if(ports.begin(), ports.end(), std::back_inserter(ours),
                  [](const test::SequencerPort& port) { return port.clientName == "VELQORA"; });
-    ASSERT_EQ(ours.size(), 1u) << "one client, one port";
+    ASSERT_EQ(ours.size(), 2u) << "one client with MIDI OUT and MIDI IN";
     EXPECT_EQ(ours.front().portName, "MIDI OUT");
     EXPECT_NE(ours.front().capabilities & SND_SEQ_PORT_CAP_SUBS_READ, 0u) << "patchbays can connect it";
     const snd_seq_addr_t from{static_cast<unsigned char>(ours.front().client),

@@ -199,7 +199,7 @@ std::vector<SequencerPort> sequencerPorts() {
         while (snd_seq_query_next_port(seq, port) >= 0) {
             ports.push_back({id, snd_seq_client_info_get_name(client), snd_seq_client_info_get_card(client),
                              snd_seq_port_info_get_port(port), snd_seq_port_info_get_name(port),
-                             snd_seq_port_info_get_capability(port)});
+                             snd_seq_port_info_get_capability(port), snd_seq_port_info_get_type(port)});
         }
     }
     snd_seq_close(seq);

@@ -88,6 +88,7 @@ struct SequencerPort {
     int port;
     std::string portName;
     unsigned int capabilities;
+    unsigned int type;
 };
 
 std::vector<SequencerPort> sequencerPorts();
