@@ -1,0 +1,167 @@
+// What a controller plays into "VELQORA:MIDI IN" on JACK: a JACK client of the test's own writes
+// MIDI events in its process cycles, on the private test server, and the notes that reach the
+// manager's note handler are compared with what was played.
+#include <gtest/gtest.h>
+#include <jack/jack.h>
+#include <jack/midiport.h>
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "JackPatchbay.h"
+#include "StderrCapture.h"
+#include "midi/MIDIManager.h"
+#include "support/Eventually.h"
+
+namespace velqora {
+namespace {
+
+using test::eventually;
+using Bytes = std::vector<std::uint8_t>;
+// A note as it reached the handler: status, key, velocity.
+using Note = std::array<int, 3>;
+
+constexpr std::chrono::seconds arrivalLimit{10};
+
+class NoteSink {
+  public:
+    MidiNoteHandler handler() {
+        return [this](MidiNoteEvent note) {
+            const std::lock_guard lock(mutex_);
+            notes_.push_back({note.status, note.key, note.velocity});
+        };
+    }
+    std::vector<Note> notes() {
+        const std::lock_guard lock(mutex_);
+        return notes_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<Note> notes_;
+};
+
+// A controller: a JACK client with one MIDI output port that writes what it is given, all of
+// it in one process cycle, in order.
+class JackController {
+  public:
+    JackController() : client_(jack_client_open("velqora-controller", JackNoStartServer, nullptr)) {
+        if (client_ == nullptr) {
+            return;
+        }
+        port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+        jack_set_process_callback(client_, &JackController::process, this);
+        jack_activate(client_);
+    }
+    ~JackController() {
+        if (client_ != nullptr) {
+            jack_deactivate(client_);
+            jack_client_close(client_);
+        }
+    }
+    JackController(const JackController&) = delete;
+    JackController& operator=(const JackController&) = delete;
+
+    bool isOpen() const { return client_ != nullptr && port_ != nullptr; }
+    std::string portName() const { return jack_port_name(port_); }
+    void play(std::vector<Bytes> messages) {
+        const std::lock_guard lock(mutex_);
+        pending_.insert(pending_.end(), messages.begin(), messages.end());
+    }
+    bool sent() {
+        const std::lock_guard lock(mutex_);
+        return pending_.empty();
+    }
+
+  private:
+    static int process(jack_nframes_t frames, void* self) {
+        auto* controller = static_cast<JackController*>(self);
+        void* buffer = jack_port_get_buffer(controller->port_, frames);
+        jack_midi_clear_buffer(buffer);
+        // The test's thread holds the lock only to hand messages over; a cycle that finds it
+        // taken writes them in the next one.
+        std::unique_lock lock(controller->mutex_, std::try_to_lock);
+        if (lock.owns_lock()) {
+            for (const Bytes& message : controller->pending_) {
+                jack_midi_event_write(buffer, 0, message.data(), message.size());
+            }
+            controller->pending_.clear();
+        }
+        return 0;
+    }
+
+    jack_client_t* client_;
+    jack_port_t* port_ = nullptr;
+    std::mutex mutex_;
+    std::vector<Bytes> pending_;
+};
+
+class MidiInOverJack : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        capture_ = std::make_unique<test::StderrCapture>();
+        midi = std::make_unique<MIDIManager>(makeSystemMidiService(MidiBackend::Jack));
+        midi->setNoteHandler(sink.handler());
+    }
+    void TearDown() override {
+        midi.reset();
+        EXPECT_EQ(capture_->release(), "") << "the MIDI libraries printed something";
+    }
+
+    NoteSink sink;
+    std::unique_ptr<MIDIManager> midi;
+
+  private:
+    std::unique_ptr<test::StderrCapture> capture_;
+};
+
+TEST_F(MidiInOverJack, NotesOnEveryChannelAndOctaveReachTheHandlerAsPlayed) {
+    JackController controller;
+    ASSERT_TRUE(controller.isOpen()) << "is the test JACK server running?";
+    test::Patchbay patchbay;
+    ASSERT_TRUE(patchbay.isOpen());
+    midi->setInputListening(true);
+    // "MIDI IN" takes connections once the client is in the server's cycles.
+    ASSERT_TRUE(
+        eventually([&] { return patchbay.connect(controller.portName(), "VELQORA:MIDI IN"); }, arrivalLimit));
+    // A new connection carries events only from a later cycle on: a probe note is played until
+    // one came through.
+    const Bytes probe{0x90, 1, 1};
+    ASSERT_TRUE(eventually(
+        [&] {
+            if (!sink.notes().empty()) {
+                return true;
+            }
+            if (controller.sent()) {
+                controller.play({probe});
+            }
+            return false;
+        },
+        arrivalLimit));
+
+    const std::vector<Bytes> played = {
+        {0x90, 60, 100}, {0x9F, 21, 1}, {0xB0, 64, 127}, {0x99, 108, 127}, {0x80, 60, 64}, {0xE3, 0, 40},
+        {0x9F, 21, 0},   {0xC7, 12},    {0x94, 0, 64},   {0x94, 127, 90},  {0x89, 108, 0}, {0x84, 127, 127},
+        {0x94, 0, 0},    {0xFE},        {0x9B, 47, 33},  {0x8B, 47, 5},
+    };
+    const std::vector<Note> expected = {
+        {0x90, 60, 100}, {0x9F, 21, 1},  {0x99, 108, 127}, {0x80, 60, 64}, {0x8F, 21, 0},  {0x94, 0, 64},
+        {0x94, 127, 90}, {0x89, 108, 0}, {0x84, 127, 127}, {0x84, 0, 0},   {0x9B, 47, 33}, {0x8B, 47, 5},
+    };
+    controller.play(played);
+    // The probes that were on their way come first, in order; then exactly what was played.
+    std::vector<Note> arrived;
+    ASSERT_TRUE(eventually(
+        [&] {
+            arrived = sink.notes();
+            std::erase(arrived, Note{0x90, 1, 1});
+            return arrived.size() >= expected.size();
+        },
+        arrivalLimit));
+    EXPECT_EQ(arrived, expected);
+}
+
+}  // namespace
+}  // namespace velqora
