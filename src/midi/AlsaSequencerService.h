@@ -16,12 +16,13 @@ struct _snd_seq;  // NOLINT(bugprone-reserved-identifier): alsa-lib's own name
 
 namespace velqora {
 
-// MIDI through the ALSA sequencer, on alsa-lib: one client with one output port, both made
-// when they are asked for, so `aconnect -l` and patchbays see "VELQORA" / "MIDI OUT" from the
-// start. Our port is connected (subscribed) to the chosen destination, which is what makes a
-// device open its MIDI output, and every message goes to our port's subscribers: the chosen
-// destination and whatever a patchbay (aconnect, a session manager) connected to ours, which
-// stays theirs. Choosing another destination removes only the subscription that we made.
+// MIDI through the ALSA sequencer, on alsa-lib: one client with an output port and an input
+// port, made when they are asked for, so `aconnect -l` and patchbays see "VELQORA" / "MIDI OUT"
+// and "MIDI IN" from the start. Our output port is connected (subscribed) to the chosen
+// destination, which is what makes a device open its MIDI output, and every message goes to
+// our port's subscribers: the chosen destination and whatever a patchbay (aconnect, a session
+// manager) connected to ours, which stays theirs. Choosing another destination removes only
+// the subscription that we made.
 //
 // Destinations are named as "<client>:<port> <client number>:<port number>". A reference
 // stands for that name: before each send the address is checked to still carry it, so a port
