@@ -15,6 +15,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/Platform.cmake)
 install(TARGETS velqora
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         BUNDLE DESTINATION .)
+# The window program velqora starts in its place (private: not a command of its own).
+if(TARGET velqora-window)
+  install(TARGETS velqora-window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/velqora)
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
               ${PROJECT_SOURCE_DIR}/THIRD-PARTY-NOTICES.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/ContentView.h"
 #include "editor/ScalaSelection.h"
 #include "midi/MIDIManager.h"
 #include "midi/TuningMessage.h"
@@ -259,16 +258,42 @@ bool looksLikeAFile(const QString& source) {
            std::filesystem::is_regular_file(pathOf(source), error);
 }
 
-Tuning presetTuning(ContentView& editor, const QString& source) {
+// The presets --send takes, read as the window reads its library: the user's file, or the
+// built-in list while there is none or it holds no usable preset. `unread`: the file is there
+// but could not be read (damaged, or not one usable entry left). `root` is the tonic a window
+// just opened would have, that of the library's first preset.
+struct Library {
+    std::vector<TuningPreset> presets = factoryPresets();
+    bool unread = false;
+    int root = 0;
+};
+
+Library readLibrary(const EditorEnvironment& environment) {
+    Library library;
+    if (!environment.dataFolder) {
+        return library;
+    }
+    auto read = readLibraryFile(libraryFilePath(*environment.dataFolder));
+    if (read.state == FileState::Damaged ||
+        (read.state == FileState::Read && read.droppedEntries > 0 && read.value.empty())) {
+        library.unread = true;
+    } else if (read.state == FileState::Read && !read.value.empty()) {
+        library.root = read.value.front().root;
+        library.presets = std::move(read.value);
+    }
+    return library;
+}
+
+Tuning presetTuning(const Library& library, const QString& source) {
     const std::string name = source.toStdString();
-    if (editor.libraryUnread()) {
+    if (library.unread) {
         // Said before the built-in list is searched, so that a preset found there is not taken
         // for the user's own.
         fail(exit_code::done, QStringLiteral("the preset library (presets.json) could not be read; "
                                              "looking for \"%1\" among the built-in presets")
                                   .arg(source));
     }
-    const auto& presets = editor.presets();
+    const auto& presets = library.presets;
     const auto found = std::find_if(presets.begin(), presets.end(),
                                     [&name](const TuningPreset& preset) { return preset.name == name; });
     if (found == presets.end() && looksLikeAFile(source)) {
@@ -284,9 +309,9 @@ Tuning presetTuning(ContentView& editor, const QString& source) {
     return {found->cents, {}, found->name};
 }
 
-Tuning scalaTuning(const ContentView& editor, const QString& scl, const std::optional<QString>& kbm) {
+Tuning scalaTuning(const Library& library, const QString& scl, const std::optional<QString>& kbm) {
     ScalaImportResult result =
-        importScalaFiles(pathOf(scl), kbm ? std::optional(pathOf(*kbm)) : std::nullopt, editor.root());
+        importScalaFiles(pathOf(scl), kbm ? std::optional(pathOf(*kbm)) : std::nullopt, library.root);
     if (!result.tuning) {
         return {{}, QString::fromStdString(result.error)};
     }
@@ -388,51 +413,46 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
     if (parser.isSet(options.kbm) && !scalaSource) {
         return fail(exit_code::badArguments, QStringLiteral("--kbm goes with a .scl SOURCE"));
     }
-    // The editor reads the library as the window does, with its fallback to the built-in
-    // list; only reading is asked of it here. Its root is the tonic of a scale sent
-    // without a mapping, as for an import into a window just opened.
-    ContentView editor(environment);
-    editor.loadLibrary();
+    // The library as the window reads it, with its fallback to the built-in list; its first
+    // preset's root is the tonic of a scale sent without a mapping, as for an import into a
+    // window just opened. Only reading is done here.
+    const Library library = readLibrary(environment);
     const Tuning tuning =
         scalaSource
-            ? scalaTuning(editor, source,
+            ? scalaTuning(library, source,
                           parser.isSet(options.kbm) ? std::optional(parser.value(options.kbm)) : std::nullopt)
-            : presetTuning(editor, source);
+            : presetTuning(library, source);
     if (!tuning.failure.isEmpty()) {
         return fail(exit_code::failed, tuning.failure);
     }
 
-    MIDIManager& midi = editor.midi();
+    // One destination is wanted: it is looked up by its name, not found in a list of all.
+    MIDIManager midi(environment.makeMidiService(), MIDIManager::Role::SendOnly);
     const std::string destination = parser.value(options.to).toStdString();
-    const auto position = [&midi, &destination] {
-        const auto& names = midi.names();
-        return int(std::find(names.begin(), names.end(), destination) - names.begin());
-    };
+    bool found = midi.chooseNamed(destination);
     // Also a client just opened can be refused by a server under load: a few more looks
     // before the destination is called unknown.
-    for (int look = 0; look < extraLooks && position() == int(midi.names().size()); ++look) {
-        midi.refresh();
+    for (int look = 0; look < extraLooks && !found; ++look) {
+        found = midi.chooseNamed(destination);
     }
-    const int index = position();
-    if (index == int(midi.names().size()) && midi.refreshFailure() != 0) {
+    if (!found && midi.refreshFailure() != 0) {
         return fail(exit_code::failed, midiFailureMeaning(midi.refreshFailure()) + QStringLiteral(" (") +
                                            QString::fromStdString(midi.status()) + u')');
     }
-    if (index == int(midi.names().size()) && midi.client() == 0) {
+    if (!found && midi.client() == 0) {
         return fail(exit_code::failed,
                     QStringLiteral("no MIDI server answers: neither the ALSA sequencer nor a JACK server "
                                    "could be reached"));
     }
-    if (index == int(midi.names().size())) {
+    if (!found) {
         return fail(exit_code::failed,
                     QStringLiteral("no MIDI destination named \"%1\" (see --list-destinations)")
                         .arg(parser.value(options.to)));
     }
-    midi.setSelected(index);
 
     const std::uint64_t sentBefore = midi.messagesSent();
     const std::uint64_t failedBefore = midi.failedSends();
-    editor.setMtsSettings(mts);
+    midi.setMtsSettings(mts);
     midi.send(tuning.cents, slot, instrument.toStdString(), channel, tuning.name);
     if (midi.failedSends() != failedBefore || midi.messagesSent() == sentBefore) {
         return fail(exit_code::failed, QString::fromStdString(midi.status()));
@@ -574,6 +594,16 @@ std::optional<QStringList> filesToOpen(const QStringList& arguments) {
     }
     return files;
 }
+
+QStringList systemArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << nameFromSystem(argv[i]);
+    }
+    return arguments;
+}
+
+void printFatal(const QString& message) { fail(exit_code::failed, message); }
 
 int reportFailure(int code, const QString& reason) {
     QString line = reason;

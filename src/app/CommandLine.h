@@ -29,6 +29,13 @@ int runTerminalRequest(const QStringList& arguments, const EditorEnvironment& en
 // not make one import.
 std::optional<QStringList> filesToOpen(const QStringList& arguments);
 
+// The arguments (argv as given) with every byte of a file name kept, also one that is not
+// UTF-8: Qt's own list replaces those, and the file could not be opened.
+QStringList systemArguments(int argc, char* argv[]);
+
+// Prints a fatal message of Qt's as one line on stderr, before Qt ends the program.
+void printFatal(const QString& message);
+
 // Prints `reason` as the one line of a failure on stderr, without the direction marks
 // that keep a file name apart in the window's texts; returns `code`.
 int reportFailure(int code, const QString& reason);

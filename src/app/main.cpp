@@ -1,98 +1,83 @@
-#include <QApplication>
-#include <cstdio>
-#include <cstdlib>
+// The program as started. A terminal request (help, the version, a listing, a send) is
+// answered here with Qt Core alone: a send needs no window, and loading the GUI libraries and
+// theirs would cost it a good part of its time. A window start hands over to the window
+// program, in this same process (exec), with the arguments unchanged.
+#include <QCoreApplication>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "app/CommandLine.h"
-#include "app/QuitOnSignals.h"
-#include "app/VelqoraApp.h"
 #include "model/SystemNames.h"
+
+#if VELQORA_WINDOW_IN_PROCESS
+#include "app/WindowMain.h"
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
-// The command line as given, for a start that ends before the application object exists.
-int startArgc = 0;
-char** startArgv = nullptr;
-// True while the window's application object connects to the display.
-bool connectingToDisplay = false;
-
-// The arguments with every byte of a file name kept, also one that is not UTF-8 (Qt's own list
-// replaces those, and the file could not be opened).
-QStringList systemArguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << velqora::nameFromSystem(argv[i]);
-    }
-    return arguments;
-}
-
-QStringList startArguments() { return systemArguments(startArgc, startArgv); }
-
 // The program writes nothing to the terminal of its own: Qt's warnings and notes stay quiet.
-// A fatal message is printed before Qt ends the program, so that it does not end without a
-// word. One raised while the window's application object connects to the display means
-// there is none to open a window on: that start ends with its one line and exit code.
+// A fatal message is printed before Qt ends the program, so that it does not end without a word.
 void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtFatalMsg) {
-        return;
+    if (type == QtFatalMsg) {
+        velqora::printFatal(message);
     }
-    if (connectingToDisplay) {
-        std::_Exit(velqora::startWithoutDisplay(startArguments()));
-    }
-    const QByteArray line = "velqora: " + message.toLocal8Bit() + '\n';
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
-    std::fflush(stderr);
 }
+
+#if !VELQORA_WINDOW_IN_PROCESS
+// The window program: where the installation puts it from this program's folder, or beside
+// this program as in the build tree. Empty when neither is there.
+std::filesystem::path windowProgram() {
+    std::error_code failed;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed) {
+        return {};
+    }
+    const std::filesystem::path folder = self.parent_path();
+    for (const std::filesystem::path& candidate :
+         {folder / VELQORA_WINDOW_PROGRAM, folder / "velqora-window"}) {
+        if (::access(candidate.c_str(), X_OK) == 0) {
+            return candidate.lexically_normal();
+        }
+    }
+    return {};
+}
+
+// Becomes the window program: the same process (its id, its signals, its parent's wait) with
+// every byte of the arguments kept. Returns only when that could not be done.
+int startWindow(char* argv[]) {
+    const std::filesystem::path program = windowProgram();
+    if (program.empty()) {
+        return velqora::reportFailure(velqora::exit_code::failed,
+                                      QStringLiteral("cannot open a window: the window program is not "
+                                                     "installed beside velqora"));
+    }
+    ::execv(program.c_str(), argv);
+    const int error = errno;
+    return velqora::reportFailure(
+        velqora::exit_code::failed,
+        QStringLiteral("cannot open a window: %1 does not start (%2)")
+            .arg(velqora::nameFromSystem(program.string()), QString::fromLocal8Bit(std::strerror(error))));
+}
+#endif
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    startArgc = argc;
-    startArgv = argv;
     qInstallMessageHandler(messageHandler);
-    if (velqora::wantsTerminal(argc, argv)) {
-        QCoreApplication application(argc, argv);
-        QCoreApplication::setApplicationVersion(QStringLiteral(VELQORA_VERSION));
-        return velqora::runTerminalRequest(systemArguments(argc, argv),
-                                           velqora::EditorEnvironment::platformDefault());
+    if (!velqora::wantsTerminal(argc, argv)) {
+#if VELQORA_WINDOW_IN_PROCESS
+        return velqora::runWindow(argc, argv);
+#else
+        return startWindow(argv);
+#endif
     }
-
-    connectingToDisplay = true;
-    QApplication application(argc, argv);
-    connectingToDisplay = false;
+    QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VELQORA_VERSION));
-    const auto files = velqora::filesToOpen(systemArguments(argc, argv));
-    if (!files) {
-        return velqora::exit_code::badArguments;
-    }
-    QStringList absoluteFiles;
-    for (const QString& file : *files) {
-        std::error_code failed;
-        const std::filesystem::path absolute = std::filesystem::absolute(velqora::pathFromName(file), failed);
-        absoluteFiles << (failed ? file : velqora::nameFromSystem(absolute.lexically_normal().string()));
-    }
-
-    // Only the program's own window keeps a session; the tests' windows and a run on the
-    // command line do not.
-    velqora::StartupOptions options;
-    options.environment = [] {
-        velqora::EditorEnvironment environment = velqora::EditorEnvironment::platformDefault();
-        environment.sessionFile = velqora::EditorEnvironment::platformSessionFile();
-        return environment;
-    };
-    velqora::VelqoraApp app(application, options);
-    const velqora::QuitOnSignals quitOnSignals;
-    switch (app.claimDataFolder(absoluteFiles)) {
-        case velqora::VelqoraApp::Claim::Run:
-            break;
-        case velqora::VelqoraApp::Claim::Forwarded:
-            return velqora::exit_code::done;
-        case velqora::VelqoraApp::Claim::ForwardedFailed:
-        case velqora::VelqoraApp::Claim::Unreachable:
-            return velqora::reportFailure(velqora::exit_code::failed, app.handOverMessage());
-    }
-    app.openWindow();
-    app.openFiles(absoluteFiles);
-    return app.run();
+    return velqora::runTerminalRequest(velqora::systemArguments(argc, argv),
+                                       velqora::EditorEnvironment::platformDefault());
 }

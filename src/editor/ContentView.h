@@ -15,15 +15,12 @@
 #include "editor/EditorEnvironment.h"
 #include "editor/EditorTexts.h"
 #include "midi/MIDIManager.h"
+#include "midi/TuningMessage.h"
 #include "model/PresetJson.h"
 #include "model/TuningPreset.h"
 #include "model/TuningState.h"
 
 namespace velqora {
-
-inline constexpr std::array<const char*, 5> instrumentNames = {"Kronos", "Kronos 2", "Kronos 3", "Nautilus",
-                                                               "MIDI Tuning Standard"};
-// Of these, all but "Kronos" can be sent to (isSupportedInstrument).
 
 // The editor state of the main window and every operation on it. No widgets: views bind
 // to the getters, call the setters and operations, and redraw on `changed`.

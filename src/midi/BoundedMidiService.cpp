@@ -178,6 +178,20 @@ int BoundedMidiService::destinationCount() {
     return static_cast<int>(listed_.size());
 }
 
+std::uint32_t BoundedMidiService::destinationNamed(const std::string& name) {
+    Worker* worker = worker_.get();
+    auto answer = std::make_shared<std::uint32_t>(0);
+    const bool answered = runBounded([worker, name, answer](Job& job) {
+        MidiService& service = *worker->service;
+        const std::uint32_t ref = service.destinationNamed(name);
+        worker->clientRef.store(service.clientRef());
+        worker->portRef.store(service.portRef());
+        worker->commit(job, [&] { *answer = ref; });
+    });
+    countFailure_ = answered ? 0 : midi_error::timedOut;
+    return answered ? *answer : 0;
+}
+
 std::uint32_t BoundedMidiService::destination(int index) {
     return index >= 0 && static_cast<std::size_t>(index) < listed_.size()
                ? listed_[static_cast<std::size_t>(index)].ref

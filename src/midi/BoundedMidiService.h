@@ -40,6 +40,7 @@ class BoundedMidiService final : public MidiService {
     int destinationCount() override;
     std::uint32_t destination(int index) override;
     std::optional<std::string> displayName(std::uint32_t ref) override;
+    std::uint32_t destinationNamed(const std::string& name) override;
     std::int32_t countFailure() const override { return countFailure_; }
 
     std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;

@@ -283,6 +283,22 @@ int JackMidiService::destinationCount() {
     return refs_.count();
 }
 
+std::uint32_t JackMidiService::destinationNamed(const std::string& name) {
+    if (!open()) {
+        return 0;
+    }
+    registerPort();
+    // What the list holds, and nothing else: a MIDI input under its own name (not an alias),
+    // and not our own "MIDI IN".
+    jack_port_t* port = jack_port_by_name(client_, name.c_str());
+    if (!port || port == inputPort_.load() || (jack_port_flags(port) & JackPortIsInput) == 0 ||
+        std::string_view(jack_port_type(port)) != JACK_DEFAULT_MIDI_TYPE ||
+        std::string_view(jack_port_name(port)) != name) {
+        return 0;
+    }
+    return refs_.refFor(name);
+}
+
 bool JackMidiService::queueLeft() const {
     return left_.load(std::memory_order_acquire) >= queued_.load(std::memory_order_relaxed);
 }

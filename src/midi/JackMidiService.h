@@ -49,6 +49,8 @@ class JackMidiService final : public MidiService {
     int destinationCount() override;
     std::uint32_t destination(int index) override { return refs_.at(index); }
     std::optional<std::string> displayName(std::uint32_t ref) override { return refs_.displayName(ref); }
+    // The port under that name, asked of the server's graph directly (no list of every port).
+    std::uint32_t destinationNamed(const std::string& name) override;
 
     std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
     std::int32_t connect(std::uint32_t ref) override;

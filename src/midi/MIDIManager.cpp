@@ -34,6 +34,9 @@ std::string sentText(int note, int cents, int slot) {
 }  // namespace
 
 MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, QObject* parent)
+    : MIDIManager(std::move(service), Role::Editing, parent) {}
+
+MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, Role role, QObject* parent)
     : QObject(parent), service_(std::move(service)) {
     if (service_) {
         // Failures here are not reported: a port that could not be made fails its sends.
@@ -41,12 +44,14 @@ MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, QObject* parent)
         client_ = service_->clientRef();
         service_->createOutputPort("MIDI OUT");
         port_ = service_->portRef();
-        service_->createInputPort("MIDI IN", [sink = noteSink_](MidiNoteEvent note) {
-            const std::lock_guard lock(sink->mutex);
-            if (sink->handler) {
-                sink->handler(note);
-            }
-        });
+        if (role == Role::Editing) {
+            service_->createInputPort("MIDI IN", [sink = noteSink_](MidiNoteEvent note) {
+                const std::lock_guard lock(sink->mutex);
+                if (sink->handler) {
+                    sink->handler(note);
+                }
+            });
+        }
         deliveryChecked_ = service_->handedOver();
         deliveryDue_ = deliveryChecked_;
     }
@@ -54,7 +59,9 @@ MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, QObject* parent)
     deliveryCheck_ = new QTimer(this);
     deliveryCheck_->setSingleShot(true);
     connect(deliveryCheck_, &QTimer::timeout, this, &MIDIManager::checkDelivery);
-    refresh();
+    if (role == Role::Editing) {
+        refresh();
+    }
 }
 
 MIDIManager::~MIDIManager() = default;
@@ -141,6 +148,24 @@ void MIDIManager::refresh() {
     }
     forgetMissingDestination();
     connectSelected();
+}
+
+bool MIDIManager::chooseNamed(const std::string& name) {
+    const std::uint32_t ref = service_ ? service_->destinationNamed(name) : 0;
+    refreshFailure_ = service_ ? service_->countFailure() : 0;
+    if (refreshFailure_ != 0) {
+        setStatus("MIDI refresh failed (" + std::to_string(refreshFailure_) + ")");
+        return false;
+    }
+    if (ref == 0) {
+        return false;
+    }
+    endpoints_ = {ref};
+    emit changed(Field::Endpoints);
+    names_ = {name};
+    emit changed(Field::Names);
+    setSelected(0);
+    return true;
 }
 
 void MIDIManager::sendNote(int note, int cents, int slot, const std::string& instrument, int channel) {

@@ -23,8 +23,14 @@ class MIDIManager : public QObject {
     enum class Field { Names, Endpoints, Selected, Status };
     Q_ENUM(Field)
 
+    // What the manager is made for. Editing: "MIDI IN" beside "MIDI OUT" and the destinations
+    // listed at once. SendOnly (one request that sends and ends): "MIDI OUT" alone, nothing
+    // listed; the destination is found by its name (chooseNamed).
+    enum class Role { Editing, SendOnly };
+
     // Creates the client "VELQORA" and the port "MIDI OUT", then refreshes once.
     explicit MIDIManager(std::unique_ptr<MidiService> service, QObject* parent = nullptr);
+    MIDIManager(std::unique_ptr<MidiService> service, Role role, QObject* parent = nullptr);
     ~MIDIManager() override;
 
     const std::vector<std::string>& names() const { return names_; }
@@ -47,6 +53,10 @@ class MIDIManager : public QObject {
     // Re-reads the destinations. When the service does not answer in time, the list stays as
     // it was and `status` says "MIDI refresh failed (-7)".
     void refresh();
+    // Looks up the destination `name` alone and selects it: `names` and `endpoints` then hold
+    // that one. False when there is none, with the list left as it was; when the service did
+    // not answer in time `refreshFailure` and `status` say so as after a refresh.
+    bool chooseNamed(const std::string& name);
 
     // Notes a controller plays into "MIDI IN" (made with "MIDI OUT", in the same client) go to
     // `handler` on the MIDI service's thread, never the caller's, while listening is on.

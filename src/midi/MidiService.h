@@ -42,6 +42,19 @@ class MidiService {
     virtual std::uint32_t destination(int index) = 0;
     // Display name, or nullopt when the destination has none.
     virtual std::optional<std::string> displayName(std::uint32_t ref) = 0;
+    // The reference of the destination whose display name is `name`, or 0 when there is none.
+    // A service that can look one name up asks for that one alone; listing every destination
+    // costs more where the system has many. It leaves the last count as it was, except in
+    // this fallback; when the service does not answer in time, `countFailure` says so.
+    virtual std::uint32_t destinationNamed(const std::string& name) {
+        const int count = destinationCount();
+        for (int i = 0; i < count; ++i) {
+            if (const std::uint32_t ref = destination(i); ref != 0 && displayName(ref) == name) {
+                return ref;
+            }
+        }
+        return 0;
+    }
 
     // Send one complete message now. 0 on success, otherwise one of the negative codes below.
     virtual std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,6 +10,11 @@ namespace velqora {
 
 // Any synthesizer that takes the real-time octave tuning message of the MIDI Tuning Standard.
 inline constexpr std::string_view midiTuningStandard = "MIDI Tuning Standard";
+
+// The instruments the program knows, as it names them.
+inline constexpr std::array<const char*, 5> instrumentNames = {"Kronos", "Kronos 2", "Kronos 3", "Nautilus",
+                                                               "MIDI Tuning Standard"};
+// Of these, all but "Kronos" can be sent to (isSupportedInstrument).
 
 // Instruments that can receive tunings (whole, case-sensitive names).
 bool isSupportedInstrument(std::string_view instrument);

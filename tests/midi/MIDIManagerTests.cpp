@@ -158,6 +158,46 @@ TEST(MIDIManager, RefreshTheServiceDidNotAnswerKeepsTheList) {
     EXPECT_EQ(m.midi->status(), "MIDI refresh failed (-7)");
 }
 
+// A manager for one send lists nothing and opens no input; it finds its one destination by
+// name, and a name that is not there, or a service that does not answer, chooses none.
+TEST(MIDIManager, ForOneSendTheDestinationIsFoundByItsName) {
+    struct Case {
+        const char* name;
+        std::int32_t countFailure;
+        std::vector<std::uint32_t> endpoints;  // what is chosen: the one found, or nothing
+        std::string status;
+    };
+    const Case cases[] = {
+        {"B", 0, {9}, "Ready"},
+        {"A", 0, {4}, "Ready"},
+        {"b", 0, {}, "Ready"},
+        {"", 0, {}, "Ready"},
+        {"B", midi_error::timedOut, {}, "MIDI refresh failed (-7)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " failure " + std::to_string(c.countFailure));
+        auto script = std::make_shared<MidiScript>();
+        script->destinations = {{4, "A"}, {9, "B"}, {6, std::nullopt}};
+        MIDIManager midi(std::make_unique<test::ScriptedMidiService>(script), MIDIManager::Role::SendOnly);
+        EXPECT_EQ(script->calls, (std::vector<std::string>{"client VELQORA", "port MIDI OUT"}));
+        EXPECT_TRUE(midi.names().empty());
+
+        script->countFailure = c.countFailure;
+        EXPECT_EQ(midi.chooseNamed(c.name), !c.endpoints.empty());
+        EXPECT_EQ(midi.endpoints(), c.endpoints);
+        EXPECT_EQ(midi.names(),
+                  c.endpoints.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.name});
+        EXPECT_EQ(midi.refreshFailure(), c.countFailure);
+        EXPECT_EQ(midi.status(), c.status);
+        EXPECT_EQ(script->connected, c.endpoints);
+        if (!c.endpoints.empty()) {
+            midi.sendNote(0, 5, 0, "Kronos 3");
+            ASSERT_EQ(script->sent.size(), 1u);
+            EXPECT_EQ(script->sent[0].ref, c.endpoints[0]);
+        }
+    }
+}
+
 TEST(MIDIManager, SendNoteChecksInOrder) {
     struct Case {
         const char* what;

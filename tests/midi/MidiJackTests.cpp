@@ -218,6 +218,42 @@ TEST_F(MidiOverJack, NoDestinationRefusesToSend) {
     EXPECT_EQ(midi->status(), "Select a MIDI destination first.");
 }
 
+// A manager for one send asks the server for the one port it was given and for nothing else:
+// only a MIDI input under its own name is a destination, and its sends reach that one alone.
+TEST_F(MidiOverJack, OneSendFindsItsDestinationByNameAndReachesIt) {
+    JackReceiver& named = openReceiver("velqora-named");
+    JackReceiver& other = openReceiver("velqora-other");
+    midi =
+        std::make_unique<MIDIManager>(makeSystemMidiService(MidiBackend::Jack), MIDIManager::Role::SendOnly);
+    EXPECT_TRUE(midi->names().empty());
+
+    const Patchbay patchbay;
+    ASSERT_TRUE(patchbay.isOpen());
+    // Only "MIDI OUT": a send has no use for an input.
+    EXPECT_EQ(patchbay.portsOf("VELQORA:"), std::vector<std::string>{"VELQORA:MIDI OUT"});
+    const std::string notDestinations[] = {
+        "velqora-named:missing",  // no such port
+        "velqora-named",          // a client, not a port
+        "VELQORA:MIDI OUT",       // an output, our own
+        "system:playback_1",      // an audio input
+        "",
+    };
+    for (const std::string& name : notDestinations) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(midi->chooseNamed(name));
+        EXPECT_TRUE(midi->names().empty());
+        EXPECT_EQ(midi->refreshFailure(), 0);
+    }
+
+    ASSERT_TRUE(midi->chooseNamed(named.portName()));
+    EXPECT_EQ(midi->names(), std::vector<std::string>{named.portName()});
+    EXPECT_EQ(midi->selected(), 0);
+    midi->send(std::vector<int>(12, 0), 2, "Kronos 3");
+    EXPECT_EQ(midi->finishSending(), 0);
+    EXPECT_EQ(named.waitForMessages(12).size(), 12u);
+    EXPECT_TRUE(other.settle().empty());
+}
+
 TEST_F(MidiOverJack, DestinationThatLeftIsNeverReplacedByAnother) {
     JackReceiver& left = openReceiver("velqora-left");
     JackReceiver& stays = openReceiver("velqora-stays");

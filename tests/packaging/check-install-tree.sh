@@ -17,6 +17,18 @@ problem() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || exit 1
 
+# velqora starts its window program from where the installation put it: without a display
+# the answer is the window program's own line, not that it could not be found.
+[ -x "$prefix/libexec/velqora/velqora-window" ] || problem "no window program libexec/velqora/velqora-window"
+home=$(mktemp -d)
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE JACK_NO_START_SERVER=1 \
+    XDG_DATA_HOME="$home" XDG_CONFIG_HOME="$home" "$prefix/bin/velqora" 2>&1)
+rm -rf "$home"
+case $answer in
+    "velqora: cannot open a window: no display"*) ;;
+    *) problem "the installed velqora does not reach its window program: $answer" ;;
+esac
+
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [ -f "$desktop" ] || problem "no launcher $desktop"
