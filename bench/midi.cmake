@@ -30,3 +30,11 @@ if(TARGET velqora_test_support)
     VELQORA_BARE_JACK_CLIENT="$<TARGET_FILE:velqora_bench_bare_jack_client>"
     VELQORA_PROGRAM="$<TARGET_FILE:velqora>")
 endif()
+
+# MIDI IN on the ALSA sequencer, idle and a note's way to the handler; run in the test machine.
+pkg_check_modules(ALSA IMPORTED_TARGET alsa)
+if(ALSA_FOUND)
+  add_executable(velqora_bench_midi_alsa_input ${CMAKE_CURRENT_LIST_DIR}/midi_alsa_input.cpp)
+  target_link_libraries(velqora_bench_midi_alsa_input PRIVATE velqora_midi PkgConfig::ALSA benchmark::benchmark)
+  velqora_warnings(velqora_bench_midi_alsa_input)
+endif()
