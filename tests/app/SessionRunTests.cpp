@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "ProgramRun.h"
 #include "model/ScalaImport.h"
@@ -125,6 +126,11 @@ TEST_F(SessionRun, KeptAfterSigkillAndAfterANormalQuit) {
         start(program, {QString::fromStdString(studio.string())});
         ASSERT_TRUE(sessionHolds(studioOnD.tuning->values)) << session().dump();
         expectRestoredChoices(session());
+        // The window runs in the process that was started, under the name it was started by.
+        std::ifstream comm("/proc/" + std::to_string(program.processId()) + "/comm");
+        std::string name;
+        std::getline(comm, name);
+        EXPECT_EQ(name, "velqora");
         program.terminate();  // SIGTERM: as the desktop ends a program at logout
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
