@@ -66,12 +66,17 @@ cmake --build "$build" -j "$jobs" -- -k 0 || fail "build"
 
 step "Test suite"
 ctest_log=$build/ctest.log
-# What the ALSA sequencer tests in the virtual machine ended with (or why they were skipped).
+# What the ALSA sequencer tests and the sound's loopback test in the virtual machine ended
+# with (or why they were skipped).
 vm_summary=$build/tests/vm/vm-alsa/summary
-rm -f "$vm_summary"
+vm_sound_summary=$build/tests/vm/vm-sound/summary
+rm -f "$vm_summary" "$vm_sound_summary"
 ctest --test-dir "$build" --output-on-failure -j 4 --timeout 120 2>&1 | tee "$ctest_log"
 [ "${PIPESTATUS[0]}" -eq 0 ] || fail "ctest"
-vm_line() { echo "ALSA sequencer tests, $(cat "$vm_summary" 2>/dev/null || echo "in the VM: did not run")"; }
+vm_line() {
+    echo "ALSA sequencer tests, $(cat "$vm_summary" 2>/dev/null || echo "in the VM: did not run")"
+    echo "Sound on ALSA's loopback card, $(cat "$vm_sound_summary" 2>/dev/null || echo "in the VM: did not run")"
+}
 vm_line
 
 step "Fuzzing"
