@@ -1,41 +1,46 @@
 // The built-in sound through a real JACK server.
 //
-// Onset: the sound is on (JACK output, Sitar, whose attack is audible from its first frame), a capture client of this program's own listens
-// to "VELQORA Sound:left"; each iteration presses a key (noteOn, as a press on the keyboard
-// does) and takes JACK's time from the call to the first sample of the note that reaches the
+// Onset: the sound is on (JACK output, Sitar, whose attack is audible from its first frame), a capture client
+// of this program's own listens to "VELQORA Sound:left"; each iteration presses a key (noteOn, as a press on
+// the keyboard does) and takes JACK's time from the call to the first sample of the note that reaches the
 // capture client, in milliseconds and in JACK periods.
 //
-// CPU: the process CPU time (getrusage) over a wall-clock span (5 s, or VELQORA_SOUND_SECONDS)
-// as a share of one core, with the sound off, on and silent, and on with one held note
-// (Strings, which sustain); beside it, over the same span, the standalone `fluidsynth` command
-// doing the same on the same server (no MIDI input, chorus and reverb off as ours, its CPU
-// time read from /proc), and the ratio of the two. The process holds nothing else that runs.
+// CPU: the CPU time of a whole process (every thread, the kernel's per-process clock) over a
+// wall-clock span as a share of one core, with the sound off, on and silent, and on with one
+// held note (Strings, which sustain). Beside ours, the standalone `fluidsynth` command does the
+// same on the same server with the settings our synthesizer has (sample rate, gain, polyphony,
+// cores, chorus and reverb, channels; no MIDI input). On a machine shared with other work the
+// load drifts, so the two take turns, each alone on the server, in rounds whose order swaps
+// every round (ours first, then the standalone, then the standalone first, ...); each round
+// gives both shares and their ratio, and the median ratio is the figure. VELQORA_SOUND_SECONDS
+// (5 s unless set) is each side's time over all rounds, VELQORA_SOUND_ROUNDS (5 unless set)
+// their number. The process holds nothing else that runs.
 //
 //   velqora_bench_sound     (JACK_DEFAULT_SERVER names the server; otherwise a private one is
 //                            started)
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <fluidsynth.h>
 #include <jack/jack.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "BenchJackServer.h"
-#include "BenchProcess.h"
 #include "RunBenchmarks.h"
-#include "sound/SoundFontPath.h"
+#include "sound/AudioOutputs.h"
 #include "sound/SoundPrograms.h"
 #include "sound/SoundService.h"
 #include "support/JackAudioCapture.h"
@@ -47,11 +52,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double spanSeconds() {
-    const char* text = std::getenv("VELQORA_SOUND_SECONDS");
-    const double seconds = text ? std::atof(text) : 0.0;
-    return seconds > 0 ? seconds : 5.0;
+double positiveFromEnvironment(const char* name, double otherwise) {
+    const char* text = std::getenv(name);
+    const double value = text ? std::atof(text) : 0.0;
+    return value > 0 ? value : otherwise;
 }
+
+double spanSeconds() { return positiveFromEnvironment("VELQORA_SOUND_SECONDS", 5.0); }
+
+int roundCount() { return static_cast<int>(positiveFromEnvironment("VELQORA_SOUND_ROUNDS", 5.0)); }
 
 template <typename Condition>
 bool waitFor(Condition done, std::chrono::milliseconds within = std::chrono::seconds(10)) {
@@ -74,10 +83,95 @@ bool startSound(SoundService& sound, const char* program) {
     return waitFor([&] { return sound.state() == SoundService::State::On; });
 }
 
+// User plus system CPU time of every thread of process `pid` so far, in seconds; the same
+// clock for ours and the standalone's, to the nanosecond rather than in scheduler ticks.
+double processCpuSeconds(pid_t pid) {
+    clockid_t clock{};
+    timespec time{};
+    if (::clock_getcpuclockid(pid, &clock) != 0 || ::clock_gettime(clock, &time) != 0) {
+        return 0.0;
+    }
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// The share of one core process `pid` uses over `seconds` of wall-clock time.
+double cpuPercentOver(pid_t pid, double seconds) {
+    const double before = processCpuSeconds(pid);
+    const auto start = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    return 100.0 * (processCpuSeconds(pid) - before) / wall;
+}
+
+bool jackPortExists(const std::string& port) {
+    jack_status_t status{};
+    jack_client_t* client = jack_client_open("velqora-bench-look", JackNoStartServer, &status);
+    if (client == nullptr) {
+        return false;
+    }
+    const bool found = jack_port_by_name(client, port.c_str()) != nullptr;
+    jack_client_close(client);
+    return found;
+}
+
+// Whether `port` carries sound now: a listener joins, hears, and leaves again, so that it costs
+// nothing while the CPU is measured.
+bool soundsOn(const std::string& port) {
+    test::JackAudioCapture listener("velqora-bench-listen", 1.0);
+    if (!listener.isOpen() || !listener.connectFrom(port)) {
+        return false;
+    }
+    return waitFor([&] {
+        const std::vector<float> heard = listener.recording();
+        return std::any_of(heard.begin(), heard.end(), [](float s) { return std::abs(s) > 1e-3f; });
+    });
+}
+
+// The settings of our synthesizer that decide what a period costs, as `-o name=value` for the
+// standalone command, so that both render alike.
+std::vector<std::string> mirroredSettings(const SoundSynth& ours) {
+    static const char* const names[] = {
+        "synth.sample-rate",
+        "synth.gain",
+        "synth.polyphony",
+        "synth.cpu-cores",
+        "synth.reverb.active",
+        "synth.chorus.active",
+        "synth.midi-channels",
+        "synth.audio-channels",
+        "synth.audio-groups",
+        "synth.effects-channels",
+        "synth.dynamic-sample-loading",
+        "audio.jack.multi",
+        "audio.jack.autoconnect",
+    };
+    std::vector<std::string> options;
+    for (const char* name : names) {
+        std::string value;
+        const int type = fluid_settings_get_type(ours.settings(), name);
+        if (type == FLUID_NUM_TYPE) {
+            double number = 0.0;
+            fluid_settings_getnum(ours.settings(), name, &number);
+            value = std::to_string(number);
+        } else if (type == FLUID_INT_TYPE) {
+            int number = 0;
+            fluid_settings_getint(ours.settings(), name, &number);
+            value = std::to_string(number);
+        } else {
+            continue;
+        }
+        options.push_back("-o");
+        options.push_back(std::string(name) + "=" + value);
+    }
+    return options;
+}
+
 // The standalone synthesizer, fed shell commands on its standard input.
 class StandaloneFluidsynth {
   public:
-    StandaloneFluidsynth() {
+    static constexpr const char* clientName = "fluidsynth-bench";
+
+    StandaloneFluidsynth(const std::vector<std::string>& settings, const std::string& soundFont) {
         int fds[2];
         if (::pipe(fds) != 0) {
             return;
@@ -88,23 +182,10 @@ class StandaloneFluidsynth {
         posix_spawn_file_actions_addclose(&actions, fds[1]);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const std::string font = defaultSoundFontPath();
-        std::vector<std::string> args = {"fluidsynth",
-                                         "-a",
-                                         "jack",
-                                         "-j",
-                                         "-n",
-                                         "-R",
-                                         "0",
-                                         "-C",
-                                         "0",
-                                         "-g",
-                                         "0.5",
-                                         "-o",
-                                         "audio.jack.id=fluidsynth-bench",
-                                         "-o",
-                                         "synth.cpu-cores=1",
-                                         font};
+        std::vector<std::string> args = {"fluidsynth", "-a", "jack",
+                                         "-n",         "-o", std::string("audio.jack.id=") + clientName};
+        args.insert(args.end(), settings.begin(), settings.end());
+        args.push_back(soundFont);
         std::vector<char*> argv;
         for (std::string& arg : args) {
             argv.push_back(arg.data());
@@ -128,26 +209,21 @@ class StandaloneFluidsynth {
                 ::kill(pid_, SIGTERM);
                 ::waitpid(pid_, nullptr, 0);
             }
+        } else if (input_ >= 0) {
+            ::close(input_);
         }
     }
-    bool running() const { return pid_ > 0 && ::kill(pid_, 0) == 0; }
+    StandaloneFluidsynth(const StandaloneFluidsynth&) = delete;
+    StandaloneFluidsynth& operator=(const StandaloneFluidsynth&) = delete;
+
+    pid_t pid() const { return pid_; }
+    bool started() const {
+        return pid_ > 0 && ::kill(pid_, 0) == 0 &&
+               waitFor([] { return jackPortExists(std::string(clientName) + ":left"); });
+    }
     void command(const std::string& line) {
         const std::string text = line + "\n";
         [[maybe_unused]] const ssize_t written = ::write(input_, text.data(), text.size());
-    }
-    // User plus system CPU time of the child so far, in seconds.
-    double cpuSeconds() const {
-        std::ifstream file("/proc/" + std::to_string(pid_) + "/stat");
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::istringstream fields(text.substr(text.rfind(')') + 2));
-        std::string field;
-        double ticks = 0.0;
-        for (int i = 3; i <= 15 && fields >> field; ++i) {
-            if (i == 14 || i == 15) {
-                ticks += std::atof(field.c_str());
-            }
-        }
-        return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
     }
 
   private:
@@ -155,32 +231,110 @@ class StandaloneFluidsynth {
     int input_ = -1;
 };
 
-bool jackClientExists(const std::string& port) {
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open("velqora-bench-look", JackNoStartServer, &status);
-    if (client == nullptr) {
-        return false;
+enum class Playing { Nothing, OneHeldNote };
+
+constexpr int heldKey = 69;
+constexpr int heldVelocity = 100;
+// What sounds while the CPU is measured has settled: the attack is over, the soundfont's
+// samples are paged in.
+constexpr std::chrono::milliseconds settle{500};
+
+// Our sound switched on alone on the server, measured, and switched off again; a negative
+// figure when it did not start or the note was not heard.
+double oursAlone(SoundService& sound, Playing playing, double seconds) {
+    sound.setEnabled(true);
+    const std::string left = std::string(soundJackClientName) + ":left";
+    if (!waitFor([&] { return sound.state() == SoundService::State::On; }) ||
+        !waitFor([&] { return jackPortExists(left); })) {
+        return -1.0;
     }
-    const bool found = jack_port_by_name(client, port.c_str()) != nullptr;
-    jack_client_close(client);
-    return found;
+    if (playing == Playing::OneHeldNote) {
+        sound.noteOn(heldKey, heldVelocity);
+        if (!soundsOn(left)) {
+            return -1.0;
+        }
+    }
+    std::this_thread::sleep_for(settle);
+    const double percent = cpuPercentOver(::getpid(), seconds);
+    sound.allNotesOff();
+    sound.setEnabled(false);
+    waitFor([&] { return sound.state() == SoundService::State::Off && !jackPortExists(left); });
+    return percent;
 }
 
-// The share of one core this process, and the standalone synthesizer, used over the span.
-void measureSpan(benchmark::State& state, StandaloneFluidsynth* standalone) {
-    const double span = spanSeconds();
-    const double oursBefore = bench::processCpuSeconds();
-    const double theirsBefore = standalone ? standalone->cpuSeconds() : 0.0;
-    const auto start = Clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(span));
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    const double ours = 100.0 * (bench::processCpuSeconds() - oursBefore) / wall;
-    state.counters["cpu_percent"] = ours;
-    if (standalone) {
-        const double theirs = 100.0 * (standalone->cpuSeconds() - theirsBefore) / wall;
-        state.counters["fluidsynth_cpu_percent"] = theirs;
-        state.counters["ratio"] = theirs > 0.0 ? ours / theirs : 0.0;
+// The standalone command started alone on the server, doing what ours did, measured, and quit.
+double standaloneAlone(const SoundService& sound, Playing playing, double seconds) {
+    const std::string left = std::string(StandaloneFluidsynth::clientName) + ":left";
+    double percent = -1.0;
+    {
+        const auto ours = sound.synth();
+        StandaloneFluidsynth standalone(mirroredSettings(*ours), ours->soundFont());
+        if (!standalone.started()) {
+            return -1.0;
+        }
+        if (playing == Playing::OneHeldNote) {
+            // The same program, and like ours on a key tuning (untuned here: the work is the same).
+            standalone.command("prog 0 " + std::to_string(ours->program()));
+            standalone.command("tuning bench 0 0");
+            standalone.command("settuning 0 0 0");
+            standalone.command("noteon 0 " + std::to_string(heldKey) + " " + std::to_string(heldVelocity));
+            if (!soundsOn(left)) {
+                return -1.0;
+            }
+        }
+        std::this_thread::sleep_for(settle);
+        percent = cpuPercentOver(standalone.pid(), seconds);
     }
+    waitFor([&] { return !jackPortExists(left); });
+    return percent;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// Ours and the standalone command in turns, each alone on the same server (see the top).
+void compareInRounds(benchmark::State& state, Playing playing) {
+    SoundService sound;
+    if (!startSound(sound, "Strings")) {
+        state.SkipWithError("the sound did not start");
+        return;
+    }
+    sound.setEnabled(false);
+    waitFor([&] { return sound.state() == SoundService::State::Off; });
+    const int rounds = roundCount();
+    const double seconds = spanSeconds() / rounds;
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    std::vector<double> ratios;
+    for (int round = 1; round <= rounds; ++round) {
+        double mine = 0.0;
+        double standalone = 0.0;
+        if (round % 2 == 1) {
+            mine = oursAlone(sound, playing, seconds);
+            standalone = standaloneAlone(sound, playing, seconds);
+        } else {
+            standalone = standaloneAlone(sound, playing, seconds);
+            mine = oursAlone(sound, playing, seconds);
+        }
+        if (mine < 0.0 || standalone <= 0.0) {
+            state.SkipWithError(mine < 0.0 ? "our sound did not start or was not heard"
+                                           : "the standalone fluidsynth did not start or was not heard");
+            return;
+        }
+        ours.push_back(mine);
+        theirs.push_back(standalone);
+        ratios.push_back(mine / standalone);
+        const std::string n = std::to_string(round);
+        state.counters["ours_" + n] = mine;
+        state.counters["fluidsynth_" + n] = standalone;
+        state.counters["ratio_" + n] = mine / standalone;
+    }
+    state.counters["ours_median"] = median(ours);
+    state.counters["fluidsynth_median"] = median(theirs);
+    state.counters["ratio_median"] = median(ratios);
 }
 
 void BM_SoundOnsetAfterPress(benchmark::State& state) {
@@ -240,41 +394,21 @@ void BM_SoundOff(benchmark::State& state) {
     for (auto _ : state) {
         SoundService sound;
         waitFor([&] { return sound.state() == SoundService::State::Off; });
-        measureSpan(state, nullptr);
+        state.counters["cpu_percent"] = cpuPercentOver(::getpid(), spanSeconds());
     }
 }
 BENCHMARK(BM_SoundOff)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_SoundOnAndSilent(benchmark::State& state) {
     for (auto _ : state) {
-        StandaloneFluidsynth standalone;
-        SoundService sound;
-        if (!startSound(sound, "Strings") || !standalone.running() ||
-            !waitFor([] { return jackClientExists("fluidsynth-bench:left"); })) {
-            state.SkipWithError("the sound or the standalone fluidsynth did not start");
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        measureSpan(state, &standalone);
+        compareInRounds(state, Playing::Nothing);
     }
 }
 BENCHMARK(BM_SoundOnAndSilent)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_SoundOneHeldNote(benchmark::State& state) {
     for (auto _ : state) {
-        StandaloneFluidsynth standalone;
-        SoundService sound;
-        if (!startSound(sound, "Strings") || !standalone.running() ||
-            !waitFor([] { return jackClientExists("fluidsynth-bench:left"); })) {
-            state.SkipWithError("the sound or the standalone fluidsynth did not start");
-            return;
-        }
-        standalone.command("prog 0 48");
-        standalone.command("noteon 0 69 100");
-        sound.noteOn(69, 100);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        measureSpan(state, &standalone);
-        sound.noteOff(69);
+        compareInRounds(state, Playing::OneHeldNote);
     }
 }
 BENCHMARK(BM_SoundOneHeldNote)->Iterations(1)->Unit(benchmark::kSecond);
