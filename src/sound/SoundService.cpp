@@ -197,8 +197,10 @@ bool SoundService::startOutput() {
 
 void SoundService::stopOutput() {
     playing_ = false;
+    // Cut, not released: without a driver a release would wait in the synthesizer and be the
+    // first thing heard when the sound comes back on.
     if (const auto s = synth()) {
-        s->allNotesOff();
+        s->allSoundsOff();
     }
     stopAudioOutput(driver_);
     driver_ = nullptr;

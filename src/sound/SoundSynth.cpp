@@ -131,6 +131,12 @@ void SoundSynth::allNotesOff() {
     }
 }
 
+void SoundSynth::allSoundsOff() {
+    if (ready_) {
+        fluid_synth_all_sounds_off(synth_, -1);
+    }
+}
+
 void SoundSynth::render(float* left, float* right, int frames) {
     if (synth_ != nullptr && frames > 0) {
         fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1);
@@ -158,7 +164,7 @@ KeyDetune measureKeyDetune(const std::string& soundFont, double sampleRate, int 
         synth.noteOn(key, 100);
         synth.render(left.data(), right.data(), static_cast<int>(frames));
         // Silenced at once, so that the next key sounds alone.
-        fluid_synth_all_sounds_off(synth.handle(), -1);
+        synth.allSoundsOff();
         const double expected = tunedFrequency(key, 0.0);
         const double hz = measurePitch(std::span<const float>(left).subspan(onset), sampleRate, expected);
         if (hz > 0.0) {

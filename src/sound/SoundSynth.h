@@ -42,6 +42,8 @@ class SoundSynth {
     void noteOn(int key, int velocity);
     void noteOff(int key);
     void allNotesOff();
+    // Silences at once, releases and all.
+    void allSoundsOff();
 
     // Renders the next `frames` frames into two channels (FluidSynth's float rendering).
     void render(float* left, float* right, int frames);

@@ -84,6 +84,30 @@ TEST_F(SoundJack, ATapIsHeardOnTheServerAtItsTunedPitch) {
     EXPECT_FALSE(capture_.portExists(leftPort)) << "the driver's client closes with the switch";
 }
 
+// Switching off stops the driver in the middle of whatever sounds. A note cut only to its
+// release would keep that tail in the synthesizer, to be heard when the switch comes back on.
+TEST_F(SoundJack, SwitchingOffLeavesNothingToSoundWhenItComesBackOn) {
+    SoundService sound;
+    sound.setProgram(soundProgramIndex("Strings"));
+    sound.setEnabled(true);
+    ASSERT_TRUE(test::eventually([&] { return sound.state() == SoundService::State::On; }, 10s));
+    ASSERT_TRUE(test::eventually([&] { return capture_.portExists(leftPort); }, 10s));
+    ASSERT_TRUE(capture_.connectFrom(leftPort));
+    capture_.restart();
+    sound.noteOn(69, 100);
+    ASSERT_TRUE(test::eventually([&] { return rmsLevel(capture_.recording()) > 0.001; }, 10s));
+
+    sound.setEnabled(false);
+    ASSERT_TRUE(test::eventually([&] { return sound.state() == SoundService::State::Off; }, 10s));
+    // With no driver, what the synthesizer renders now is what the next switch-on would play first.
+    const auto synth = sound.synth();
+    ASSERT_NE(synth, nullptr);
+    std::vector<float> left(4800);
+    std::vector<float> right(4800);
+    synth->render(left.data(), right.data(), static_cast<int>(left.size()));
+    EXPECT_EQ(rmsLevel(left), 0.0);
+}
+
 TEST_F(SoundJack, NothingSoundsWhileTheSwitchIsOff) {
     SoundService sound;
     ASSERT_TRUE(test::eventually([&] { return sound.state() == SoundService::State::Off; }, 10s));
