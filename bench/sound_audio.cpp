@@ -339,7 +339,8 @@ void compareInRounds(benchmark::State& state, Playing playing) {
 
 void BM_SoundOnsetAfterPress(benchmark::State& state) {
     SoundService sound;
-    test::JackAudioCapture capture("velqora-bench-capture", 2.0);
+    constexpr double recordingSeconds = 2.0;
+    test::JackAudioCapture capture("velqora-bench-capture", recordingSeconds);
     if (!capture.isOpen() || !startSound(sound, "Sitar") ||
         !waitFor([&] { return capture.portExists(soundLeft); }) || !capture.connectFrom(soundLeft)) {
         state.SkipWithError("no JACK server, or the sound did not start on it");
@@ -361,11 +362,18 @@ void BM_SoundOnsetAfterPress(benchmark::State& state) {
         state.SetIterationTime(std::max(seconds, 0.0));
         onsets.push_back(seconds * 1000.0);
         sound.noteOff(69);
-        // The release dies away before the next press, so that only the new note is heard.
+        // The release dies away before the next press, so that only the new note is heard. A
+        // release that outlasts the recording starts it afresh, or the full recording would
+        // keep its loud end and the wait would run to its timeout.
         capture.restart();
         const auto quiet = static_cast<std::size_t>(capture.sampleRate() * 0.05);
+        const auto room = static_cast<std::size_t>(capture.sampleRate() * recordingSeconds);
         waitFor([&] {
             const std::vector<float> heard = capture.recording();
+            if (heard.size() >= room) {
+                capture.restart();
+                return false;
+            }
             return heard.size() > quiet &&
                    std::all_of(heard.end() - static_cast<std::ptrdiff_t>(quiet), heard.end(),
                                [](float s) { return s < 1e-4f && s > -1e-4f; });
