@@ -187,6 +187,7 @@ class StandaloneFluidsynth {
         args.insert(args.end(), settings.begin(), settings.end());
         args.push_back(soundFont);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& arg : args) {
             argv.push_back(arg.data());
         }
