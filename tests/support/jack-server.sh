@@ -48,7 +48,10 @@ start)
     fi
     # -S (synchronous): on a loaded machine a client that misses a cycle delays it; in the
     # default asynchronous mode the MIDI that client carried in that cycle is silently lost.
-    jackd -S -n "$name" -d dummy -r 48000 -p 128 > "$state/jackd.log" 2>&1 &
+    # -t 5000: how long the cycle waits for a late client, and a client's activation for its
+    # cycle. Without it the server waits two periods (5 ms) and then goes on without the client,
+    # which a loaded machine's scheduler easily exceeds.
+    jackd -S -t 5000 -n "$name" -d dummy -r 48000 -p 128 > "$state/jackd.log" 2>&1 &
     echo $! > "$state/jackd.pid"
     for _ in $(seq 100); do
         if JACK_DEFAULT_SERVER=$name jack_lsp > /dev/null 2>&1; then exit 0; fi
