@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "ProgramRun.h"
 #include "midi/MtsMessages.h"
+#include "midi/PrivateJackServer.h"
 #include "midi/TuningMessage.h"
 #include "model/PresetJson.h"
 #include "model/TuningFiles.h"
 #include "support/JackReceiver.h"
+#include "support/VanishingJackReceiver.h"
 
 namespace velqora::test {
 namespace {
@@ -278,6 +283,72 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
     const JackReceiver::Message kronosCSharpMinus14 = {0xF0, 0x42, 0x30, 0x68, 0x43, 0x0F, 0x00,
                                                        0x00, 0x26, 0x01, 0x7F, 0x7F, 0x72, 0xF7};
     EXPECT_EQ(scaleMessages("Kronos 3", 0, studio)[1], kronosCSharpMinus14);
+}
+
+// Points JACK_DEFAULT_SERVER (this process's clients and the program's) at `name` while it lives.
+class JackServerChoice {
+  public:
+    explicit JackServerChoice(const std::string& name) {
+        if (const char* current = std::getenv("JACK_DEFAULT_SERVER")) {
+            before_ = current;
+        }
+        ::setenv("JACK_DEFAULT_SERVER", name.c_str(), 1);
+    }
+    ~JackServerChoice() {
+        if (before_) {
+            ::setenv("JACK_DEFAULT_SERVER", before_->c_str(), 1);
+        } else {
+            ::unsetenv("JACK_DEFAULT_SERVER");
+        }
+    }
+    JackServerChoice(const JackServerChoice&) = delete;
+    JackServerChoice& operator=(const JackServerChoice&) = delete;
+
+  private:
+    std::optional<std::string> before_;
+};
+
+TEST_F(CommandLine, ADestinationThatGoesAwayMidSendIsNoSuccess) {
+    if (alsaSequencerPresent()) {
+        GTEST_SKIP()
+            << "skipped: an ALSA sequencer is present; the program sends there, not to the test JACK server";
+    }
+    // Periods of 85 ms: a send waits three of them before it counts a new connection, and the
+    // receiver has undone ours long before, as a destination killed at that moment would.
+    PrivateJackServer server(PrivateJackServer::besideTestServer("vanishing"), 4096);
+    if (!server.start()) {
+        GTEST_SKIP() << "skipped: a JACK server of this test's own did not start (all JACK slots taken?)";
+    }
+    const JackServerChoice choice(server.name());
+    const std::vector<int> bayati = {0, -50, -50, 0, -25, 0, -50, 0, -50, -50, -50, -25};
+    // Whichever way it goes, the answer must be true: success only if the whole scale arrived,
+    // otherwise exit 1 and one line that says so.
+    int failedRuns = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        VanishingJackReceiver receiver("cli-vanishing");
+        ASSERT_TRUE(receiver.isOpen()) << "the test's JACK server refused the receiver";
+        const ProgramRun result =
+            run({"--send", "Bayati", "--to", QString::fromStdString(receiver.portName())});
+        ASSERT_TRUE(result.finished);
+        const Messages arrived = receiver.received();
+        EXPECT_EQ(result.out.toStdString(), "");
+        if (result.exitCode == 0) {
+            EXPECT_EQ(arrived, scaleMessages("Kronos 3", 0, bayati))
+                << "reported sent, but the receiver did not get the scale";
+            EXPECT_EQ(result.err.toStdString(), "");
+            continue;
+        }
+        ++failedRuns;
+        RecordProperty("error", result.err.toStdString());
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_LT(arrived.size(), 12u) << "all arrived, yet reported as failed";
+        const std::string err = result.err.toStdString();
+        EXPECT_EQ(err.rfind("velqora: MIDI send failed", 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.back(), '\n') << err;
+    }
+    RecordProperty("failedRuns", failedRuns);
 }
 
 TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
