@@ -24,7 +24,7 @@ TEST_F(History, ADragIsOneStepAndItsUndoSendsTheRestoredNote) {
     }
     editor->endTuningGesture();
     editor.advance(200ms);
-    const std::size_t sentByDrag = receiver.settle().size();
+    const std::size_t sentByDrag = arrivedOnceSent().size();
     ASSERT_GE(sentByDrag, 1u);
     EXPECT_EQ(editor->history().count(), 1);
     EXPECT_EQ(undoText(editor.editor()), "Edit D\u266F");
@@ -60,7 +60,7 @@ TEST_F(History, ANoteEditorSessionFromPressToReleaseIsOneStep) {
     EXPECT_EQ(editor->history().count(), 2);
     EXPECT_EQ(undoText(editor.editor()), "Edit G");
     editor.advance(200ms);
-    const std::size_t sentBefore = receiver.settle().size();
+    const std::size_t sentBefore = arrivedOnceSent().size();
 
     editor->undo();
     EXPECT_EQ(editor->values()[7], 30);

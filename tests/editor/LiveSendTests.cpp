@@ -11,10 +11,12 @@ using namespace std::chrono_literals;
 using LiveSend = JackEditor;
 using Messages = std::vector<JackReceiver::Message>;
 
-// Lets the throttle's interval run out long since, then returns what arrived after the first message.
-Messages afterTheFirstOnceTheIntervalIsOver(JackEditor& t) {
+// Lets the throttle's interval run out long since, then returns what arrived after the first
+// message, once everything sent is in (also what went to `elsewhere`).
+Messages afterTheFirstOnceTheIntervalIsOver(JackEditor& t,
+                                            std::initializer_list<JackReceiver*> elsewhere = {}) {
     t.editor.advance(200ms);
-    Messages arrived = t.receiver.settle();
+    Messages arrived = t.arrivedOnceSent(elsewhere);
     EXPECT_FALSE(arrived.empty());
     if (!arrived.empty()) {
         arrived.erase(arrived.begin());
@@ -29,7 +31,7 @@ TEST_F(LiveSend, DragIsThrottledAndReleaseSendsTheFinalValue) {
         editor.advance(10ms);
         editor->noteEditorSliderMoved(2.0 * step);
     }
-    const auto duringDrag = receiver.settle();
+    const auto duringDrag = arrivedOnceSent();
     EXPECT_LE(duringDrag.size(), 5u);
     EXPECT_GE(duringDrag.size(), 4u);
     for (std::size_t i = 1; i < statusTimes.size(); ++i) {
@@ -80,7 +82,7 @@ TEST_F(LiveSend, NoteEditorAndTuningPanelShareOneClock) {
     editor->noteEditorSliderMoved(10);
     editor.advance(20ms);
     editor->setTuningSlider(9, 12);  // held back by the note editor's send 20 ms ago
-    EXPECT_EQ(receiver.settle(), Messages{sent(0, 10)});
+    EXPECT_EQ(arrivedOnceSent(), Messages{sent(0, 10)});
     editor.advance(30ms);
     editor->noteEditorSliderMoved(11);  // 50 ms after the first send, but the trailing A went at 45
     EXPECT_EQ(receiver.waitForMessages(2), (Messages{sent(0, 10), sent(9, 12)}));
@@ -126,7 +128,7 @@ TEST_F(LiveSend, HeldBackChangeGoesOutOnceUnlessSomethingElseCarriedIt) {
         editor->setSelectedInstrument("Kronos 2");
         editor->setLiveEnabled(true);
         editor.advance(1s);
-        receiver.clear();
+        clearReceived();
         // D moved by the keyboard or a click on its track: no release follows.
         editor->setTuningSlider(2, -10);
         editor.advance(10ms);
@@ -197,14 +199,14 @@ TEST_F(LiveSend, HeldBackChangeGoesWhereItWasMadeWhateverHappensMeanwhile) {
         editor->setSlot(3);
         ASSERT_TRUE(editor.selectDestination(receiver.portName()));
         editor.advance(1s);
-        receiver.clear();
+        clearReceived();
         other.clear();
         editor->setTuningSlider(2, -10);
         editor.advance(10ms);
         editor->setTuningSlider(2, -30);
         ASSERT_EQ(receiver.waitForMessages(1), Messages{message("Kronos 2", 3, 2, -10)});
         c.meanwhile();
-        const Messages arrived = afterTheFirstOnceTheIntervalIsOver(*this);
+        const Messages arrived = afterTheFirstOnceTheIntervalIsOver(*this, {&other});
         EXPECT_EQ(arrived, c.arrives);
         EXPECT_EQ(other.settle(0ms), c.arrivesElsewhere);
         if (c.arrives.back() == held) {
@@ -256,7 +258,7 @@ TEST_F(LiveSend, TuningStandardTrailingSendCarriesTheTwelveValuesOfItsEdit) {
         editor->setSelectedInstrument("MIDI Tuning Standard");
         editor->loadPreset(0);
         editor.advance(1s);
-        receiver.clear();
+        clearReceived();
         editor->setTuningSlider(2, -10);
         editor.advance(10ms);
         editor->setTuningSlider(2, -30);
@@ -301,7 +303,7 @@ TEST_F(LiveSend, TuningStandardFormsSendWhatALiveEditOfTheirFormRetunes) {
         editor->setMtsSettings(c.settings);
         editor->loadPreset(0);
         editor.advance(1s);
-        receiver.clear();
+        clearReceived();
         // D at once, then D again and E within the interval: both held back.
         editor->setTuningSlider(2, -10);
         std::vector<int> first(12, 0);
@@ -327,7 +329,7 @@ TEST_F(LiveSend, TuningStandardFormsSendWhatALiveEditOfTheirFormRetunes) {
         }
         EXPECT_EQ(afterTheFirstOnceTheIntervalIsOver(*this), expected);
         // A whole-scale send is the form's whole tuning.
-        receiver.clear();
+        clearReceived();
         editor->sendFullTuning();
         EXPECT_EQ(receiver.waitForMessages(c.settings.format == MtsFormat::singleNote ? 2 : 1),
                   messagesOf(mtsTuningMessages(c.settings, std::span<const int, 12>(both.data(), 12),

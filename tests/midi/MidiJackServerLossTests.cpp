@@ -230,6 +230,7 @@ TEST(MidiJackServerLoss, StoppedServerNeverHoldsTheEventLoopAndIsFoundAgainWhenI
     ASSERT_TRUE(test::selectDestination(*midi, second.portName()));
     midi->sendNote(3, -3, 2, "Nautilus");
     EXPECT_EQ(midi->status(), "D\u266F -3\u00A2 sent \u2022 Scale 02");
+    second.waitForMessages(1);
     EXPECT_EQ(second.settle(std::chrono::milliseconds(300)),
               std::vector<Bytes>{tuningMessage("Nautilus", 2, 3, {0x7F, 0x7F, 0x7D})});
     EXPECT_EQ(first.settle(std::chrono::milliseconds(0)).size(), 1u);

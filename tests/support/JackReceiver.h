@@ -32,7 +32,9 @@ class JackReceiver {
     // The bound is generous: a loaded machine or a sanitizer build may take seconds.
     std::vector<Message> waitForMessages(std::size_t count,
                                          std::chrono::milliseconds timeout = std::chrono::seconds(10));
-    // Waits `quiet` and returns everything received (for checking that nothing more arrives).
+    // Waits `quiet` and returns everything received: for checking that nothing more arrives
+    // once all that is expected is in (wait for that first, by count or condition). A slow
+    // machine can only make it miss a late extra message, never fail a test.
     std::vector<Message> settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
     void clear();
     // Closes the client now (the port disappears from the server).

@@ -140,6 +140,10 @@ class PanelsMidiTest : public QObject {
 
         // Once the interval has passed, the held-back last value goes out.
         time->advance(100ms);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !receiver->waitForMessages(0, 0ms).empty() &&
+                receiver->waitForMessages(0, 0ms).back() == expected("Kronos 2", 0, 2, shown),
+            10000);
         const auto arrived = receiver->settle();
         QVERIFY2(arrived.size() >= 2, "a drag sends while it moves");
         QVERIFY(static_cast<long>(arrived.size()) <= 1 + (dragTime + 45ms).count() / 45);

@@ -52,6 +52,19 @@ struct Window {
     T* inEditor(const char* name) {
         return popover()->findChild<T*>(QString::fromLatin1(name));
     }
+    // Waits until everything the window's MIDI has sent so far reached `receiver` (at most
+    // 10 s), then clears it: nothing sent before is still on its way into what the test looks
+    // at next, however slowly the machine runs. For a receiver that gets all the window sends
+    // and that nothing else clears.
+    void drain(JackReceiver& receiver) {
+        const std::uint64_t sent = editor().midi().messagesSent();
+        receiver.waitForMessages(static_cast<std::size_t>(sent - drained));
+        receiver.settle();
+        receiver.clear();
+        drained = sent;
+    }
+    std::uint64_t drained = 0;
+
     // Selects the receiver among the destinations. On a busy machine libjack now and then
     // refuses the window's client at first; a refresh asks again.
     bool selectReceiver(const JackReceiver& receiver) {

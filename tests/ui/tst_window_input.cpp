@@ -246,8 +246,7 @@ class WindowInputTest : public QObject {
         } else if (!inEditor) {
             QVERIFY(!target->hasFocus());
         }
-        selected.settle();  // a click's release on the editor's slider sends its value
-        selected.clear();
+        window.drain(selected);  // a click's release on the editor's slider sends its value
         window.now += std::chrono::milliseconds(100);  // past the live-send throttle
 
         const Settings stored = settingsOf(editor);
@@ -325,8 +324,7 @@ class WindowInputTest : public QObject {
         QVERIFY(slider->hasFocus());
         QTest::mouseMove(top->windowHandle(), pointer);
         QTRY_VERIFY_WITH_TIMEOUT(!slider->underMouse(), 10000);
-        receiver.settle();
-        receiver.clear();
+        window.drain(receiver);
         window.now += std::chrono::milliseconds(100);  // past the live-send throttle
         const std::vector<int> tuned = editor.values();
 

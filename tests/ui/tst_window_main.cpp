@@ -148,7 +148,7 @@ class WindowMainTest : public QObject {
         auto arrived = receiver.waitForMessages(1);
         QCOMPARE(arrived.size(), std::size_t(1));
         QCOMPARE(arrived[0], expected(4, window.editor().values()[4]));
-        receiver.clear();
+        window.drain(receiver);
 
         // A hold on G opens the editor for G while the button is still down; nothing is sent.
         QTest::mousePress(keyboard, Qt::LeftButton, {}, window.keyCentre(7));
@@ -172,7 +172,10 @@ class WindowMainTest : public QObject {
             handle.rx() += 3;
             QTest::mouseMove(slider, handle);
         }
-        const auto duringDrag = receiver.settle().size();
+        // Everything the drag sent so far, arrived.
+        const auto duringDrag =
+            receiver.waitForMessages(std::size_t(window.editor().midi().messagesSent() - window.drained))
+                .size();
         window.now += std::chrono::milliseconds(15);
         QTest::mouseRelease(slider, Qt::LeftButton, {}, handle);
         arrived = receiver.waitForMessages(duringDrag + 1);

@@ -90,8 +90,7 @@ class WindowSendTest : public QObject {
             editor.setTuningSlider(note, note * 7 - 40);
         }
         editor.setSlot(15);
-        receiver.settle();
-        receiver.clear();
+        window.drain(receiver);
 
         auto* send = window.view->findChild<QPushButton*>(QStringLiteral("sendFullTuningButton"));
         QVERIFY(send);

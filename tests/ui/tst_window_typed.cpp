@@ -101,8 +101,7 @@ class WindowTypedTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
         QVERIFY(window.selectReceiver(receiver));
         QVERIFY(window.editor().liveEnabled());
-        receiver.settle();
-        receiver.clear();
+        window.drain(receiver);
         window.now += std::chrono::milliseconds(100);  // past the live-send throttle
 
         QLineEdit* field = openField(window, inEditor, byKey, typed.left(1));
@@ -147,8 +146,7 @@ class WindowTypedTest : public QObject {
         window.editor().setLiveEnabled(false);
         window.editor().setTuningSlider(inEditor ? editorNote : cellNote, 21);
         window.editor().setLiveEnabled(true);
-        receiver.settle();
-        receiver.clear();
+        window.drain(receiver);
         window.now += std::chrono::milliseconds(100);
         const std::vector<int> before = window.editor().values();
 
