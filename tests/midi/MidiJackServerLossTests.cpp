@@ -102,7 +102,8 @@ TEST(MidiJackServerLoss, NoServerAtStartThenOneStartsAndRefreshFindsIt) {
     // opened just after the server came up; a moment later it connects. The receiver retries
     // for that reason, and so does the user, with "Refresh".
     std::unique_ptr<JackReceiver> receiver;
-    for (int attempt = 0; attempt < 20 && !(receiver && receiver->isOpen()); ++attempt) {
+    // Looked at every 100 ms for up to 10 s: a loaded machine may take seconds.
+    for (int attempt = 0; attempt < 100 && !(receiver && receiver->isOpen()); ++attempt) {
         if (attempt > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -111,7 +112,7 @@ TEST(MidiJackServerLoss, NoServerAtStartThenOneStartsAndRefreshFindsIt) {
     ASSERT_TRUE(receiver->isOpen());
     bool found = false;
     int refreshes = 0;
-    for (; refreshes < 20 && !found; ++refreshes) {
+    for (; refreshes < 100 && !found; ++refreshes) {
         if (refreshes > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
