@@ -78,7 +78,9 @@ class TapClock : public QObject {
     }
 };
 
-// Counts paint events and painted pixels per widget class, to show what a gesture repaints.
+// Counts paint events and painted pixels per widget class, to show what a gesture repaints,
+// and the layout requests each widget receives ("layout@" before its class), to show what it
+// lays out again.
 class PaintTally : public QObject {
   public:
     struct Entry {
@@ -89,6 +91,11 @@ class PaintTally : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
+            ++byClass[QStringLiteral("layout@") + QString::fromLatin1(watched->metaObject()->className()) +
+                      QLatin1Char('#') + watched->objectName()]
+                  .events;
+        }
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             Entry& entry = byClass[QString::fromLatin1(watched->metaObject()->className()) +
                                    QLatin1Char('#') + watched->objectName()];
@@ -251,7 +258,8 @@ class WindowProcess {
             taps_.taps.clear();
             reply(out.join(QLatin1Char(' ')));
         } else if (command == QLatin1String("paints")) {
-            // Events and pixels painted since the last "paints", per widget class.
+            // Events and pixels painted, and layout requests, since the last "paints", per
+            // widget class.
             QStringList out;
             long long total = 0;
             for (const auto& [name, entry] : paints_.byClass) {
@@ -323,6 +331,10 @@ class WindowProcess {
             copy.update(e);
         });
         for (int i = 0; i < count; ++i) {
+            // Each click eases anew, as the keyboard's do, though the last ease may still be
+            // running (an ease outlasts a click's interval): start() alone leaves a running
+            // animation as it is, and would draw every other click's frames only.
+            ease.stop();
             ease.start();
             QEventLoop wait;
             QTimer::singleShot(intervalMs, &wait, &QEventLoop::quit);
