@@ -4,12 +4,14 @@
 // program, in this same process (exec), with the arguments unchanged.
 #include <QCoreApplication>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "midi/MidiService.h"
 #include "model/SystemNames.h"
 
 #if VELQORA_WINDOW_IN_PROCESS
@@ -78,6 +80,11 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VELQORA_VERSION));
-    return velqora::runTerminalRequest(velqora::systemArguments(argc, argv),
-                                       velqora::EditorEnvironment::platformDefault());
+    // No window waits on a terminal request: a server under load that lets a new client in only
+    // after a second is still answered, and a stopped one is said after two seconds.
+    velqora::EditorEnvironment environment = velqora::EditorEnvironment::platformDefault();
+    environment.makeMidiService = [] {
+        return velqora::makeSystemMidiService(velqora::MidiBackend::Automatic, std::chrono::seconds(2));
+    };
+    return velqora::runTerminalRequest(velqora::systemArguments(argc, argv), environment);
 }

@@ -90,9 +90,13 @@ BoundedMidiService::BoundedMidiService(std::unique_ptr<MidiService> service, std
 }
 
 BoundedMidiService::~BoundedMidiService() {
-    // Taken before the thread is told to stop: it closes the service then.
-    const std::chrono::milliseconds limit = bound();
+    // Taken before the thread is told to stop: it closes the service then. A thread the server
+    // already holds is not waited for long: the close would only queue behind it.
+    std::chrono::milliseconds limit = bound();
     std::unique_lock lock(worker_->mutex);
+    if (worker_->stuck) {
+        limit = std::min(limit, std::chrono::milliseconds(200));
+    }
     for (const auto& job : worker_->jobs) {
         job->abandoned = true;
     }

@@ -122,7 +122,10 @@ enum class MidiBackend {
 // may wait on the MIDI server runs on a thread of the service's own and is waited for at most
 // `bound()` (200 ms, or eight of the server's periods where those are longer); a call the
 // server leaves unanswered fails with midi_error::timedOut, and so does every call after it
-// until the server answers again.
-std::unique_ptr<MidiService> makeSystemMidiService(MidiBackend backend = MidiBackend::Automatic);
+// until the server answers again. Where no window waits on the answer, a caller may give a
+// longer `bound`.
+std::unique_ptr<MidiService> makeSystemMidiService(
+    MidiBackend backend = MidiBackend::Automatic,
+    std::chrono::milliseconds bound = std::chrono::milliseconds(200));
 
 }  // namespace velqora

@@ -60,7 +60,7 @@ bool sequencerAvailable() {
 
 }  // namespace
 
-std::unique_ptr<MidiService> makeSystemMidiService(MidiBackend backend) {
+std::unique_ptr<MidiService> makeSystemMidiService(MidiBackend backend, std::chrono::milliseconds bound) {
     std::unique_ptr<MidiService> service;
     switch (backend) {
         case MidiBackend::AlsaSequencer:
@@ -73,7 +73,7 @@ std::unique_ptr<MidiService> makeSystemMidiService(MidiBackend backend) {
             service = sequencerAvailable() ? makeSequencerService() : makeJackService();
             break;
     }
-    return std::make_unique<BoundedMidiService>(std::move(service));
+    return std::make_unique<BoundedMidiService>(std::move(service), bound);
 }
 
 }  // namespace velqora

@@ -315,7 +315,7 @@ TEST_F(CommandLine, ADestinationThatGoesAwayMidSendIsNoSuccess) {
     }
     // Periods of 85 ms: a send waits three of them before it counts a new connection, and the
     // receiver has undone ours long before, as a destination killed at that moment would.
-    PrivateJackServer server(PrivateJackServer::besideTestServer("vanishing"), 4096);
+    PrivateJackServer server(PrivateJackServer::besideTestServer("cli"), 4096);
     if (!server.start()) {
         GTEST_SKIP() << "skipped: a JACK server of this test's own did not start (all JACK slots taken?)";
     }
@@ -349,6 +349,40 @@ TEST_F(CommandLine, ADestinationThatGoesAwayMidSendIsNoSuccess) {
         EXPECT_EQ(err.back(), '\n') << err;
     }
     RecordProperty("failedRuns", failedRuns);
+}
+
+// A server that is alive but answers nothing (stopped, or hung) is said to be so, on one line
+// and with exit 1, by a send and by a listing; once it runs again the same send goes through.
+TEST_F(CommandLine, AStoppedServerIsSaidNotToAnswer) {
+    if (alsaSequencerPresent()) {
+        GTEST_SKIP()
+            << "skipped: an ALSA sequencer is present; the program sends there, not to the test JACK server";
+    }
+    PrivateJackServer server(PrivateJackServer::besideTestServer("cli"));
+    if (!server.start()) {
+        GTEST_SKIP() << "skipped: a JACK server of this test's own did not start (all JACK slots taken?)";
+    }
+    const JackServerChoice choice(server.name());
+    JackReceiver receiver("cli-stopped");
+    ASSERT_TRUE(receiver.isOpen()) << "the test's JACK server refused the receiver";
+    const QStringList send = {"--send", "Bayati", "--to", QString::fromStdString(receiver.portName())};
+    server.pause();
+    for (const QStringList& arguments : {send, QStringList{"--list-destinations"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProgramRun result = run(arguments);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out.toStdString(), "");
+        const std::string err = result.err.toStdString();
+        EXPECT_NE(err.find("the MIDI server does not answer"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    server.resume();
+    const ProgramRun result = run(send);
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const std::vector<int> bayati = {0, -50, -50, 0, -25, 0, -50, 0, -50, -50, -50, -25};
+    EXPECT_EQ(receiver.waitForMessages(12), scaleMessages("Kronos 3", 0, bayati));
 }
 
 TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
