@@ -30,9 +30,10 @@ using namespace std::chrono_literals;
 constexpr unsigned rate = 48000;
 // The capture side of the loopback's second device, which hears what its first device plays.
 constexpr const char* loopbackCapture = "plughw:CARD=Loopback,DEV=1,SUBDEV=0";
-// Everything waits for sound that flows in real time through a machine that may be emulated
-// and slow; these bounds are far beyond what it takes.
-constexpr auto startBound = 90s;
+// Everything waits for what happens in a machine that may be emulated and slow; these bounds
+// are far beyond what it takes. Starting the sound (loading the soundfont, measuring the
+// program's detune) takes about 20 s emulated and a minute or more in a sanitized build.
+constexpr auto startBound = 240s;
 constexpr auto soundBound = 30s;
 
 // The first sample from `from` on louder than `threshold`, or the end.
