@@ -10,6 +10,10 @@ namespace {
 
 bool easing(qreal amount) { return amount > 0 && amount < 1; }
 
+// How far, in device pixels, a row's differing reach may lie from its band's before it starts
+// a band of its own.
+constexpr int bandSlack = 12;
+
 // What a key's pictures depend on besides its own focus: the keys that reach into its
 // rectangle (the other key easing out of focus as this one eases in lies elsewhere).
 KeyboardScene contextOf(KeyboardScene scene, int note) {
@@ -59,7 +63,7 @@ void EaseFrames::draw(QPainter& painter, const KeyboardScene& scene, int note, c
     std::optional<Pictures>& kept = pictures_[index];
     const KeyboardScene context = contextOf(scene, note);
     if (!kept || kept->ratio != ratio || !(kept->context == context)) {
-        kept = Pictures{context, ratio, {}};
+        kept = Pictures{context, ratio, {}, {}};
     }
     recent_.erase(std::remove(recent_.begin(), recent_.end(), note), recent_.end());
     recent_.push_back(note);
@@ -72,9 +76,26 @@ void EaseFrames::draw(QPainter& painter, const KeyboardScene& scene, int note, c
     if (amount < 1) {
         painter.drawImage(at, picture(*kept, note, 0, sink, paintLayers));
     }
-    if (amount > 0) {
-        painter.setOpacity(amount);
+    if (amount >= 1) {
         painter.drawImage(at, picture(*kept, note, 1, sink, paintLayers));
+    } else if (amount > 0) {
+        // Where both faces show the same pixel (the neighbours lying over the key, what lies
+        // beside it) the fade gives that pixel again: only the rows' differing reach is faded.
+        const QImage& resting = picture(*kept, note, 0, sink, paintLayers);
+        const QImage& focused = picture(*kept, note, 1, sink, paintLayers);
+        const int sinkKey = static_cast<int>(std::lround(sink * kept->ratio));
+        auto bands = kept->differing.find(sinkKey);
+        if (bands == kept->differing.end()) {
+            bands = kept->differing.emplace(sinkKey, differingBands(resting, focused)).first;
+        }
+        painter.setOpacity(amount);
+        const qreal ratio = kept->ratio;
+        for (const QRect& band : bands->second) {
+            const QRectF target(at + QPointF(band.topLeft()) / ratio, QSizeF(band.size()) / ratio);
+            if (target.intersects(rect)) {
+                painter.drawImage(target, focused, QRectF(band));
+            }
+        }
     }
     painter.restore();
     // A click eases two keys at once, one out of focus and one in: those two are always kept.
@@ -105,6 +126,38 @@ const QImage& EaseFrames::picture(Pictures& pictures, int note, int face, qreal 
         paintLayers(painter, held, bounds);
     }
     return pictures.made.emplace(key, std::move(image)).first->second;
+}
+
+std::vector<QRect> EaseFrames::differingBands(const QImage& resting, const QImage& focused) {
+    std::vector<QRect> bands;
+    const int width = std::min(resting.width(), focused.width());
+    const int height = std::min(resting.height(), focused.height());
+    for (int y = 0; y < height; ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(resting.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(focused.constScanLine(y));
+        int left = 0;
+        while (left < width && a[left] == b[left]) {
+            ++left;
+        }
+        if (left == width) {
+            continue;
+        }
+        int right = width - 1;
+        while (a[right] == b[right]) {
+            --right;
+        }
+        // Rows whose reach is about the same share one band (its union), so that a frame is a
+        // handful of fades, not one a row.
+        const QRect row(left, y, right - left + 1, 1);
+        QRect* last = bands.empty() ? nullptr : &bands.back();
+        if (last != nullptr && last->bottom() == y - 1 && std::abs(last->left() - left) <= bandSlack &&
+            std::abs(last->right() - right) <= bandSlack) {
+            *last = last->united(row);
+        } else {
+            bands.push_back(row);
+        }
+    }
+    return bands;
 }
 
 void EaseFrames::clear() {

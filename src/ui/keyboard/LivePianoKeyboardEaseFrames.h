@@ -48,9 +48,13 @@ class EaseFrames {
         KeyboardScene context;  // the scene with this key at rest: what the pictures show
         qreal ratio = 0;
         std::map<int, QImage> made;  // by face (0 resting, 1 focused) and sink in device pixels
+        // By sink in device pixels: the bands of rows (in device pixels of the pictures) where
+        // the two faces differ, each as wide as that row's differing pixels reach.
+        std::map<int, std::vector<QRect>> differing;
     };
 
     const QImage& picture(Pictures& pictures, int note, int face, qreal sink, const PaintLayers& paintLayers);
+    static std::vector<QRect> differingBands(const QImage& resting, const QImage& focused);
 
     // Six pictures of a white key's rectangle take about 0.85 MB at device pixel ratio 1.
     static constexpr std::size_t keptKeys = 4;
