@@ -433,7 +433,9 @@ void JackMidiService::connectionChanged(std::uint32_t a, std::uint32_t b, int co
         return;
     }
     service->graphChanges_.fetch_add(1, std::memory_order_release);
-    if (connected) {
+    // Told late, on libjack's own thread: by now the two may be connected again, by us, and
+    // that newer connection is ours to remove later, not a patchbay's.
+    if (connected || jack_port_connected_to(port, jack_port_name(other)) != 0) {
         return;
     }
     if (other == service->target_.load()) {
