@@ -4,17 +4,18 @@
 //
 // Idle: the process holds a MIDIManager on the JACK service with a destination chosen (the
 // receiver runs in a child process, this program started again with --receiver, so its cycles
-// are not counted) and does nothing for a wall-clock span (10 s, or VELQORA_IDLE_SECONDS); the
-// counter is the process CPU time over it (getrusage) as a share of one core. The bare client
-// (bare_jack_client.cpp: its callback only clears a MIDI output buffer) is measured over the
-// same span from /proc.
+// are not counted), and the bare client (bare_jack_client.cpp: its callback only clears a MIDI
+// output buffer) runs beside it, connected to the same receiver. Both are measured over the same
+// spans (five of 5 s, or of VELQORA_IDLE_SECONDS / 2): each one's CPU time from its CPU clock, as
+// a share of one core, and the ratio of ours to the bare client's in every span.
 //
 // Latency: the wall time from the call until the JACK receiver's process cycle holds the bytes,
 // in milliseconds and in JACK periods: the first note 50 ms after a destination was chosen in a
 // manager just made, and one note after 5 s without any.
 //
-// --send: the program and the bare sender started as processes, each sending twelve messages to
-// a receiver of this process; wall time from start to exit and the child's CPU time.
+// --send: the program and the bare sender started as processes by turns, each sending twelve
+// messages to a receiver of this process; wall time from start to exit and the child's CPU time,
+// medians of fifteen runs of each.
 //
 //   velqora_bench_midi_idle       (JACK_DEFAULT_SERVER names the server; otherwise a private
 //                                  one is started)
@@ -139,29 +140,31 @@ struct Child {
     ~Child() { stop(); }
 };
 
-// User plus system CPU time of another process so far, in seconds (from /proc).
+// CPU time of a process so far (every thread, ended ones included), in seconds, to the
+// nanosecond: /proc's ticks of 10 ms are too coarse for a client that costs a few ms a second.
 double cpuSecondsOf(pid_t pid) {
-    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    FILE* file = std::fopen(path.c_str(), "r");
-    if (!file) {
+    clockid_t clock{};
+    if (pid == 0) {
+        clock = CLOCK_PROCESS_CPUTIME_ID;
+    } else if (clock_getcpuclockid(pid, &clock) != 0) {
         return 0;
     }
-    char text[1024] = {};
-    const std::size_t read = std::fread(text, 1, sizeof text - 1, file);
-    std::fclose(file);
-    const char* fields = std::strrchr(text, ')');
-    if (!fields || read == 0) {
-        return 0;
-    }
-    // After the name: state is field 3; utime and stime are fields 14 and 15.
-    unsigned long user = 0;
-    unsigned long system = 0;
-    std::sscanf(fields + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system);
-    return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-// Ours: the receiver of another process chosen and sent to once, then nothing.
-void BM_IdleWithADestination(benchmark::State& state) {
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Ours and the bare client side by side: this process's MIDIManager with the receiver of
+// another process chosen and sent to once, and the bare client connected to the same receiver,
+// both on the server at once and measured over the same spans, so that whatever else the
+// machine does falls on both alike. Five rounds; the counters are the medians and the ratio of
+// every round.
+void BM_IdleBesideABareClient(benchmark::State& state) {
     Child receiver;
     if (!receiver.start("/proc/self/exe", {"--receiver"})) {
         state.SkipWithError("could not start the receiver process");
@@ -174,43 +177,36 @@ void BM_IdleWithADestination(benchmark::State& state) {
     }
     midi.sendNote(0, 1, 0, "Kronos 3");
     midi.finishSending();
-    idleFor(state);
-}
-BENCHMARK(BM_IdleWithADestination)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-
-// The bare client beside it, on the same server, connected to a receiver the same way; its
-// own CPU over the same span.
-void BM_IdleBareClient(benchmark::State& state) {
-    Child receiver;
-    if (!receiver.start("/proc/self/exe", {"--receiver"})) {
-        state.SkipWithError("could not start the receiver process");
-        return;
-    }
-    {
-        MIDIManager lookout(makeSystemMidiService(MidiBackend::Jack));
-        if (!waitForDestination(lookout, "velqora-idle-receiver:in")) {
-            state.SkipWithError("the receiver process did not appear");
-            return;
-        }
-    }
     Child bare;
     if (!bare.start(VELQORA_BARE_JACK_CLIENT, {"idle", "velqora-idle-receiver:in"})) {
         state.SkipWithError("could not start the bare client");
         return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    double share = 0;
+    constexpr int rounds = 5;
+    const double roundSeconds = idleSeconds() / 2;
+    std::vector<double> ours;
+    std::vector<double> bares;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        const double cpu = cpuSecondsOf(bare.pid);
-        const auto start = Clock::now();
-        std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds()));
-        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        share = (cpuSecondsOf(bare.pid) - cpu) / wall;
-        state.SetIterationTime(wall);
+        for (int round = 0; round < rounds; ++round) {
+            const double oursBefore = cpuSecondsOf(0);
+            const double bareBefore = cpuSecondsOf(bare.pid);
+            const auto start = Clock::now();
+            std::this_thread::sleep_for(std::chrono::duration<double>(roundSeconds));
+            const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+            ours.push_back(100.0 * (cpuSecondsOf(0) - oursBefore) / wall);
+            bares.push_back(100.0 * (cpuSecondsOf(bare.pid) - bareBefore) / wall);
+            ratios.push_back(bares.back() > 0 ? ours.back() / bares.back() : 0.0);
+            state.counters["ratio_" + std::to_string(round + 1)] = ratios.back();
+        }
+        state.SetIterationTime(rounds * roundSeconds);
     }
-    state.counters["cpu_percent"] = 100.0 * share;
+    state.counters["ours_percent"] = median(ours);
+    state.counters["bare_percent"] = median(bares);
+    state.counters["ratio_median"] = median(ratios);
 }
-BENCHMARK(BM_IdleBareClient)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleBesideABareClient)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // A JACK MIDI input that notes the wall time of the cycle in which bytes first arrive.
 class ArrivalClock {
@@ -366,7 +362,6 @@ void BM_SendAfterIdle(benchmark::State& state) {
     }
     std::sort(afterIdle.begin(), afterIdle.end());
     std::sort(calls.begin(), calls.end());
-    const auto median = [](const std::vector<double>& sorted) { return sorted[sorted.size() / 2]; };
     state.counters["after_idle_median_ms"] = median(afterIdle);
     state.counters["after_idle_median_periods"] = median(afterIdle) / period;
     state.counters["after_idle_max_periods"] = afterIdle.back() / period;
@@ -378,9 +373,10 @@ void BM_SendAfterIdle(benchmark::State& state) {
 BENCHMARK(BM_SendAfterIdle)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // `velqora --send` of a built-in preset (twelve messages) to a JACK receiver, against the bare
-// client sending the same twelve: wall time from the start to the end of the process, and its
-// CPU time (user and system, from the rusage of ended children). The receiver is this process's.
-void commandLineSend(benchmark::State& state, bool ours) {
+// client sending the same twelve, by turns: wall time from the start to the end of the process,
+// and its CPU time (user and system, from the rusage of ended children). The receiver is this
+// process's.
+void BM_CommandLineSendBesideBareSender(benchmark::State& state) {
     ArrivalClock receiver;
     if (!receiver.isOpen()) {
         state.SkipWithError("no JACK receiver");
@@ -389,10 +385,8 @@ void commandLineSend(benchmark::State& state, bool ours) {
     QTemporaryDir home;
     ::setenv("XDG_DATA_HOME", home.path().toLocal8Bit().constData(), 1);
     ::setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
-    std::vector<double> walls;
-    std::vector<double> cpus;
-    int failed = 0;
-    for (auto _ : state) {
+    // Wall and CPU milliseconds of one run of ours (true) or of the bare sender.
+    const auto runOnce = [&](bool ours, double& wall, double& cpu) {
         rusage before{};
         getrusage(RUSAGE_CHILDREN, &before);
         const auto start = Clock::now();
@@ -401,31 +395,45 @@ void commandLineSend(benchmark::State& state, bool ours) {
             ours ? child.start(VELQORA_PROGRAM, {"--send", "Bayati", "--to", receiver.portName()})
                  : child.start(VELQORA_BARE_JACK_CLIENT, {"send", receiver.portName()});
         const int status = started ? child.stop() : -1;
-        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        wall = 1000 * std::chrono::duration<double>(Clock::now() - start).count();
         rusage after{};
         getrusage(RUSAGE_CHILDREN, &after);
         const auto seconds = [](const timeval& t) {
             return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
         };
-        if (status != 0) {
-            ++failed;
+        cpu = 1000 * (seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) -
+                      seconds(before.ru_stime));
+        return status == 0;
+    };
+    std::vector<double> walls[2];
+    std::vector<double> cpus[2];
+    int failed = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        // Ours and the bare sender take turns, the first of each pair swapped every time.
+        for (int i = 0; i < 2; ++i) {
+            const bool ours = (turn + i) % 2 == 0;
+            double wall = 0;
+            double cpu = 0;
+            if (!runOnce(ours, wall, cpu)) {
+                ++failed;
+            }
+            walls[ours ? 0 : 1].push_back(wall);
+            cpus[ours ? 0 : 1].push_back(cpu);
+            if (ours) {
+                state.SetIterationTime(wall / 1000);
+            }
         }
-        walls.push_back(wall * 1000);
-        cpus.push_back(1000 * (seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) -
-                               seconds(before.ru_stime)));
-        state.SetIterationTime(wall);
+        ++turn;
     }
-    std::sort(walls.begin(), walls.end());
-    std::sort(cpus.begin(), cpus.end());
-    state.counters["wall_median_ms"] = walls[walls.size() / 2];
-    state.counters["cpu_median_ms"] = cpus[cpus.size() / 2];
+    state.counters["ours_wall_ms"] = median(walls[0]);
+    state.counters["bare_wall_ms"] = median(walls[1]);
+    state.counters["wall_ratio"] = median(walls[1]) > 0 ? median(walls[0]) / median(walls[1]) : 0.0;
+    state.counters["ours_cpu_ms"] = median(cpus[0]);
+    state.counters["bare_cpu_ms"] = median(cpus[1]);
     state.counters["failed"] = failed;
 }
-
-void BM_CommandLineSend(benchmark::State& state) { commandLineSend(state, true); }
-BENCHMARK(BM_CommandLineSend)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-void BM_BareSender(benchmark::State& state) { commandLineSend(state, false); }
-BENCHMARK(BM_BareSender)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommandLineSendBesideBareSender)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The child of the idle benchmarks: a JACK receiver that lives until its standard input closes.
 int runReceiver() {
