@@ -2,8 +2,6 @@
 // MIDI events in its process cycles, on the private test server, and the notes that reach the
 // manager's note handler are compared with what was played.
 #include <gtest/gtest.h>
-#include <jack/jack.h>
-#include <jack/midiport.h>
 
 #include <array>
 #include <memory>
@@ -14,11 +12,13 @@
 #include "StderrCapture.h"
 #include "midi/MIDIManager.h"
 #include "support/Eventually.h"
+#include "support/JackController.h"
 
 namespace velqora {
 namespace {
 
 using test::eventually;
+using test::JackController;
 using Bytes = std::vector<std::uint8_t>;
 // A note as it reached the handler: status, key, velocity.
 using Note = std::array<int, 3>;
@@ -41,61 +41,6 @@ class NoteSink {
   private:
     std::mutex mutex_;
     std::vector<Note> notes_;
-};
-
-// A controller: a JACK client with one MIDI output port that writes what it is given, all of
-// it in one process cycle, in order.
-class JackController {
-  public:
-    JackController() : client_(jack_client_open("velqora-controller", JackNoStartServer, nullptr)) {
-        if (client_ == nullptr) {
-            return;
-        }
-        port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-        jack_set_process_callback(client_, &JackController::process, this);
-        jack_activate(client_);
-    }
-    ~JackController() {
-        if (client_ != nullptr) {
-            jack_deactivate(client_);
-            jack_client_close(client_);
-        }
-    }
-    JackController(const JackController&) = delete;
-    JackController& operator=(const JackController&) = delete;
-
-    bool isOpen() const { return client_ != nullptr && port_ != nullptr; }
-    std::string portName() const { return jack_port_name(port_); }
-    void play(std::vector<Bytes> messages) {
-        const std::lock_guard lock(mutex_);
-        pending_.insert(pending_.end(), messages.begin(), messages.end());
-    }
-    bool sent() {
-        const std::lock_guard lock(mutex_);
-        return pending_.empty();
-    }
-
-  private:
-    static int process(jack_nframes_t frames, void* self) {
-        auto* controller = static_cast<JackController*>(self);
-        void* buffer = jack_port_get_buffer(controller->port_, frames);
-        jack_midi_clear_buffer(buffer);
-        // The test's thread holds the lock only to hand messages over; a cycle that finds it
-        // taken writes them in the next one.
-        std::unique_lock lock(controller->mutex_, std::try_to_lock);
-        if (lock.owns_lock()) {
-            for (const Bytes& message : controller->pending_) {
-                jack_midi_event_write(buffer, 0, message.data(), message.size());
-            }
-            controller->pending_.clear();
-        }
-        return 0;
-    }
-
-    jack_client_t* client_;
-    jack_port_t* port_ = nullptr;
-    std::mutex mutex_;
-    std::vector<Bytes> pending_;
 };
 
 class MidiInOverJack : public ::testing::Test {

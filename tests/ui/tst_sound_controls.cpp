@@ -1,7 +1,5 @@
 // The keyboard card's Sound switch, picker and Play Scale button, and the keys that sound:
 // pressed with the mouse and the letter keys, heard through the test JACK server.
-#include <jack/jack.h>
-#include <jack/midiport.h>
 
 #include <QSignalSpy>
 #include <QSlider>
@@ -12,6 +10,7 @@
 #include "sound/SoundPrograms.h"
 #include "sound/SoundService.h"
 #include "support/JackAudioCapture.h"
+#include "support/JackController.h"
 #include "support/PitchMeter.h"
 #include "support/SliderHandle.h"
 #include "support/TestJackServer.h"
@@ -45,53 +44,6 @@ std::size_t audibleFrames(const std::vector<float>& sound, std::size_t onset, do
     }
     return last - onset;
 }
-
-// A controller: a JACK client with one MIDI output port that plays the notes it is given.
-class JackController {
-  public:
-    JackController() {
-        jack_status_t status{};
-        client_ = jack_client_open("velqora-controller", JackNoStartServer, &status);
-        if (client_ == nullptr) {
-            return;
-        }
-        port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-        jack_set_process_callback(client_, &JackController::process, this);
-        jack_activate(client_);
-    }
-    ~JackController() {
-        if (client_ != nullptr) {
-            jack_deactivate(client_);
-            jack_client_close(client_);
-        }
-    }
-    bool connectTo(const char* port) {
-        const int result = jack_connect(client_, jack_port_name(port_), port);
-        return result == 0 || result == EEXIST;
-    }
-    bool connected() const { return client_ != nullptr && jack_port_connected(port_) > 0; }
-    void play(std::uint8_t status, std::uint8_t key, std::uint8_t velocity) {
-        pending_.store((status << 16) | (key << 8) | velocity, std::memory_order_release);
-    }
-    bool sent() const { return pending_.load(std::memory_order_acquire) == 0; }
-
-  private:
-    static int process(jack_nframes_t frames, void* self) {
-        auto* controller = static_cast<JackController*>(self);
-        void* buffer = jack_port_get_buffer(controller->port_, frames);
-        jack_midi_clear_buffer(buffer);
-        if (const std::uint32_t event = controller->pending_.exchange(0, std::memory_order_acq_rel)) {
-            const std::uint8_t bytes[3] = {static_cast<std::uint8_t>(event >> 16),
-                                           static_cast<std::uint8_t>(event >> 8),
-                                           static_cast<std::uint8_t>(event)};
-            jack_midi_event_write(buffer, 0, bytes, 3);
-        }
-        return 0;
-    }
-    jack_client_t* client_ = nullptr;
-    jack_port_t* port_ = nullptr;
-    std::atomic<std::uint32_t> pending_{0};
-};
 
 }  // namespace
 
@@ -276,9 +228,9 @@ class SoundControlsTest : public QObject {
         // "MIDI IN" takes connections once the sound listens.
         QVERIFY(QTest::qWaitFor([&] { return controller.connectTo("VELQORA:MIDI IN"); }, 10000));
         QVERIFY(QTest::qWaitFor([&] { return controller.connected(); }, 10000));
-        for (const int key : {52, 88}) {  // E two octaves apart, both at −12 ¢
-            const std::vector<float> heard = record([&] { controller.play(0x90, key, 90); }, 0.5);
-            controller.play(0x80, key, 0);
+        for (const std::uint8_t key : {52, 88}) {  // E two octaves apart, both at −12 ¢
+            const std::vector<float> heard = record([&] { controller.play({{0x90, key, 90}}); }, 0.5);
+            controller.play({{0x80, key, 0}});
             QVERIFY(QTest::qWaitFor([&] { return controller.sent(); }));
             const double expected = tunedFrequency(key, -12);
             QVERIFY2(std::abs(centsBetween(pitchAfterOnset(heard, expected), expected)) <= 1.0,

@@ -1,0 +1,42 @@
+#pragma once
+// A MIDI controller on the test JACK server: a client "velqora-controller" with one MIDI output
+// port "out" that writes what it is given, all of it in one process cycle, in order.
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct _jack_client;
+struct _jack_port;
+
+namespace velqora::test {
+
+class JackController {
+  public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    JackController();
+    ~JackController();
+    JackController(const JackController&) = delete;
+    JackController& operator=(const JackController&) = delete;
+
+    bool isOpen() const { return client_ != nullptr && port_ != nullptr; }
+    std::string portName() const;
+    // Connects "out" to `port` (a connection that is already there counts).
+    bool connectTo(const std::string& port);
+    bool connected() const;
+    // Queues `messages` for the next process cycle.
+    void play(const std::vector<Bytes>& messages);
+    // True once everything played has been written.
+    bool sent();
+
+  private:
+    static int process(std::uint32_t frames, void* self);
+
+    _jack_client* client_ = nullptr;
+    _jack_port* port_ = nullptr;
+    std::mutex mutex_;
+    std::vector<Bytes> pending_;
+};
+
+}  // namespace velqora::test
