@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "support/SliderHandle.h"
+#include "support/TestJackServer.h"
 #include "tst_window_harness.h"
 
 using namespace velqora;
@@ -24,6 +25,9 @@ QPushButton* named(QWidget* root, const char* name) {
 class WindowHistoryTest : public QObject {
     Q_OBJECT
   private slots:
+    // The checkout's test server, not whichever server JACK_DEFAULT_SERVER happens to name.
+    void initTestCase() { test::useTestJackServer(); }
+
     void aDragIsOneStepThatTheButtonsAndKeysUndoAndRedo() {
         JackReceiver receiver("history-window");
         QVERIFY2(receiver.isOpen(), "no JACK test server");
