@@ -110,7 +110,7 @@ std::vector<AudioOutputChoice> reachableAudioOutputs(std::string& why, JackLooku
     return outputs;
 }
 
-_fluid_audio_driver_t* startAudioOutput(const AudioOutputChoice& choice, SoundSynth& synth) {
+fluid_audio_driver_t* startAudioOutput(const AudioOutputChoice& choice, SoundSynth& synth) {
     if (!synth.isReady()) {
         return nullptr;
     }
@@ -125,7 +125,7 @@ _fluid_audio_driver_t* startAudioOutput(const AudioOutputChoice& choice, SoundSy
     return new_fluid_audio_driver(settings, synth.handle());
 }
 
-void stopAudioOutput(_fluid_audio_driver_t* driver) {
+void stopAudioOutput(fluid_audio_driver_t* driver) {
     if (driver != nullptr) {
         delete_fluid_audio_driver(driver);
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <fluidsynth/types.h>
+
 #include <string>
 #include <vector>
-
-struct _fluid_audio_driver_t;
 
 namespace velqora {
 
@@ -31,7 +31,7 @@ inline constexpr const char* soundJackClientName = "VELQORA Sound";
 // Plays `synth` through `choice`; null when the driver could not start. On JACK the ports are
 // connected to the system's playback ports once, as the driver starts, and left to the
 // patchbay after that. Never on the UI thread (a driver may take a while to start and stop).
-_fluid_audio_driver_t* startAudioOutput(const AudioOutputChoice& choice, SoundSynth& synth);
-void stopAudioOutput(_fluid_audio_driver_t* driver);
+fluid_audio_driver_t* startAudioOutput(const AudioOutputChoice& choice, SoundSynth& synth);
+void stopAudioOutput(fluid_audio_driver_t* driver);
 
 }  // namespace velqora

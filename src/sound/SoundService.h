@@ -92,7 +92,7 @@ class SoundService : public QObject {
     std::atomic<bool> playing_{false};
 
     // The worker's own.
-    _fluid_audio_driver_t* driver_ = nullptr;
+    fluid_audio_driver_t* driver_ = nullptr;
     std::vector<AudioOutputChoice> outputs_;
     std::map<int, KeyDetune> detunes_;
     int appliedProgram_ = -1;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <fluidsynth/types.h>
+
 #include <array>
 #include <mutex>
 #include <span>
 #include <string>
-
-struct _fluid_hashtable_t;
-struct _fluid_synth_t;
 
 namespace velqora {
 
@@ -49,14 +48,14 @@ class SoundSynth {
     void render(float* left, float* right, int frames);
 
     // For the audio output that plays this synthesizer.
-    _fluid_hashtable_t* settings() const { return settings_; }
-    _fluid_synth_t* handle() const { return synth_; }
+    fluid_settings_t* settings() const { return settings_; }
+    fluid_synth_t* handle() const { return synth_; }
 
   private:
     void applyTuning();  // with mutex_ held
 
-    _fluid_hashtable_t* settings_ = nullptr;
-    _fluid_synth_t* synth_ = nullptr;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
     double sampleRate_;
     std::string soundFont_;
     bool ready_ = false;
