@@ -13,6 +13,7 @@
 #include "midi/MIDIManager.h"
 #include "support/Eventually.h"
 #include "support/JackController.h"
+#include "support/NoteSink.h"
 
 namespace velqora {
 namespace {
@@ -20,28 +21,10 @@ namespace {
 using test::eventually;
 using test::JackController;
 using Bytes = std::vector<std::uint8_t>;
-// A note as it reached the handler: status, key, velocity.
-using Note = std::array<int, 3>;
+using test::Note;
+using test::NoteSink;
 
 constexpr std::chrono::seconds arrivalLimit{10};
-
-class NoteSink {
-  public:
-    MidiNoteHandler handler() {
-        return [this](MidiNoteEvent note) {
-            const std::lock_guard lock(mutex_);
-            notes_.push_back({note.status, note.key, note.velocity});
-        };
-    }
-    std::vector<Note> notes() {
-        const std::lock_guard lock(mutex_);
-        return notes_;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::vector<Note> notes_;
-};
 
 class MidiInOverJack : public ::testing::Test {
   protected:

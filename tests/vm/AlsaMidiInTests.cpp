@@ -18,37 +18,14 @@
 #include "midi/MIDIManager.h"
 #include "midi/StderrCapture.h"
 #include "support/Eventually.h"
+#include "support/NoteSink.h"
 
 namespace velqora {
 namespace {
 
 using test::AlsaReceiver;
-
-// A note as it reached the handler: status, key, velocity.
-using Note = std::array<int, 3>;
-
-// The notes handed to the manager's note handler, on the MIDI service's thread.
-class NoteSink {
-  public:
-    MidiNoteHandler handler() {
-        return [this](MidiNoteEvent note) {
-            const std::lock_guard lock(mutex_);
-            notes_.push_back({note.status, note.key, note.velocity});
-            arrived_.notify_all();
-        };
-    }
-    // Waits until `count` notes arrived, or `arrivalLimit` passed; returns all so far.
-    std::vector<Note> waitFor(std::size_t count) {
-        std::unique_lock lock(mutex_);
-        arrived_.wait_for(lock, test::arrivalLimit, [&] { return notes_.size() >= count; });
-        return notes_;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::vector<Note> notes_;
-};
+using test::Note;
+using test::NoteSink;
 
 // Where "VELQORA:MIDI IN" is on the sequencer, if it is there.
 std::optional<snd_seq_addr_t> ourInput() {
@@ -267,7 +244,7 @@ TEST_F(AlsaMidiIn, NotesOnEveryChannelAndOctaveReachTheHandlerAsPlayed) {
         }
     }
     // The sequencer keeps the order: once the last note is in, anything else would be in too.
-    EXPECT_EQ(sink.waitFor(expected.size()), expected);
+    EXPECT_EQ(sink.waitFor(expected.size(), test::arrivalLimit), expected);
 }
 
 // A subscription that someone else made (aconnect, a patchbay) is taken before anybody
@@ -283,7 +260,8 @@ TEST_F(AlsaMidiIn, AnotherClientsSubscriptionStaysAndOnlyWhatComesWhileListening
     ASSERT_TRUE(controller.noteOn(0, 40, 50));  // nobody listens yet
     listen(true);
     ASSERT_TRUE(controller.noteOn(1, 41, 51));
-    EXPECT_EQ(sink.waitFor(1), (std::vector<Note>{{0x91, 41, 51}})) << "what came before was played";
+    EXPECT_EQ(sink.waitFor(1, test::arrivalLimit), (std::vector<Note>{{0x91, 41, 51}}))
+        << "what came before was played";
 
     // Sending, choosing a destination, refreshing and listening on and off again leave it.
     AlsaReceiver receiver("velqora-receiver", "in");
@@ -304,7 +282,7 @@ TEST_F(AlsaMidiIn, AnotherClientsSubscriptionStaysAndOnlyWhatComesWhileListening
     EXPECT_TRUE(subscribed(controller.address(), input)) << "the patchbay's subscription went";
 
     ASSERT_TRUE(controller.noteOn(3, 43, 53));
-    EXPECT_EQ(sink.waitFor(2), (std::vector<Note>{{0x91, 41, 51}, {0x93, 43, 53}}))
+    EXPECT_EQ(sink.waitFor(2, test::arrivalLimit), (std::vector<Note>{{0x91, 41, 51}, {0x93, 43, 53}}))
         << "only what was played while listening comes through";
 }
 
