@@ -16,7 +16,6 @@
 #include <alsa/asoundlib.h>
 #include <benchmark/benchmark.h>
 #include <dirent.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -31,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchCpu.h"
 #include "RunBenchmarks.h"
 #include "midi/MIDIManager.h"
 
@@ -43,13 +43,6 @@ double idleSeconds() {
     const char* text = std::getenv("VELQORA_IDLE_SECONDS");
     const double seconds = text ? std::atof(text) : 0.0;
     return seconds > 0 ? seconds : 5.0;
-}
-
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Context switches, voluntary and not, of every thread of this process but the calling one.
@@ -190,11 +183,11 @@ void BM_AlsaMidiInIdle(benchmark::State& state) {
     const double span = idleSeconds();
     for (auto _ : state) {
         const long switchesBefore = otherThreadsSwitches();
-        const double cpuBefore = processCpuSeconds();
+        const double cpuBefore = bench::processCpuSeconds();
         const auto started = Clock::now();
         std::this_thread::sleep_for(std::chrono::duration<double>(span));
         const double wall = std::chrono::duration<double>(Clock::now() - started).count();
-        const double cpu = processCpuSeconds() - cpuBefore;
+        const double cpu = bench::processCpuSeconds() - cpuBefore;
         state.SetIterationTime(wall);
         state.counters["cpu_percent"] = 100.0 * cpu / wall;
         state.counters["service_wakeups"] = static_cast<double>(otherThreadsSwitches() - switchesBefore);

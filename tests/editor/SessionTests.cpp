@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EditorHarness.h"
+#include "SessionOnDisk.h"
 #include "editor/SessionKeeper.h"
 #include "model/SessionFile.h"
 #include "support/Eventually.h"
@@ -16,15 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 namespace fs = std::filesystem;
-
-fs::path sessionFileOf(EditorHarness& editor) {
-    return editor.dataFolder()->parent_path() / "config" / "session.json";
-}
-
-json sessionOnDisk(const fs::path& file) {
-    const auto read = readSessionFile(file);
-    return read.state == FileState::Read ? read.value : json::object();
-}
 
 // The value at `pointer` in the session on disk, null while there is none.
 json onDisk(const fs::path& file, const char* pointer) {

@@ -1,0 +1,19 @@
+#pragma once
+
+// This process's CPU time, for the benchmarks that measure what idling costs.
+
+#include <sys/resource.h>
+
+namespace velqora::bench {
+
+// User plus system CPU time of the whole process so far, in seconds.
+inline double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace velqora::bench
