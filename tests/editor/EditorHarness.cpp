@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "model/TuningFiles.h"
+#include "support/TestMidiService.h"
 
 namespace velqora::test {
 
@@ -39,7 +40,7 @@ EditorHarness::EditorHarness(Midi midi, DataFolder folder) {
     environment.dataFolder = folder_;
     environment.makeMidiService = midi == Midi::Offline
                                       ? std::function<std::unique_ptr<MidiService>()>(offlineMidiService)
-                                      : [] { return makeSystemMidiService(MidiBackend::Jack); };
+                                      : [] { return makeTestMidiService(); };
     environment.now = [this] { return now_; };
     environment.runLater = [this](std::chrono::milliseconds delay, std::function<void()> task) {
         timers_.push_back({now_ + delay, std::move(task)});

@@ -14,6 +14,7 @@
 #include "support/Eventually.h"
 #include "support/JackController.h"
 #include "support/NoteSink.h"
+#include "support/TestMidiService.h"
 
 namespace velqora {
 namespace {
@@ -30,7 +31,7 @@ class MidiInOverJack : public ::testing::Test {
   protected:
     void SetUp() override {
         capture_ = std::make_unique<test::StderrCapture>();
-        midi = std::make_unique<MIDIManager>(makeSystemMidiService(MidiBackend::Jack));
+        midi = std::make_unique<MIDIManager>(test::makeTestMidiService());
         midi->setNoteHandler(sink.handler());
     }
     void TearDown() override {

@@ -16,6 +16,7 @@
 #include "support/Eventually.h"
 #include "support/JackReceiver.h"
 #include "support/SelectDestination.h"
+#include "support/TestMidiService.h"
 
 namespace velqora {
 namespace {
@@ -42,7 +43,7 @@ class MidiOverJack : public ::testing::Test {
         return *receivers_.back();
     }
 
-    void makeManager() { midi = std::make_unique<MIDIManager>(makeSystemMidiService(MidiBackend::Jack)); }
+    void makeManager() { midi = std::make_unique<MIDIManager>(test::makeTestMidiService()); }
 
     void select(const JackReceiver& receiver) {
         ASSERT_TRUE(test::selectDestination(*midi, receiver.portName()))
@@ -223,8 +224,7 @@ TEST_F(MidiOverJack, NoDestinationRefusesToSend) {
 TEST_F(MidiOverJack, OneSendFindsItsDestinationByNameAndReachesIt) {
     JackReceiver& named = openReceiver("velqora-named");
     JackReceiver& other = openReceiver("velqora-other");
-    midi =
-        std::make_unique<MIDIManager>(makeSystemMidiService(MidiBackend::Jack), MIDIManager::Role::SendOnly);
+    midi = std::make_unique<MIDIManager>(test::makeTestMidiService(), MIDIManager::Role::SendOnly);
     EXPECT_TRUE(midi->names().empty());
 
     const Patchbay patchbay;
@@ -378,6 +378,7 @@ TEST_F(MidiOverJack, ASendRightAfterTheChoiceArrivesThere) {
         JackReceiver& chosen = round % 2 == 0 ? a : b;
         select(chosen);
         midi->sendNote(round % 12, round, round % 16, "Nautilus");
+        EXPECT_EQ(midi->sendFailure(), 0) << midi->status();
         expected[round % 2].push_back(
             tuningMessage("Nautilus", round % 16, round % 12, {0, 0, static_cast<std::uint8_t>(round)}));
         EXPECT_EQ(midi->finishSending(), 0) << midi->status();
@@ -394,7 +395,7 @@ TEST_F(MidiOverJack, AutomaticBackendFallsBackToJackWithoutASequencer) {
         GTEST_SKIP() << "this machine has an ALSA sequencer, which the automatic choice prefers";
     }
     JackReceiver& receiver = openReceiver("velqora-receiver");
-    midi = std::make_unique<MIDIManager>(makeSystemMidiService(MidiBackend::Automatic));
+    midi = std::make_unique<MIDIManager>(test::makeTestMidiService(MidiBackend::Automatic));
     select(receiver);
     midi->sendNote(7, 70, 7, "Kronos 3");
     EXPECT_EQ(receiver.waitForMessages(1), std::vector<Bytes>{tuningMessage("Kronos 3", 7, 7, {0, 0, 70})});

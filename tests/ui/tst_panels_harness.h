@@ -27,6 +27,7 @@
 #include "editor/EditorEnvironment.h"
 #include "midi/MidiService.h"
 #include "support/OfflineMidiService.h"
+#include "support/TestMidiService.h"
 #include "ui/panels/Panels.h"
 
 namespace velqora::test {
@@ -77,7 +78,7 @@ inline std::unique_ptr<ContentView> makeEditor(const QTemporaryDir& dataDir,
     EditorEnvironment environment;
     environment.dataFolder = std::filesystem::path(dataDir.path().toStdString());
     if (midi == Midi::Jack) {
-        environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+        environment.makeMidiService = [] { return makeTestMidiService(); };
     } else {
         environment.makeMidiService = &makeOfflineMidiService;
     }

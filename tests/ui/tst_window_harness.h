@@ -15,6 +15,7 @@
 #include "midi/MidiService.h"
 #include "midi/TuningMessage.h"
 #include "support/JackReceiver.h"
+#include "support/TestMidiService.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
 #include "ui/kit/Popover.h"
 #include "ui/window/MainWindowView.h"
@@ -34,7 +35,7 @@ struct Window {
     std::unique_ptr<MainWindowView> view;
 
     explicit Window(std::function<std::unique_ptr<MidiService>()> makeMidiService = [] {
-        return makeSystemMidiService(MidiBackend::Jack);
+        return makeTestMidiService();
     }) {
         EditorEnvironment environment = EditorEnvironment::platformDefault();
         environment.dataFolder = data.path().toStdString();
