@@ -53,7 +53,8 @@ class SessionRun : public ::testing::Test {
     }
 
     // The window, on a display that always opens, with no MIDI server to find.
-    void start(QProcess& program, const QStringList& arguments) const {
+    void start(QProcess& program, const QStringList& arguments,
+               const QString& executable = QStringLiteral(VELQORA_PROGRAM)) const {
         QProcessEnvironment environment = environmentWithDataHome(home.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime().string()));
@@ -61,10 +62,24 @@ class SessionRun : public ::testing::Test {
         environment.insert(QStringLiteral("JACK_DEFAULT_SERVER"),
                            QStringLiteral("velqora-session-no-server"));
         program.setProcessEnvironment(environment);
-        program.setProgram(QStringLiteral(VELQORA_PROGRAM));
+        program.setProgram(executable);
         program.setArguments(arguments);
         program.start();
         ASSERT_TRUE(program.waitForStarted(10000));
+    }
+
+    // As `start` with `file` as the one argument, in the system's own bytes, UTF-8 or not, which
+    // a QString argument cannot carry: a shell turns the octal escapes back into those bytes and
+    // execs the program in its place, under the same process id.
+    void startWithRawName(QProcess& program, const fs::path& file) const {
+        QString escaped;
+        for (const unsigned char byte : file.string()) {
+            escaped += QStringLiteral("\\%1").arg(byte, 3, 8, QLatin1Char('0'));
+        }
+        start(program,
+              {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf \"$1\")\""),
+               QStringLiteral(VELQORA_PROGRAM), escaped},
+              QStringLiteral("/bin/sh"));
     }
 
     // Waits (the splash shows up to 3 s first) until the session on disk holds `values`.
@@ -103,16 +118,18 @@ class SessionRun : public ::testing::Test {
 TEST_F(SessionRun, KeptAfterSigkillAndAfterANormalQuit) {
     fs::create_directories(sessionFile().parent_path());
     std::ofstream(sessionFile()) << prepared.dump();
-    const fs::path meantone = writeFile("meanquar.scl", meantoneScl);
+    // Named in Latin-1, as an old archive may have it: not valid UTF-8.
+    const fs::path meantone = writeFile("meanquar \xE9.scl", meantoneScl);
     const fs::path studio = writeFile("studio.scl", twelveNoteScale);
     const auto studioOnD = importScalaFiles(studio, std::nullopt, 2);
     ASSERT_TRUE(studioOnD.tuning);
 
     {
         SCOPED_TRACE(
-            "first run: the kept choices come back; an import without a mapping takes the kept root, D");
+            "first run: the kept choices come back; an import without a mapping takes the kept root, D; "
+            "the scale's name is not UTF-8 and reaches the window as the system's bytes");
         QProcess program;
-        start(program, {QString::fromStdString(meantone.string())});
+        startWithRawName(program, meantone);
         ASSERT_TRUE(sessionHolds(meantoneOnD)) << session().dump();
         expectRestoredChoices(session());
         ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
@@ -144,7 +161,7 @@ TEST_F(SessionRun, KeptAfterSigkillAndAfterANormalQuit) {
     {
         SCOPED_TRACE("third run, after the normal quit");
         QProcess program;
-        start(program, {QString::fromStdString(meantone.string())});
+        startWithRawName(program, meantone);
         ASSERT_TRUE(sessionHolds(meantoneOnD)) << session().dump();
         expectRestoredChoices(session());
         program.terminate();
