@@ -42,7 +42,7 @@ class SessionRun : public ::testing::Test {
     fs::path sessionFile() const { return root() / "config" / "Quillarme" / "session.json"; }
 
     fs::path writeFile(const char* name, const std::string& bytes) const {
-        const fs::path file = root() / name;
+        fs::path file = root() / name;
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }
