@@ -39,11 +39,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double idleSeconds() {
-    const char* text = std::getenv("VELQORA_IDLE_SECONDS");
-    const double seconds = text ? std::atof(text) : 0.0;
-    return seconds > 0 ? seconds : 5.0;
-}
+double idleSeconds() { return bench::idleSeconds(5.0); }
 
 // Context switches, voluntary and not, of every thread of this process but the calling one.
 long otherThreadsSwitches() {

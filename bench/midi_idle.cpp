@@ -42,6 +42,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchCpu.h"
 #include "BenchJackServer.h"
 #include "BenchProcess.h"
 #include "RunBenchmarks.h"
@@ -56,11 +57,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double idleSeconds() {
-    const char* text = std::getenv("VELQORA_IDLE_SECONDS");
-    const double seconds = text ? std::atof(text) : 0.0;
-    return seconds > 0 ? seconds : 10.0;
-}
+double idleSeconds() { return bench::idleSeconds(10.0); }
 
 bool waitForDestination(MIDIManager& midi, const std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {

@@ -5,22 +5,17 @@
 
 #include <thread>
 
+#include "support/QuietJackClient.h"
+
 namespace velqora::test {
 
-namespace {
-void ignoreJackText(const char*) {}
-}  // namespace
-
 JackReceiver::JackReceiver(const std::string& clientName) {
-    // Tests check that nothing is printed; libjack would report a missing server on stderr.
-    jack_set_error_function(&ignoreJackText);
-    jack_set_info_function(&ignoreJackText);
-    jack_status_t status{};
-    client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
+    const QuietJackClient opened = openQuietMidiInputClient(clientName);
+    client_ = opened.client;
+    port_ = opened.port;
     if (!client_) {
         return;
     }
-    port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     jack_set_process_callback(client_, &JackReceiver::process, this);
     jack_on_info_shutdown(
         client_,

@@ -5,11 +5,11 @@
 
 #include <chrono>
 
+#include "support/QuietJackClient.h"
+
 namespace velqora::test {
 
 namespace {
-
-void ignoreJackText(const char*) {}
 
 // Waits until `done()` or the test ends, looking every millisecond.
 template <typename Done>
@@ -26,15 +26,12 @@ bool waitFor(const std::atomic<bool>& quit, Done done) {
 }  // namespace
 
 VanishingJackReceiver::VanishingJackReceiver(const std::string& clientName) {
-    // Tests check that nothing is printed; libjack would report a missing server on stderr.
-    jack_set_error_function(&ignoreJackText);
-    jack_set_info_function(&ignoreJackText);
-    jack_status_t status{};
-    client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
+    const QuietJackClient opened = openQuietMidiInputClient(clientName);
+    client_ = opened.client;
+    port_ = opened.port;
     if (!client_) {
         return;
     }
-    port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     if (port_) {
         portName_ = jack_port_name(port_);
     }
