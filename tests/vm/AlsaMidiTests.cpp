@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "AlsaController.h"
 #include "AlsaReceiver.h"
 #include "midi/JackMessages.h"
 #include "midi/MIDIManager.h"
@@ -62,30 +63,6 @@ bool isSendFailure(const std::string& status) {
     const std::string code = status.substr(open + 3, status.size() - open - 4);
     return std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-
-// A port that only sends (a keyboard's output): nothing to tune, so never a destination.
-class SendingOnlyPort {
-  public:
-    explicit SendingOnlyPort(const std::string& clientName) {
-        if (snd_seq_open(&seq_, "default", SND_SEQ_OPEN_OUTPUT, 0) < 0) {
-            seq_ = nullptr;
-            return;
-        }
-        snd_seq_set_client_name(seq_, clientName.c_str());
-        snd_seq_create_simple_port(seq_, "out", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
-                                   SND_SEQ_PORT_TYPE_MIDI_GENERIC);
-    }
-    ~SendingOnlyPort() {
-        if (seq_ != nullptr) {
-            snd_seq_close(seq_);
-        }
-    }
-    SendingOnlyPort(const SendingOnlyPort&) = delete;
-    SendingOnlyPort& operator=(const SendingOnlyPort&) = delete;
-
-  private:
-    snd_seq_t* seq_ = nullptr;
-};
 
 class AlsaSequencer : public ::testing::Test {
   protected:
@@ -147,7 +124,9 @@ class AlsaSequencer : public ::testing::Test {
 };
 
 TEST_F(AlsaSequencer, RefreshListsThePortsThatReceiveByName) {
-    const SendingOnlyPort keyboard("velqora-keyboard");
+    // A keyboard's output: it only sends, so it has nothing to tune.
+    const test::Controller keyboard("velqora-keyboard");
+    ASSERT_TRUE(keyboard.isOpen());
     makeManager();
     EXPECT_GE(listedIndex(*midi, "Midi Through", "Midi Through Port-0"), 0);
     EXPECT_EQ(listedIndex(*midi, "VELQORA", "MIDI OUT"), -1) << "our own output is no destination";
