@@ -10,6 +10,7 @@
 #include "model/SessionFile.h"
 #include "model/SystemNames.h"
 #include "ui/kit/WindowAppearance.h"
+#include "ui/sheets/SplashSetting.h"
 #include "ui/window/MainWindowView.h"
 #include "ui/window/WindowPlacement.h"
 
@@ -68,17 +69,21 @@ VelqoraApp::Claim VelqoraApp::claimDataFolder(const QStringList& files) {
 }
 
 VelqoraStartupView* VelqoraApp::openWindow() {
-    auto* window = new VelqoraStartupView(windowOptions_);
+    // The window comes back where and as large as it was left, on the splash or not as the
+    // user chose; the rest of the session is put back by the main content.
+    StartupOptions options = windowOptions_;
+    FileRead<nlohmann::json> session;
+    if (const auto file = windowOptions_.environment().sessionFile) {
+        session = readSessionFile(*file);
+        options.showSplash =
+            options.showSplash && (session.state != FileState::Read || splashAtStart(session.value));
+    }
+    auto* window = new VelqoraStartupView(std::move(options));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(VelqoraStartupView::defaultWindowSize);
-    // The window comes back where and as large as it was left; the rest of the session is
-    // put back once the main content shows.
-    if (const auto file = windowOptions_.environment().sessionFile) {
-        const FileRead<nlohmann::json> session = readSessionFile(*file);
-        if (const auto placement = session.value.find("window");
-            session.state == FileState::Read && placement != session.value.end()) {
-            restoreWindowPlacement(*window, *placement);
-        }
+    if (const auto placement = session.value.find("window");
+        session.state == FileState::Read && placement != session.value.end()) {
+        restoreWindowPlacement(*window, *placement);
     }
     window->show();
     window_ = window;

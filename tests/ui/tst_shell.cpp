@@ -1,6 +1,7 @@
 // The application shell: the splash, its switch to the main window, the window's sizes,
 // and quitting when the last window closes.
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -14,8 +15,10 @@
 #include "editor/ContentView.h"
 #include "midi/MidiService.h"
 #include "model/PresetJson.h"
+#include "model/SessionFile.h"
 #include "model/TuningFiles.h"
 #include "support/OfflineMidiService.h"
+#include "ui/sheets/SplashSetting.h"
 #include "ui/window/MainWindowView.h"
 #include "ui/window/StartupView.h"
 
@@ -150,6 +153,163 @@ class ShellTest : public QObject {
         QVERIFY(!picture.isNull());
         // Shaped like the default window, so it fills the splash without bars.
         QCOMPARE(picture.width() * 755, picture.height() * 1090);
+    }
+
+    void mainContentIsReadyBeneathTheSplash() {
+        QTemporaryDir folder;
+        const std::filesystem::path data = folder.path().toStdString();
+        TuningPreset mine{newPresetId(), "Bayati on D", "Bayati", 2, std::vector<int>(12, 0)};
+        mine.cents[4] = -50;
+        QVERIFY(writeWhole(libraryFilePath(data), encodeLibrary({mine})));
+        StartupOptions startup = options(1h);
+        startup.environment = [data] {
+            EditorEnvironment environment = EditorEnvironment::platformDefault();
+            environment.dataFolder = data;
+            environment.makeMidiService = &test::makeOfflineMidiService;
+            return environment;
+        };
+        VelqoraStartupView view(startup);
+        view.resize(VelqoraStartupView::defaultWindowSize);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        // Once the splash is drawn the main content is made and has read the library, while
+        // the splash still covers it and takes the clicks and keys.
+        QTRY_VERIFY(view.findChild<MainWindowView*>());
+        auto* ready = view.findChild<MainWindowView*>();
+        QCOMPARE(ready->editor().presets().size(), std::size_t(1));
+        QCOMPARE(ready->editor().presets()[0].name, std::string("Bayati on D"));
+        QVERIFY(!view.showMain());
+        QVERIFY(view.mainView() == nullptr);
+        QCOMPARE(view.childAt(300, 200), view.findChild<QWidget*>(QStringLiteral("splash")));
+        const QImage splash = view.grab().toImage();
+        QCOMPARE(splash.pixelColor(5, 5), QColor(Qt::black));
+
+        QSignalSpy switched(&view, &VelqoraStartupView::showMainChanged);
+        QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, QPoint(300, 200));
+        QTRY_VERIFY(view.showMain());
+        // The content shown is the one made beneath the splash, not a second one.
+        QCOMPARE(view.mainView(), ready);
+        QCOMPARE(view.findChildren<MainWindowView*>().size(), 1);
+        QCOMPARE(switched.count(), 1);
+        QCOMPARE(ready->geometry(), view.rect());
+    }
+
+    void withoutTheSplashTheWindowOpensOnTheMainContent() {
+        StartupOptions startup = options(1h);
+        startup.showSplash = false;
+        VelqoraStartupView view(startup);
+        QVERIFY(view.showMain());
+        QVERIFY(!view.findChild<QWidget*>(QStringLiteral("splash")));
+        view.resize(VelqoraStartupView::defaultWindowSize);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.mainView()->isVisible());
+        QVERIFY(!view.mainView()->editor().presets().empty());
+        // Nothing is left to end: a hand-over's request to end the splash changes nothing.
+        MainWindowView* main = view.mainView();
+        view.endSplash();
+        QCOMPARE(view.mainView(), main);
+    }
+
+    void splashPictureOfTheWindowsSize_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("withDouble");  // whether name@2x.png exists beside name.png
+        QTest::addColumn<int>("red");          // the picture drawn: 200 the 1x one, 30 the 2x one
+        QTest::newRow("default window") << QSize(1090, 755) << true << 200;
+        QTest::newRow("smaller window") << QSize(600, 415) << true << 200;
+        QTest::newRow("window larger than the 1x picture") << QSize(1400, 970) << true << 30;
+        QTest::newRow("larger window, no 2x picture") << QSize(1400, 970) << false << 200;
+    }
+    void splashPictureOfTheWindowsSize() {
+        QFETCH(QSize, window);
+        QFETCH(bool, withDouble);
+        QFETCH(int, red);
+        QTemporaryDir folder;
+        QImage single(1090, 755, QImage::Format_RGB32);
+        single.fill(QColor(200, 30, 30));
+        const QString path = folder.filePath(QStringLiteral("Splash.png"));
+        QVERIFY(single.save(path));
+        if (withDouble) {
+            QImage twice(2180, 1510, QImage::Format_RGB32);
+            twice.fill(QColor(30, 30, 200));
+            QVERIFY(twice.save(folder.filePath(QStringLiteral("Splash@2x.png"))));
+        }
+        VelqoraStartupView view(options(1h, path));
+        view.resize(window);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage shot = view.grab().toImage();
+        const QColor middle = shot.pixelColor(window.width() / 2, window.height() / 2);
+        QCOMPARE(middle.red(), red);
+        // Either way the picture fills the window, whose shape it has.
+        QCOMPARE(shot.pixelColor(1, 1).red(), red);
+        QCOMPARE(shot.pixelColor(window.width() - 2, window.height() - 2).red(), red);
+    }
+
+    void splashChoiceIsKeptForTheNextStart() {
+        QTemporaryDir folder;
+        const std::filesystem::path data = folder.path().toStdString();
+        const std::filesystem::path sessionFile = data / "session.json";
+        StartupOptions startup = options(1h);
+        startup.environment = [data, sessionFile] {
+            EditorEnvironment environment = EditorEnvironment::platformDefault();
+            environment.dataFolder = data;
+            environment.sessionFile = sessionFile;
+            environment.makeMidiService = &test::makeOfflineMidiService;
+            return environment;
+        };
+        {
+            // A first start shows the splash; the about sheet turns it off.
+            VelqoraApp app(*qApp, startup);
+            QPointer<VelqoraStartupView> window = app.openWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(!window->showMain());
+            window->endSplash();
+            QTRY_VERIFY(window->showMain());
+            ContentView& editor = window->mainView()->editor();
+            editor.setShowAbout(true);
+            QCheckBox* box = nullptr;
+            QTRY_VERIFY((box = window->findChild<QCheckBox*>(QStringLiteral("aboutShowSplash"))));
+            QTRY_VERIFY(box->isVisible());
+            QVERIFY(box->isChecked());
+            QVERIFY(!box->text().isEmpty());
+            box->click();
+            QVERIFY(!splashSetting(editor).showAtStart());
+            delete window.data();  // its session is written as it goes
+        }
+        const auto kept = readSessionFile(sessionFile);
+        QCOMPARE(kept.state, FileState::Read);
+        QVERIFY(!splashAtStart(kept.value));
+        {
+            // The next start opens on the main content, and the sheet shows the choice.
+            VelqoraApp app(*qApp, startup);
+            QPointer<VelqoraStartupView> window = app.openWindow();
+            QVERIFY(window->showMain());
+            QVERIFY(!window->findChild<QWidget*>(QStringLiteral("splash")));
+            ContentView& editor = window->mainView()->editor();
+            QVERIFY(!splashSetting(editor).showAtStart());
+            editor.setShowAbout(true);
+            QCheckBox* box = nullptr;
+            QTRY_VERIFY((box = window->findChild<QCheckBox*>(QStringLiteral("aboutShowSplash"))));
+            QVERIFY(!box->isChecked());
+            delete window.data();
+        }
+    }
+
+    void splashChoiceReadFromTheSession_data() {
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<bool>("splash");
+        QTest::newRow("no member") << QStringLiteral("{}") << true;
+        QTest::newRow("on") << QStringLiteral(R"({"splash": true})") << true;
+        QTest::newRow("off") << QStringLiteral(R"({"splash": false})") << false;
+        QTest::newRow("not a Boolean") << QStringLiteral(R"({"splash": "no"})") << true;
+        QTest::newRow("not an object") << QStringLiteral("[false]") << true;
+    }
+    void splashChoiceReadFromTheSession() {
+        QFETCH(QString, session);
+        QFETCH(bool, splash);
+        QCOMPARE(splashAtStart(nlohmann::json::parse(session.toStdString())), splash);
     }
 
     void mainWindowKeepsItsMinimumSize() {

@@ -50,25 +50,38 @@ qt_add_resources(velqora_ui velqora_icon_font
   PREFIX /velqora/fonts
   FILES ${VELQORA_ICON_FONT})
 
-# The splash picture, drawn as an SVG of ours and rendered to SplashScreen.png at build time
-# (twice the window's default size, so it stays sharp on high-density screens).
+# The splash picture, drawn as an SVG of ours and rendered at build time at the window's
+# default size (SplashScreen.png) and at twice that (SplashScreen@2x.png, for high-density
+# screens and large windows), so that a window decodes a picture of its own size.
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 add_executable(velqora_render_splash ${PROJECT_SOURCE_DIR}/resources/render-splash.cpp)
 target_link_libraries(velqora_render_splash PRIVATE Qt6::Gui Qt6::Svg)
 velqora_warnings(velqora_render_splash)
-set(velqora_splash_png ${CMAKE_CURRENT_BINARY_DIR}/SplashScreen.png)
-add_custom_command(
-  OUTPUT ${velqora_splash_png}
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:velqora_render_splash> ${PROJECT_SOURCE_DIR}/resources/splash.svg 2180 1510
-          ${velqora_splash_png}
-  DEPENDS velqora_render_splash ${PROJECT_SOURCE_DIR}/resources/splash.svg
-  COMMENT "Rendering the splash picture"
-  VERBATIM)
-set_source_files_properties(${velqora_splash_png} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS SplashScreen.png)
+set(velqora_splash_pngs)
+foreach(scale 1 2)
+  math(EXPR velqora_splash_width "1090 * ${scale}")
+  math(EXPR velqora_splash_height "755 * ${scale}")
+  if(scale EQUAL 1)
+    set(velqora_splash_name SplashScreen.png)
+  else()
+    set(velqora_splash_name SplashScreen@${scale}x.png)
+  endif()
+  set(velqora_splash_png ${CMAKE_CURRENT_BINARY_DIR}/${velqora_splash_name})
+  add_custom_command(
+    OUTPUT ${velqora_splash_png}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:velqora_render_splash> ${PROJECT_SOURCE_DIR}/resources/splash.svg
+            ${velqora_splash_width} ${velqora_splash_height} ${velqora_splash_png}
+    DEPENDS velqora_render_splash ${PROJECT_SOURCE_DIR}/resources/splash.svg
+    COMMENT "Rendering the splash picture at ${velqora_splash_width} x ${velqora_splash_height}"
+    VERBATIM)
+  set_source_files_properties(${velqora_splash_png} PROPERTIES GENERATED TRUE
+                              QT_RESOURCE_ALIAS ${velqora_splash_name})
+  list(APPEND velqora_splash_pngs ${velqora_splash_png})
+endforeach()
 qt_add_resources(velqora_ui velqora_splash
   PREFIX /velqora
-  FILES ${velqora_splash_png})
+  FILES ${velqora_splash_pngs})
 
 # The window's own icon: the application icon (packaging/velqora-icon.svg, rendered by the
 # packaging's icon tool) at 256 pixels, so the title bar and task switcher show it too.

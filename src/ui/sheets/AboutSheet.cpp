@@ -1,3 +1,5 @@
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -7,6 +9,7 @@
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
 #include "ui/panels/Panels.h"
+#include "ui/sheets/SplashSetting.h"
 #include "ui/sheets/SupportSettings.h"
 
 namespace velqora {
@@ -56,6 +59,19 @@ QWidget* aboutSheet(ContentView& editor, QWidget* parent) {
     // Closes this sheet now; the editor opens the support sheet a quarter second later.
     QObject::connect(support, &QPushButton::clicked, &editor, [&editor] { editor.supportFromAbout(); });
     column->addWidget(support, 0, Qt::AlignHCenter);
+
+    // Someone who opens the program many times a day may want the main content at once.
+    SplashSetting& splash = splashSetting(editor);
+    auto* showSplash =
+        new QCheckBox(QCoreApplication::translate("AboutSheet", "Show the splash at start"), sheet);
+    showSplash->setObjectName(QStringLiteral("aboutShowSplash"));
+    showSplash->setChecked(splash.showAtStart());
+    QObject::connect(showSplash, &QCheckBox::toggled, &splash, &SplashSetting::setShowAtStart);
+    QObject::connect(&splash, &SplashSetting::changed, showSplash, [showSplash](bool on) {
+        const QSignalBlocker blocker(showSplash);
+        showSplash->setChecked(on);
+    });
+    column->addWidget(showSplash, 0, Qt::AlignHCenter);
 
     column->addWidget(panel::centredLabel(QStringLiteral("VELQORA 3.1 \u2022 Universal"),
                                           fonts::style(TextStyle::Caption), theme::secondaryText(), sheet));

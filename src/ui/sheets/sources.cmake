@@ -13,6 +13,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SheetLayer.h
   ${CMAKE_CURRENT_LIST_DIR}/SheetPresenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SheetPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/SplashSetting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashSetting.h
   ${CMAKE_CURRENT_LIST_DIR}/SupportSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SupportSettings.h
 )

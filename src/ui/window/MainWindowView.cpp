@@ -21,6 +21,7 @@
 #include "ui/panels/Panels.h"
 #include "ui/sheets/SheetLayer.h"
 #include "ui/sheets/SheetPresenter.h"
+#include "ui/sheets/SplashSetting.h"
 #include "ui/window/ScalaDropTarget.h"
 #include "ui/window/WindowAccessible.h"
 #include "ui/window/WindowPlacement.h"
@@ -225,6 +226,7 @@ void MainWindowView::keepSession() {
     // The program put the placement back before the window showed (VelqoraApp::openWindow).
     session_->addKey({"window", [this] { return placement_; }, {}});
     keepSoundInSession(*editor_, *session_);
+    keepSplashInSession(*editor_, *session_);
     top->installEventFilter(this);
 }
 

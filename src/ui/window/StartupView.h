@@ -14,16 +14,19 @@ class MainWindowView;
 struct StartupOptions {
     // The longest the splash shows; a click or a key ends it sooner.
     std::chrono::milliseconds splashDuration{3000};
-    // Where the splash picture is looked up; a missing or unreadable file shows the
-    // product name instead.
+    // Where the splash picture is looked up (with its twice-as-large sibling name@2x.png);
+    // a missing or unreadable file shows the product name instead.
     QString splashImage = QStringLiteral(":/velqora/SplashScreen.png");
+    // Without the splash the window opens on the main content.
+    bool showSplash = true;
     // The main content's environment, made when the splash gives way.
     std::function<EditorEnvironment()> environment = &EditorEnvironment::platformDefault;
 };
 
 // The content of a new window: the splash on black, then the main window content in its
 // place with no transition, at a click or a key on the splash, or at the latest the splash
-// duration after it was first shown.
+// duration after it was first shown. The main content is made, and reads its files, beneath
+// the splash once the splash has been drawn, so that it is ready the moment the splash ends.
 class VelqoraStartupView : public QWidget {
     Q_OBJECT
   public:
@@ -44,11 +47,16 @@ class VelqoraStartupView : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
 
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    // Makes the main content beneath the splash, shown but covered by it.
+    void prepareMain();
     void switchToMain();
 
     StartupOptions options_;
     QWidget* splash_ = nullptr;
+    MainWindowView* prepared_ = nullptr;  // beneath the splash until it ends
     MainWindowView* main_ = nullptr;
     bool splashScheduled_ = false;
 };
