@@ -1,14 +1,17 @@
 #include "sound/SoundService.h"
 
+#include <QFile>
 #include <QMetaObject>
 #include <algorithm>
 
+#include "sound/DetuneCache.h"
 #include "sound/SoundFontPath.h"
 #include "sound/SoundPrograms.h"
 
 namespace velqora {
 
-SoundService::SoundService(QObject* parent) : QObject(parent) {
+SoundService::SoundService(QObject* parent, const QString& detuneFolder)
+    : QObject(parent), detuneFolder_(detuneFolder.isEmpty() ? DetuneCache::standardFolder() : detuneFolder) {
     worker_ = std::thread([this] { run(); });
 }
 
@@ -19,6 +22,9 @@ SoundService::~SoundService() {
     }
     wake_.notify_all();
     worker_.join();
+    if (measuringThread_.joinable()) {
+        measuringThread_.join();
+    }
 }
 
 void SoundService::setEnabled(bool on) {
@@ -156,6 +162,59 @@ std::shared_ptr<SoundSynth> SoundService::synthFor(double sampleRate) {
     return made;
 }
 
+const KeyDetune* SoundService::knownDetune(int program, double sampleRate) {
+    const auto key = std::make_pair(program, sampleRate);
+    if (const auto known = detunes_.find(key); known != detunes_.end()) {
+        return &known->second;
+    }
+    const DetuneCache cache(detuneFolder_);
+    if (const auto kept = cache.find(QFile::decodeName(soundFont_.c_str()), program, sampleRate)) {
+        return &detunes_.emplace(key, *kept).first->second;
+    }
+    return nullptr;
+}
+
+void SoundService::measureInBackground(int program, double sampleRate) {
+    {
+        const std::lock_guard lock(wantedMutex_);
+        if (measuring_) {
+            return;  // one at a time; the next is started when this one is taken
+        }
+        measuring_ = true;
+    }
+    if (measuringThread_.joinable()) {
+        measuringThread_.join();  // finished: its result was taken
+    }
+    measuringThread_ = std::thread([this, program, sampleRate, font = soundFont_] {
+        MeasuredDetune done{program, sampleRate, measureKeyDetune(font, sampleRate, program)};
+        {
+            const std::lock_guard lock(wantedMutex_);
+            measured_ = done;
+        }
+        wake_.notify_all();
+    });
+}
+
+void SoundService::takeMeasuredDetune() {
+    std::optional<MeasuredDetune> done;
+    {
+        const std::lock_guard lock(wantedMutex_);
+        done.swap(measured_);
+        if (done) {
+            measuring_ = false;
+        }
+    }
+    if (!done) {
+        return;
+    }
+    detunes_[std::make_pair(done->program, done->sampleRate)] = done->detune;
+    DetuneCache(detuneFolder_)
+        .store(QFile::decodeName(soundFont_.c_str()), done->program, done->sampleRate, done->detune);
+    // Applied only to the program it was measured for; another one chosen meanwhile is applied
+    // (and measured, if it must be) below.
+    appliedProgram_ = -1;
+}
+
 void SoundService::applyProgram() {
     const auto s = synth();
     int index = 0;
@@ -167,11 +226,15 @@ void SoundService::applyProgram() {
         return;
     }
     const int program = soundPrograms()[static_cast<std::size_t>(index)].program;
-    auto known = detunes_.find(program);
-    if (known == detunes_.end()) {
-        known = detunes_.emplace(program, measureKeyDetune(soundFont_, s->sampleRate(), program)).first;
+    if (const KeyDetune* known = knownDetune(program, s->sampleRate())) {
+        s->setProgram(program, *known);
+        inTune_ = true;
+    } else {
+        // Playable at once, a few cents off until the measurement is in.
+        inTune_ = false;
+        s->setProgram(program, KeyDetune{});
+        measureInBackground(program, s->sampleRate());
     }
-    s->setProgram(program, known->second);
     appliedProgram_ = index;
 }
 
@@ -225,7 +288,7 @@ void SoundService::run() {
         {
             std::unique_lock lock(wantedMutex_);
             wake_.wait(lock, [this] {
-                return quit_ || wantLook_ || wantEnabled_ != (driver_ != nullptr) ||
+                return quit_ || wantLook_ || wantEnabled_ != (driver_ != nullptr) || measured_.has_value() ||
                        (driver_ != nullptr && wantProgram_ != appliedProgram_);
             });
             if (quit_) {
@@ -245,6 +308,7 @@ void SoundService::run() {
             stopOutput();
             publish(State::Off, "", "");
         }
+        takeMeasuredDetune();
         if (driver_ != nullptr) {
             applyProgram();
         } else if (enabled && soundFont_.empty()) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,8 +20,11 @@ namespace velqora {
 
 // The built-in sound as the window uses it. The switch, the tuning and the program are set on
 // the UI thread and never make it wait: a worker thread of its own finds the outputs, loads the
-// soundfont, measures the program's detune and starts and stops the audio driver. While the
-// sound is off no driver exists, so no audio device is open and nothing runs.
+// soundfont and starts and stops the audio driver. The sound is on, and plays, as soon as the
+// soundfont is loaded; the detune of a program's keys (measureKeyDetune) is measured on a
+// thread of its own meanwhile, applied when it is known and kept in the cache folder, so that
+// each program is measured once per machine. While the sound is off no driver exists, so no
+// audio device is open and nothing runs.
 class SoundService : public QObject {
     Q_OBJECT
 
@@ -33,7 +37,9 @@ class SoundService : public QObject {
         On,  // playing through outputLabel()
     };
 
-    explicit SoundService(QObject* parent = nullptr);
+    // `detuneFolder`: where measured detunes are kept (DetuneCache); empty for the program's
+    // cache folder.
+    explicit SoundService(QObject* parent = nullptr, const QString& detuneFolder = {});
     ~SoundService() override;
 
     // Turns the sound on or off; the state follows a moment later (stateChanged).
@@ -52,6 +58,9 @@ class SoundService : public QObject {
     // An index into soundPrograms().
     void setProgram(int index);
     int programIndex() const;
+    // The program that plays has its keys' detune applied (measured now or earlier): what
+    // sounds is the tuned pitch within a fraction of a cent.
+    bool isInTune() const { return inTune_.load(std::memory_order_acquire); }
 
     // Sound a MIDI key (0 ... 127) while the sound is on; ignored while it is off.
     void noteOn(int key, int velocity = 100);
@@ -73,6 +82,9 @@ class SoundService : public QObject {
     void stopOutput();
     void applyProgram();
     std::shared_ptr<SoundSynth> synthFor(double sampleRate);
+    const KeyDetune* knownDetune(int program, double sampleRate);
+    void measureInBackground(int program, double sampleRate);
+    void takeMeasuredDetune();
 
     // What the UI thread asked for, read by the worker.
     mutable std::mutex wantedMutex_;
@@ -90,13 +102,25 @@ class SoundService : public QObject {
     std::string why_;
     std::shared_ptr<SoundSynth> synth_;
     std::atomic<bool> playing_{false};
+    std::atomic<bool> inTune_{false};
+
+    // A detune measured on the measuring thread, waiting for the worker (under wantedMutex_).
+    struct MeasuredDetune {
+        int program;
+        double sampleRate;
+        KeyDetune detune;
+    };
+    std::optional<MeasuredDetune> measured_;
+    bool measuring_ = false;
+    std::thread measuringThread_;
 
     // The worker's own.
     fluid_audio_driver_t* driver_ = nullptr;
     std::vector<AudioOutputChoice> outputs_;
-    std::map<int, KeyDetune> detunes_;
+    std::map<std::pair<int, double>, KeyDetune> detunes_;  // by program and sample rate
     int appliedProgram_ = -1;
     std::string soundFont_;
+    QString detuneFolder_;
 
     std::thread worker_;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 
@@ -42,7 +44,8 @@ std::size_t onsetOf(const std::vector<float>& sound, float threshold) {
 }
 
 TEST_F(SoundJack, ATapIsHeardOnTheServerAtItsTunedPitch) {
-    SoundService sound;
+    const QTemporaryDir cache;
+    SoundService sound(nullptr, cache.path());
     sound.setProgram(soundProgramIndex("Harpsichord"));
     std::vector<int> cents(12, 0);
     cents[9] = 23;
@@ -52,6 +55,8 @@ TEST_F(SoundJack, ATapIsHeardOnTheServerAtItsTunedPitch) {
     sound.setEnabled(true);
     ASSERT_TRUE(test::eventually([&] { return sound.state() == SoundService::State::On; }, 10s));
     EXPECT_EQ(sound.outputLabel(), QStringLiteral("JACK"));
+    // Playable at once; in tune once the program's detune is measured, in the background.
+    ASSERT_TRUE(test::eventually([&] { return sound.isInTune(); }, 60s));
     // Connected to the system's playback once, as the driver started.
     EXPECT_TRUE(test::eventually([&] { return !capture_.connectionsOf(leftPort).empty(); }, 10s));
     EXPECT_EQ(capture_.connectionsOf(leftPort), std::vector<std::string>{"system:playback_1"});
@@ -106,6 +111,26 @@ TEST_F(SoundJack, SwitchingOffLeavesNothingToSoundWhenItComesBackOn) {
     std::vector<float> right(4800);
     synth->render(left.data(), right.data(), static_cast<int>(left.size()));
     EXPECT_EQ(rmsLevel(left), 0.0);
+}
+
+// The detune measured once is kept: the next start is in tune the moment it reports on.
+TEST_F(SoundJack, ASecondStartIsInTuneFromTheFirstNote) {
+    const QTemporaryDir cache;
+    {
+        SoundService first(nullptr, cache.path());
+        first.setProgram(soundProgramIndex("Koto"));
+        first.setEnabled(true);
+        ASSERT_TRUE(test::eventually([&] { return first.isInTune(); }, 60s));
+    }
+    ASSERT_EQ(QDir(cache.path()).entryList(QDir::Files).size(), 1) << "one file for the soundfont";
+    SoundService second(nullptr, cache.path());
+    second.setProgram(soundProgramIndex("Koto"));
+    second.setEnabled(true);
+    ASSERT_TRUE(test::eventually([&] { return second.state() == SoundService::State::On; }, 10s));
+    EXPECT_TRUE(second.isInTune());
+    second.setProgram(soundProgramIndex("Oboe"));
+    ASSERT_TRUE(test::eventually([&] { return second.isInTune(); }, 60s))
+        << "another program is measured too";
 }
 
 TEST_F(SoundJack, NothingSoundsWhileTheSwitchIsOff) {

@@ -98,6 +98,8 @@ class SoundControlsTest : public QObject {
         QVERIFY(!soundSwitch()->isChecked());
         click(soundSwitch());
         QVERIFY(QTest::qWaitFor([&] { return service().state() == SoundService::State::On; }, 10000));
+        // The pitch is what the tests listen to: the program's detune is measured first.
+        QVERIFY(QTest::qWaitFor([&] { return service().isInTune(); }, 60000));
         QVERIFY(QTest::qWaitFor([&] { return capture->portExists(soundLeft); }, 10000));
         QVERIFY(capture->connectFrom(soundLeft));
     }

@@ -120,6 +120,8 @@ TEST_F(SoundOnAlsa, AKeyIsHeardFromTheLoopbackAtItsTunedPitchAndStopsOnRelease) 
         << sound.unavailableReason().toStdString();
     EXPECT_EQ(sound.outputLabel(), QStringLiteral("ALSA"));
     EXPECT_NE(playbackStatus(card_), "closed") << "the sound plays, but not on the loopback";
+    // The pitch is measured against the tuning: the program's detune is measured first.
+    ASSERT_TRUE(test::eventually([&] { return sound.isInTune(); }, startBound));
 
     test::AlsaAudioCapture capture(loopbackCapture, rate);
     ASSERT_TRUE(capture.isOpen()) << capture.error();
