@@ -56,7 +56,10 @@ void waitForCycles(std::chrono::microseconds period, const std::atomic<bool>& st
 JackMidiService::JackMidiService() { silenceMidiLibraries(); }
 
 JackMidiService::~JackMidiService() {
-    close();
+    {
+        const std::lock_guard lock(clientMutex_);
+        close();
+    }
     stopNoteThread();
 }
 
@@ -69,6 +72,7 @@ void JackMidiService::stopNoteThread() {
 }
 
 void JackMidiService::createInputPort(const std::string& portName, MidiNoteHandler onNote) {
+    const std::lock_guard lock(clientMutex_);
     if (inputWanted_) {
         return;
     }
@@ -80,12 +84,14 @@ void JackMidiService::createInputPort(const std::string& portName, MidiNoteHandl
 }
 
 void JackMidiService::setInputListening(bool listening) {
+    const std::lock_guard lock(clientMutex_);
     listeningWanted_ = listening;
     if (!listening) {
-        listening_.store(false, std::memory_order_release);
-        // Out of the cycles again unless a destination needs them.
+        setListening(false);
+        // Out of the cycles again unless a destination needs them (or the sound, which shares
+        // the client).
         if (client_ && active_ && targetRef_ == 0 && !serverStopped()) {
-            jack_deactivate(client_);
+            SharedJackClient::instance().setInCycles(SharedJackClient::midiSlot, generation_, false);
             active_ = false;
         }
         return;
@@ -95,7 +101,14 @@ void JackMidiService::setInputListening(bool listening) {
     }
     registerPort();
     if (inputPort_.load() && joinCycles()) {
-        listening_.store(true, std::memory_order_release);
+        setListening(true);
+    }
+}
+
+void JackMidiService::setListening(bool listening) {
+    listening_.store(listening, std::memory_order_release);
+    if (client_) {
+        SharedJackClient::instance().setListeningInput(generation_, listening ? inputPort_.load() : nullptr);
     }
 }
 
@@ -152,12 +165,14 @@ void JackMidiService::takeInput(std::uint32_t frames) {
 }
 
 void JackMidiService::createClient(const std::string& clientName) {
+    const std::lock_guard lock(clientMutex_);
     clientName_ = clientName;
     clientWanted_ = true;
     open();
 }
 
 void JackMidiService::createOutputPort(const std::string& portName) {
+    const std::lock_guard lock(clientMutex_);
     portName_ = portName;
     portWanted_ = true;
     registerPort();
@@ -176,12 +191,13 @@ bool JackMidiService::open() {
     if (!clientWanted_) {
         return false;
     }
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open(clientName_.c_str(), JackNoStartServer, &status);
-    if (!client) {
+    stopped_.store(false);
+    const SharedJackClient::Joined joined =
+        SharedJackClient::instance().join(SharedJackClient::midiSlot, part(), clientName_);
+    if (!joined.client) {
         return false;
     }
-    stopped_.store(false);
+    jack_client_t* client = joined.client;
     // What was queued for the server that went away does not go to this one.
     queue_.clear();
     left_.store(queued_.load());
@@ -189,34 +205,43 @@ bool JackMidiService::open() {
     target_.store(nullptr);
     targetConnected_.store(false);
     ours_.store(nullptr);
-    // All of these run on libjack's threads; none of them waits or allocates.
-    jack_on_info_shutdown(
-        client,
-        [](jack_status_t, const char*, void* self) {
-            static_cast<JackMidiService*>(self)->stopped_.store(true, std::memory_order_release);
-        },
-        this);
-    jack_set_process_callback(client, &JackMidiService::process, this);
-    jack_set_port_connect_callback(client, &JackMidiService::connectionChanged, this);
-    jack_set_buffer_size_callback(
-        client,
-        [](jack_nframes_t frames, void* self) {
-            auto* service = static_cast<JackMidiService*>(self);
-            const jack_nframes_t rate = jack_get_sample_rate(service->client_);
-            service->periodMicroseconds_.store(rate > 0 ? 1'000'000LL * frames / rate : 0);
-            return 0;
-        },
-        this);
     // Activated once a destination is chosen, and from then on until the end.
     active_ = false;
     client_ = client;
+    generation_ = joined.generation;
     serverLost_ = false;
     updatePeriod();
     registerPort();
     if (listeningWanted_ && inputPort_.load() && joinCycles()) {
-        listening_.store(true, std::memory_order_release);
+        setListening(true);
     }
     return true;
+}
+
+JackClientPart JackMidiService::part() {
+    JackClientPart part;
+    part.self = this;
+    // All of these run on libjack's threads; none of them waits or allocates.
+    part.process = [](std::uint32_t frames, jack_port_t*, void* self) { process(frames, self); };
+    part.portConnect = &JackMidiService::connectionChanged;
+    part.bufferSize = [](std::uint32_t frames, void* self) {
+        auto* service = static_cast<JackMidiService*>(self);
+        const jack_nframes_t rate = jack_get_sample_rate(service->client_);
+        service->periodMicroseconds_.store(rate > 0 ? 1'000'000LL * frames / rate : 0);
+    };
+    part.serverGone = [](void* self) {
+        static_cast<JackMidiService*>(self)->stopped_.store(true, std::memory_order_release);
+    };
+    part.letGo = [](void* self) { static_cast<JackMidiService*>(self)->letGo(); };
+    return part;
+}
+
+void JackMidiService::letGo() {
+    // A call under way notices the stopped server itself, at its next step or the next call.
+    if (clientMutex_.try_lock()) {
+        closeIfServerStopped();
+        clientMutex_.unlock();
+    }
 }
 
 void JackMidiService::registerPort() {
@@ -243,11 +268,14 @@ void JackMidiService::close() {
         // Messages handed over leave in the next process cycles; closing before them would
         // lose what a caller was told had been sent (a program that sends and then ends).
         waitUntilQueueLeft();
-        jack_deactivate(client_);
     }
     active_ = false;
-    jack_client_close(client_);
+    listening_.store(false);
+    // Closed with the client, or unregistered when the sound keeps the client.
+    SharedJackClient::instance().leave(SharedJackClient::midiSlot, generation_,
+                                       {port_.load(), inputPort_.load()});
     client_ = nullptr;
+    generation_ = 0;
     port_.store(nullptr);
     inputPort_.store(nullptr);
     listening_.store(false);
@@ -267,6 +295,7 @@ void JackMidiService::closeIfServerStopped() {
 }
 
 int JackMidiService::destinationCount() {
+    const std::lock_guard lock(clientMutex_);
     refs_.startListing();
     if (!open()) {
         return 0;
@@ -284,6 +313,7 @@ int JackMidiService::destinationCount() {
 }
 
 std::uint32_t JackMidiService::destinationNamed(const std::string& name) {
+    const std::lock_guard lock(clientMutex_);
     if (!open()) {
         return 0;
     }
@@ -314,8 +344,9 @@ bool JackMidiService::joinCycles() {
         return true;
     }
     heldCycles_ = 0;
-    // Waits for the server's next cycles (about three periods).
-    if (jack_activate(client_) != 0) {
+    // Waits for the server's next cycles (about three periods), unless the sound keeps the
+    // client in them already.
+    if (!SharedJackClient::instance().setInCycles(SharedJackClient::midiSlot, generation_, true)) {
         return false;
     }
     active_ = true;
@@ -332,6 +363,7 @@ void JackMidiService::dropOurConnection() {
 }
 
 std::int32_t JackMidiService::connect(std::uint32_t ref) {
+    const std::lock_guard lock(clientMutex_);
     if (!refs_.known(ref)) {
         return midi_error::unknownDestination;
     }
@@ -380,6 +412,7 @@ std::int32_t JackMidiService::connect(std::uint32_t ref) {
 }
 
 std::int32_t JackMidiService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
+    const std::lock_guard lock(clientMutex_);
     if (!refs_.known(ref)) {
         return midi_error::unknownDestination;
     }
@@ -423,10 +456,11 @@ std::int32_t JackMidiService::delivery(std::uint64_t from, std::uint64_t to, std
     return serverStopped() ? midi_error::serviceStopped : midi_error::timedOut;
 }
 
-void JackMidiService::connectionChanged(std::uint32_t a, std::uint32_t b, int connected, void* self) {
+void JackMidiService::connectionChanged(jack_client_t* client, std::uint32_t a, std::uint32_t b,
+                                        int connected, void* self) {
     auto* service = static_cast<JackMidiService*>(self);
-    jack_port_t* first = jack_port_by_id(service->client_, a);
-    jack_port_t* second = jack_port_by_id(service->client_, b);
+    jack_port_t* first = jack_port_by_id(client, a);
+    jack_port_t* second = jack_port_by_id(client, b);
     jack_port_t* port = service->port_.load();
     jack_port_t* other = first == port ? second : second == port ? first : nullptr;
     if (!port || !other) {
@@ -445,12 +479,12 @@ void JackMidiService::connectionChanged(std::uint32_t a, std::uint32_t b, int co
     service->ours_.compare_exchange_strong(made, nullptr);
 }
 
-int JackMidiService::process(std::uint32_t frames, void* self) {
+void JackMidiService::process(std::uint32_t frames, void* self) {
     auto* service = static_cast<JackMidiService*>(self);
     service->takeInput(frames);
     jack_port_t* port = service->port_.load(std::memory_order_acquire);
     if (!port) {
-        return 0;
+        return;
     }
     void* buffer = jack_port_get_buffer(port, frames);
     jack_midi_clear_buffer(buffer);
@@ -472,7 +506,7 @@ int JackMidiService::process(std::uint32_t frames, void* self) {
             lookAtConnection();
         }
         service->heldCycles_ = 0;
-        return 0;
+        return;
     }
     // The messages wait for a cycle that carries them to the chosen destination, and to whatever
     // a patchbay added.
@@ -510,7 +544,6 @@ int JackMidiService::process(std::uint32_t frames, void* self) {
         service->dropped_.store(lastDropped, std::memory_order_release);
     }
     service->left_.fetch_add(taken, std::memory_order_release);
-    return 0;
 }
 
 }  // namespace velqora

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <semaphore>
 #include <string>
@@ -12,15 +13,13 @@
 #include "midi/DestinationRefs.h"
 #include "midi/MessageQueue.h"
 #include "midi/MidiService.h"
-
-// libjack's handles; only JackMidiService.cpp needs their definitions.
-struct _jack_client;  // NOLINT(bugprone-reserved-identifier): libjack's own name
-struct _jack_port;    // NOLINT(bugprone-reserved-identifier)
+#include "midi/SharedJackClient.h"
 
 namespace velqora {
 
 // MIDI through a JACK server, on libjack: one client with one MIDI output port, both made
-// when they are asked for, so patchbays see "VELQORA:MIDI OUT" from the start. From the choice
+// when they are asked for, so patchbays see "VELQORA:MIDI OUT" from the start. The client is
+// the program's one (SharedJackClient), which the built-in sound's ports may share. From the choice
 // of a destination on, the client takes part in the server's process cycles, as every JACK
 // client does, and its port is connected to that destination.
 //
@@ -80,18 +79,27 @@ class JackMidiService final : public MidiService {
     // Removes the connection that we made, if it still stands.
     void dropOurConnection();
     void updatePeriod();
-    static int process(std::uint32_t frames, void* self);
+    static void process(std::uint32_t frames, void* self);
+    // SharedJackClient's view of this service.
+    JackClientPart part();
+    void letGo();
+    void setListening(bool listening);
     void takeInput(std::uint32_t frames);
     void deliverNotes();
     void stopNoteThread();
-    static void connectionChanged(std::uint32_t a, std::uint32_t b, int connected, void* self);
+    static void connectionChanged(_jack_client* client, std::uint32_t a, std::uint32_t b, int connected,
+                                  void* self);
 
     std::string clientName_ = "VELQORA";
     std::string portName_ = "MIDI OUT";
     bool clientWanted_ = false;
     bool portWanted_ = false;
 
+    // Held by every call that uses the client, so that another part of the program can ask this
+    // one to let go of a dead server's client (letGo) without racing a call under way.
+    std::recursive_mutex clientMutex_;
     _jack_client* client_ = nullptr;
+    std::uint64_t generation_ = 0;  // the shared client's, while joined
     std::atomic<_jack_port*> port_{nullptr};
     bool active_ = false;               // taking part in the server's process cycles
     std::atomic<bool> stopped_{false};  // set on libjack's thread when the server went away
