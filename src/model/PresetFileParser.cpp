@@ -198,7 +198,47 @@ class Parser {
             }
             return mark(Field::Cents, good);
         }
+        if (key_ == "degrees") {
+            return degrees(preset);
+        }
         return skipValue();  // a key of somebody else's: any JSON value, ignored
+    }
+
+    // The maqam's spelled degrees, an optional extra: an array of texts is taken, any other
+    // value is passed over as a reader that does not know the key would.
+    bool degrees(TuningPreset& preset) {
+        preset.degrees.clear();
+        if (peek() != '[') {
+            return skipValue();
+        }
+        ++p_;
+        bool good = true;
+        skipSpace();
+        if (!consume(']')) {
+            do {
+                skipSpace();
+                if (peek() == '"') {
+                    std::string degree;
+                    if (!string(&degree)) {
+                        return false;
+                    }
+                    preset.degrees.push_back(std::move(degree));
+                } else {
+                    if (!skipValue()) {
+                        return false;
+                    }
+                    good = false;
+                }
+                skipSpace();
+            } while (consume(','));
+            if (!consume(']')) {
+                return false;
+            }
+        }
+        if (!good) {
+            preset.degrees.clear();
+        }
+        return true;
     }
 
     bool isNumberStart() const { return peek() == '-' || (peek() >= '0' && peek() <= '9'); }

@@ -55,6 +55,9 @@ nlohmann::ordered_json presetToJson(const TuningPreset& preset) {
     object["maqam"] = preset.maqam;
     object["root"] = preset.root;
     object["cents"] = preset.cents;
+    if (!preset.degrees.empty()) {
+        object["degrees"] = preset.degrees;
+    }
     return object;
 }
 
@@ -81,6 +84,16 @@ std::optional<TuningPreset> presetFromJson(const nlohmann::json& object) {
             return std::nullopt;
         }
         preset.cents.push_back(*cent);
+    }
+    // An extra the five keys do without: only an array of texts is taken.
+    if (const json* degrees = member(object, "degrees"); degrees != nullptr && degrees->is_array()) {
+        for (const json& degree : *degrees) {
+            if (!degree.is_string()) {
+                preset.degrees.clear();
+                break;
+            }
+            preset.degrees.push_back(degree.get<std::string>());
+        }
     }
     return preset;
 }

@@ -104,7 +104,18 @@ void appendPresetJson(std::string& out, const TuningPreset& preset) {
         }
         appendInt(out, preset.cents[i]);
     }
-    out += "]}";
+    out += ']';
+    if (!preset.degrees.empty()) {
+        out += ",\"degrees\":[";
+        for (std::size_t i = 0; i < preset.degrees.size(); ++i) {
+            if (i > 0) {
+                out += ',';
+            }
+            appendJsonString(out, preset.degrees[i]);
+        }
+        out += ']';
+    }
+    out += '}';
 }
 
 }  // namespace velqora

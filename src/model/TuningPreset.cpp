@@ -22,6 +22,9 @@ std::size_t hashValue(const TuningPreset& preset) {
     for (const int value : preset.cents) {
         combine(seed, std::hash<int>{}(value));
     }
+    for (const std::string& degree : preset.degrees) {
+        combine(seed, std::hash<std::string>{}(degree));
+    }
     return seed;
 }
 

@@ -18,11 +18,15 @@ struct TuningPreset {
     std::string maqam;       // UTF-8 family label: "12-TET", "Bayati", "Custom", "User", ...
     int root = 0;            // pitch class, 0 = C ... 11 = B
     std::vector<int> cents;  // offsets from equal temperament, index 0 = C ... 11 = B
+    // The notes of the maqam in order from its tonic, as it spells them ("E half-flat"); empty
+    // for a tuning that has none. Kept in files under a key of its own, which readers that do
+    // not know it pass over.
+    std::vector<std::string> degrees = {};
 
     friend bool operator==(const TuningPreset&, const TuningPreset&) = default;
 };
 
-// Hash over all five fields, consistent with equality.
+// Hash over all fields, consistent with equality.
 std::size_t hashValue(const TuningPreset& preset);
 
 // A new random identifier for a preset the program creates.
