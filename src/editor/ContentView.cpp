@@ -62,10 +62,17 @@ void ContentView::setTuning(TuningState tuning) {
     if (tuning_.customName != before.customName) {
         emit changed(Field::CustomName);
     }
+    if (tuning_.libraryTuning != before.libraryTuning) {
+        emit changed(Field::SelectedPreset);
+    }
+    if (tuning_.degrees != before.degrees) {
+        emit changed(Field::Degrees);
+    }
 }
 
 void ContentView::setSelectedPreset(int index) {
     tuning_.selectedPreset = index;
+    tuning_.libraryTuning.clear();  // the choice is the preset now
     emit changed(Field::SelectedPreset);
 }
 
@@ -172,8 +179,13 @@ void ContentView::setShowDeleteMemory(bool shown) {
 }
 
 void ContentView::setValues(std::vector<int> values) {
-    tuning_.values = std::move(values);
+    const std::vector<int> before = std::exchange(tuning_.values, std::move(values));
     emit changed(Field::Values);
+    for (std::size_t key = 0; key < tuning_.values.size(); ++key) {
+        if (key >= before.size() || before[key] != tuning_.values[key]) {
+            dropDegreesIfOutside(static_cast<int>(key));
+        }
+    }
 }
 
 void ContentView::setMemoryMessage(const std::string& text) {
@@ -217,20 +229,22 @@ void ContentView::loadPreset(int index) {
     // Copied first: a view reacting to the notifications below may change the list.
     std::vector<int> cents = preset.cents;
     const int root = preset.root;
+    std::vector<std::string> degrees = preset.degrees;
     recordStep("Load " + preset.name, StepSends::Nothing, [&] {
         setSelectedPreset(index);
         setValues(std::move(cents));
         setRoot(root);
+        setDegrees(std::move(degrees));
     });
     setTranspose(0);
 }
 
 bool ContentView::presetIsModified() const {
-    if (tuning_.selectedPreset < 0 || static_cast<std::size_t>(tuning_.selectedPreset) >= presets_.size()) {
+    const TuningPreset* preset = chosenPreset();
+    if (preset == nullptr) {
         return false;
     }
-    const TuningPreset& preset = presets_[static_cast<std::size_t>(tuning_.selectedPreset)];
-    return tuning_.values != preset.cents || tuning_.root != preset.root;
+    return tuning_.values != preset->cents || tuning_.root != preset->root;
 }
 
 // ---- about / support ----

@@ -16,6 +16,7 @@
 #include "editor/EditorTexts.h"
 #include "midi/MIDIManager.h"
 #include "midi/TuningMessage.h"
+#include "model/MaqamLibrary.h"
 #include "model/PresetJson.h"
 #include "model/TuningPreset.h"
 #include "model/TuningState.h"
@@ -58,6 +59,7 @@ class ContentView : public QObject {
         ChosenDestination,  // the user picked a MIDI destination (not a refresh's selection rules)
         ScalaFolder,
         ScalaMessage,
+        Degrees,
     };
     Q_ENUM(Field)
 
@@ -74,6 +76,8 @@ class ContentView : public QObject {
     // The tuning being edited, whole; the four getters below read its parts.
     const TuningState& tuning() const { return tuning_; }
     int selectedPreset() const { return tuning_.selectedPreset; }
+    // The spelled degrees of the tuning (see TuningState::degrees).
+    const std::vector<std::string>& degrees() const { return tuning_.degrees; }
     const std::vector<int>& values() const { return tuning_.values; }
     int root() const { return tuning_.root; }
     int slot() const { return slot_; }
@@ -159,6 +163,19 @@ class ContentView : public QObject {
     bool isInstrumentSupported() const;
     void loadPreset(int index);
     bool presetIsModified() const;
+    // What the Preset picker has chosen: the library tuning when one is, else the preset at
+    // selectedPreset; null when that index is outside the list.
+    const TuningPreset* chosenPreset() const;
+    // The library tuning chosen in the picker, or null while a preset is.
+    const LibraryTuning* chosenLibraryTuning() const;
+    // Chooses a library tuning in the picker by its name (as setSelectedPreset chooses a
+    // preset); a name the library does not have changes nothing.
+    void chooseLibraryTuning(const std::string& name);
+    // Makes a library tuning the current tuning, as loadPreset does a preset (root and
+    // spelling included). False when the library has no tuning of that name.
+    bool loadLibraryTuning(const std::string& name);
+    // "Load": the chosen library tuning or preset.
+    void loadChosen();
 
     // ---- files ----
     std::optional<std::filesystem::path> libraryURL() const;
@@ -282,6 +299,9 @@ class ContentView : public QObject {
     std::optional<std::string> writeDataFile(const std::filesystem::path& file, bool& damagedOnDisk,
                                              const std::string& bytes);
     void setValues(std::vector<int> values);
+    void setDegrees(std::vector<std::string> degrees);
+    // A key the degrees do not spell was changed: the tuning is no longer the maqam's.
+    void dropDegreesIfOutside(int key);
     void setMemoryMessage(const std::string& text);
     // Says `text` in the memory area and `besideButtons` (or `text`) beside the Scala buttons.
     void setScalaMessage(const std::string& text, const std::string& besideButtons = {});

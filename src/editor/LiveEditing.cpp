@@ -166,6 +166,9 @@ void ContentView::updateLiveNote(int note, bool forceSend) {
     const int oldCents = stored;
     stored = newCents;
     emit changed(Field::Values);
+    if (newCents != oldCents) {
+        dropDegreesIfOutside(note);
+    }
 
     if (!liveEnabled_ || !isInstrumentSupported()) {
         return;
@@ -229,6 +232,9 @@ void ContentView::setTuningSlider(int pitchClass, double value) {
         const int oldCents = stored;
         stored = *rounded;
         emit changed(Field::Values);
+        if (*rounded != oldCents) {
+            dropDegreesIfOutside(pitchClass);
+        }
         // The panel never forces a send: an unchanged value stays quiet, and a change inside
         // the interval is left to the trailing send.
         if (*rounded != oldCents && liveEnabled_ && isInstrumentSupported()) {

@@ -23,6 +23,7 @@ void ContentView::saveMemory() {
         .maqam = "User",
         .root = tuning_.root,
         .cents = tuning_.values,
+        .degrees = tuning_.degrees,
     };
     setMemorySlot(i, std::move(record));
     setLoadedMemory(tuning_.values, tuning_.root);
@@ -46,6 +47,7 @@ void ContentView::loadMemory(int index) {
     recordStep("Load " + slot.name, StepSends::WholeScale, [&] {
         setValues(slot.cents);
         setRoot(slot.root);
+        setDegrees(slot.degrees);
         setTranspose(0);
         setLoadedMemory(slot.cents, slot.root);
         setMemoryMessage("Loaded " + isolatedName(slot.name));
@@ -80,7 +82,8 @@ void ContentView::renameSelectedMemory() {
                                                 .name = {},
                                                 .maqam = "User",
                                                 .root = tuning_.root,
-                                                .cents = tuning_.values};
+                                                .cents = tuning_.values,
+                                                .degrees = tuning_.degrees};
     record.name = name;
     // The snapshot is the slot as stored, not the editor's tuning: naming a slot that differs
     // from the keyboard keeps the warning.

@@ -24,6 +24,7 @@ bool ContentView::importScala(const fs::path& scl, const std::optional<fs::path>
     recordStep("Import " + scl.filename().string(), StepSends::Nothing, [&] {
         setValues(std::move(tuning.values));
         setRoot(tuning.root);
+        setDegrees({});  // a scale file spells no degrees
         setTranspose(0);
         setCustomName(presetNameFitting(tuning.description));
     });
@@ -54,13 +55,11 @@ void ContentView::refuseImport(const std::string& reason) {
 }
 
 std::string ContentView::exportDescription() const {
-    const bool presetInRange =
-        tuning_.selectedPreset >= 0 && static_cast<std::size_t>(tuning_.selectedPreset) < presets_.size();
-    std::string presetName =
-        presetInRange ? presets_[static_cast<std::size_t>(tuning_.selectedPreset)].name : "";
+    const TuningPreset* chosen = chosenPreset();
+    std::string presetName = chosen != nullptr ? chosen->name : "";
     // A tuning that is the selected preset carries its name; any other is what the user
     // named it (an import's description, or what the save sheet holds).
-    if (presetInRange && !presetIsModified()) {
+    if (chosen != nullptr && !presetIsModified()) {
         return presetName;
     }
     return tuning_.customName.empty() ? presetName : tuning_.customName;

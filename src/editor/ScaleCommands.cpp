@@ -31,6 +31,10 @@ void ContentView::applyTranspose() {
     recordStep("Transpose", StepSends::Nothing, [&] {
         setValues(std::move(rotated));
         setRoot(root);
+        // The maqam's spelling names the keys it was loaded on, not the moved ones.
+        if (pitchClass(semitones) != 0) {
+            setDegrees({});
+        }
     });
     setTranspose(0);
 }
@@ -51,6 +55,7 @@ void ContentView::saveCustomPreset() {
         .maqam = "Custom",
         .root = tuning_.root,
         .cents = tuning_.values,
+        .degrees = tuning_.degrees,
     };
     presets_.push_back(std::move(preset));
     emit changed(Field::Presets);

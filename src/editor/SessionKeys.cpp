@@ -32,10 +32,18 @@ std::optional<int> intWithin(const json& value, int lowest, int highest) {
 }
 
 json tuningJson(const TuningState& tuning) {
-    return {{"values", tuning.values},
-            {"root", tuning.root},
-            {"customName", tuning.customName},
-            {"selectedPreset", tuning.selectedPreset}};
+    json value = {{"values", tuning.values},
+                  {"root", tuning.root},
+                  {"customName", tuning.customName},
+                  {"selectedPreset", tuning.selectedPreset}};
+    // Only while there is a library choice or a spelling to keep.
+    if (!tuning.libraryTuning.empty()) {
+        value["libraryTuning"] = tuning.libraryTuning;
+    }
+    if (!tuning.degrees.empty()) {
+        value["degrees"] = tuning.degrees;
+    }
+    return value;
 }
 
 // The tuning is taken whole or not at all: twelve values and a root, a name and the preset
@@ -69,6 +77,20 @@ std::optional<TuningState> tuningFrom(const json& value, std::size_t presetCount
     if (const auto preset = value.find("selectedPreset"); preset != value.end()) {
         const int largest = static_cast<int>(std::min<std::size_t>(presetCount, 1u << 30)) - 1;
         tuning.selectedPreset = intWithin(*preset, 0, largest).value_or(0);
+    }
+    // A library tuning this version does not have leaves the choice on the preset.
+    if (const auto chosen = value.find("libraryTuning");
+        chosen != value.end() && chosen->is_string() && libraryTuningNamed(chosen->get<std::string>())) {
+        tuning.libraryTuning = chosen->get<std::string>();
+    }
+    if (const auto degrees = value.find("degrees"); degrees != value.end() && degrees->is_array()) {
+        for (const json& degree : *degrees) {
+            if (!degree.is_string() || !isValidUtf8(degree.get_ref<const std::string&>())) {
+                tuning.degrees.clear();
+                break;
+            }
+            tuning.degrees.push_back(degree.get<std::string>());
+        }
     }
     return tuning;
 }

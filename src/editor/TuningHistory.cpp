@@ -134,6 +134,12 @@ void ContentView::applyStep(const TuningState& from, const TuningState& to, Step
     if (from.selectedPreset != to.selectedPreset) {
         next.selectedPreset = to.selectedPreset;
     }
+    if (from.libraryTuning != to.libraryTuning) {
+        next.libraryTuning = to.libraryTuning;
+    }
+    if (from.degrees != to.degrees) {
+        next.degrees = to.degrees;
+    }
     applyingStep_ = true;
     setTuning(std::move(next));
     // A step that sent sends again, now, if Live MIDI is on and the instrument can be sent to.
