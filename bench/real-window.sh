@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs velqora_bench_real_window the way a user runs the program: a real X server (Xvfb) with
+# Runs velqora_bench_real_window (or BENCH_PROGRAM, e.g. velqora_bench_launch) the way a user runs the program: a real X server (Xvfb) with
 # a window manager (openbox, so that minimising works), a JACK server (dummy driver, 48 kHz,
 # 256 frames) and VMPK beside the window for comparison. Installs the Debian packages the run
 # needs (as root) when they are missing.
@@ -52,7 +52,7 @@ if ! jack_lsp > /dev/null 2>&1; then
 fi
 sleep 1
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load average $(cut -d' ' -f1-3 /proc/loadavg)"
-"$build/velqora_bench_real_window" "$@"
+"$build/${BENCH_PROGRAM:-velqora_bench_real_window}" "$@"
 status=$?
 echo "load average after the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit $status

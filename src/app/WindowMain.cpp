@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/LibraryReadAhead.h"
 #include "app/QuitOnSignals.h"
 #include "app/VelqoraApp.h"
 #include "model/SystemNames.h"
@@ -41,6 +44,11 @@ int runWindow(int argc, char* argv[]) {
     startArgc = argc;
     startArgv = argv;
     qInstallMessageHandler(messageHandler);
+    // The library's parsing goes on while the toolkit connects to the display and the window
+    // is built.
+    const auto dataFolder = EditorEnvironment::platformDefault().dataFolder;
+    auto readAhead = std::make_shared<LibraryReadAhead>(
+        dataFolder ? std::optional(libraryFilePath(*dataFolder)) : std::nullopt);
 
     connectingToDisplay = true;
     QApplication application(argc, argv);
@@ -60,9 +68,12 @@ int runWindow(int argc, char* argv[]) {
     // Only the program's own window keeps a session; the tests' windows and a run on the
     // command line do not.
     StartupOptions options;
-    options.environment = [] {
+    options.environment = [readAhead] {
         EditorEnvironment environment = EditorEnvironment::platformDefault();
         environment.sessionFile = EditorEnvironment::platformSessionFile();
+        environment.readLibrary = [readAhead](const std::filesystem::path& file) {
+            return readAhead->read(file);
+        };
         return environment;
     };
     VelqoraApp app(application, options);

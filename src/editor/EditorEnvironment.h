@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "midi/MidiService.h"
+#include "model/TuningFiles.h"
 
 namespace velqora {
 
@@ -26,6 +28,9 @@ struct EditorEnvironment {
     std::function<std::unique_ptr<MidiService>()> makeMidiService;
     // Monotonic time for the live-send throttle; a wall clock set back must not block sends.
     std::function<Clock::time_point()> now;
+    // Reads the preset library file when the window first shows. Empty = readLibraryFile then;
+    // the window program hands in one that began reading when the program started.
+    std::function<FileRead<std::vector<TuningPreset>>(const std::filesystem::path&)> readLibrary;
     // Runs `task` on the main thread after `delay`. Empty = a QTimer on the editor.
     std::function<void(std::chrono::milliseconds delay, std::function<void()> task)> runLater;
 

@@ -22,7 +22,7 @@ void ContentView::loadLibrary() {
     if (!file) {
         return;
     }
-    auto read = readLibraryFile(*file);
+    auto read = env_.readLibrary ? env_.readLibrary(*file) : readLibraryFile(*file);
     if (read.state == FileState::Damaged) {
         libraryDamagedOnDisk_ = true;
         libraryUnread_ = true;

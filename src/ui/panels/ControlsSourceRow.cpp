@@ -110,12 +110,20 @@ QWidget* presetActions(ContentView& editor, QWidget* parent) {
 QWidget* presetPicker(ContentView& editor, QWidget* parent) {
     auto* combo = new QComboBox;
     auto* picker = panel::labelledPicker(QStringLiteral("Preset"), combo, 230, parent);
-    panel::bind(editor, combo, {Field::Presets, Field::SelectedPreset}, [&editor, combo] {
+    // The names are listed again only when the list changes (a library may hold many); a new
+    // selection only moves the current item.
+    panel::bind(editor, combo, {Field::Presets}, [&editor, combo] {
         QStringList names;
+        names.reserve(static_cast<qsizetype>(editor.presets().size()));
         for (const TuningPreset& preset : editor.presets()) {
             names << panel::fromStd(preset.name);
         }
         panel::syncItems(combo, names, editor.selectedPreset());
+    });
+    panel::bind(editor, combo, {Field::SelectedPreset}, [&editor, combo] {
+        const QSignalBlocker blocker(combo);
+        const int index = editor.selectedPreset();
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
     });
     // Choosing only selects; "Load" makes it the tuning.
     QObject::connect(combo, &QComboBox::activated, &editor,
