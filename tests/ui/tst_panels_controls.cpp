@@ -6,18 +6,21 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyleOptionComboBox>
 #include <QTextLayout>
 #include <QtTest>
 
+#include "model/MaqamLibrary.h"
 #include "model/PresetJson.h"
 #include "model/TuningFiles.h"
 #include "tst_panels_harness.h"
 #include "ui/kit/ElidedLabel.h"
 #include "ui/panels/DisclosureGroup.h"
 #include "ui/panels/MemoryCell.h"
+#include "ui/panels/PresetPicker.h"
 #include "ui/sheets/SheetCard.h"
 #include "ui/sheets/SheetLayer.h"
 #include "ui/sheets/SheetPresenter.h"
@@ -121,10 +124,10 @@ class PanelsControlsTest : public QObject {
         }
         QCOMPARE(button(QStringLiteral("RESET SCALE"))->accessibleName(),
                  QStringLiteral("Reset Scale to 12-tone equal temperament"));
-        QCOMPARE(
-            button(QStringLiteral("RESET SCALE"))->toolTip(),
-            QStringLiteral("Reset all 12 notes to 0 cents; send to Kronos 2, Kronos 3, Nautilus or MTS when Live "
-                           "MIDI is enabled"));
+        QCOMPARE(button(QStringLiteral("RESET SCALE"))->toolTip(),
+                 QStringLiteral(
+                     "Reset all 12 notes to 0 cents; send to Kronos 2, Kronos 3, Nautilus or MTS when Live "
+                     "MIDI is enabled"));
     }
 
     void pickersListTheirEntries() {
@@ -141,7 +144,16 @@ class PanelsControlsTest : public QObject {
         QCOMPARE(transpositions.first(), QStringLiteral("-12"));
         QCOMPARE(transpositions[13], QStringLiteral("+1"));
         QCOMPARE(picker(QStringLiteral("Transpose"))->currentText(), QStringLiteral("0"));
-        QCOMPARE(picker(QStringLiteral("Preset"))->count(), static_cast<int>(editor->presets().size()));
+        // The built-ins, then the library by tradition, each group under its heading.
+        const QStringList presetRows = itemsOf(picker(QStringLiteral("Preset")));
+        QCOMPARE(presetRows.size(), static_cast<int>(editor->presets().size() + maqamLibrary().size()) + 4);
+        QCOMPARE(presetRows.indexOf(QStringLiteral("Built-in presets")), 0);
+        QCOMPARE(presetRows[1], QStringLiteral("Equal Temperament"));
+        QCOMPARE(presetRows[9], QStringLiteral("Arabic"));
+        QCOMPARE(presetRows[10], QStringLiteral("Rast (Arabic, quarter tones)"));
+        QVERIFY(presetRows.indexOf(QStringLiteral("Turkish")) <
+                presetRows.indexOf(QStringLiteral("Persian")));
+        QCOMPARE(presetRows.last(), QStringLiteral("Mahur (Persian, quarter tones)"));
         // No JACK server here: no destinations, and the orange dot says so.
         QCOMPARE(picker(QStringLiteral("MIDI OUT"))->count(), 0);
         QCOMPARE(findByName<QLabel>(host.get(), QStringLiteral("midiOutIcon"))->accessibleName(),
@@ -316,6 +328,32 @@ class PanelsControlsTest : public QObject {
         QCOMPARE(picker(QStringLiteral("Preset"))->currentIndex(), -1);
     }
 
+    // Typing in the open picker filters it; Return chooses the first match, "Load" loads it
+    // with its root; keys name the maqam's notes and the other keys are dimmed.
+    void pickerFiltersAndLoadsALibraryTuning() {
+        auto* presets = qobject_cast<PresetPicker*>(picker(QStringLiteral("Preset")));
+        QVERIFY(presets != nullptr);
+        presets->showPopup();
+        QTRY_VERIFY(presets->isPopupShown());
+        QTest::keyClicks(presets->filterField(), QStringLiteral("bayati (arabic, q"));
+        QCOMPARE(presets->popupList()->model()->rowCount(), 1);
+        QTest::keyClick(presets->filterField(), Qt::Key_Return);
+        QVERIFY(!presets->isPopupShown());
+        QCOMPARE(presets->currentText(), QStringLiteral("Bayati (Arabic, quarter tones)"));
+        QCOMPARE(presetName(), QStringLiteral("Bayati (Arabic, quarter tones)"));
+        QCOMPARE(editor->values(), std::vector<int>(12, 0));
+        click(button(QStringLiteral("Load")));
+        QCOMPARE(editor->root(), 2);
+        QCOMPARE(editor->values()[4], -50);
+        QCOMPARE(presetState(), QStringLiteral("Preset loaded"));
+        // A filter that matches nothing leaves the choice alone.
+        presets->showPopup();
+        QTest::keyClicks(presets->filterField(), QStringLiteral("no such maqam"));
+        QCOMPARE(presets->popupList()->model()->rowCount(), 0);
+        QTest::keyClick(presets->filterField(), Qt::Key_Escape);
+        QCOMPARE(presets->currentText(), QStringLiteral("Bayati (Arabic, quarter tones)"));
+    }
+
     void userScaleMenuSetsTheSlot() {
         auto* number = findByName<QLabel>(host.get(), QStringLiteral("userScaleNumber"));
         QCOMPARE(number->text(), QStringLiteral("00"));
@@ -403,7 +441,8 @@ class PanelsControlsTest : public QObject {
         QVERIFY(sheet.dialog() == nullptr);
 
         auto* presets = picker(QStringLiteral("Preset"));
-        QCOMPARE(presets->count(), static_cast<int>(before) + 1);
+        // The user's own come last, under their heading.
+        QCOMPARE(presets->itemText(presets->count() - 2), QStringLiteral("Your presets"));
         QCOMPARE(presets->itemText(presets->count() - 1), QStringLiteral("My Maqam"));
         QCOMPARE(presets->currentIndex(), presets->count() - 1);
         QCOMPARE(presetState(), QStringLiteral("Preset loaded"));

@@ -18,6 +18,7 @@
 #include "ui/kit/Theme.h"
 #include "ui/kit/WheelGuard.h"
 #include "ui/panels/PanelParts.h"
+#include "ui/panels/PresetPicker.h"
 #include "ui/sheets/QuestionSheet.h"
 
 namespace velqora {
@@ -77,7 +78,7 @@ QWidget* presetActions(ContentView& editor, QWidget* parent) {
 
     QObject::connect(rename, &QAction::triggered, &editor, [&editor, button] {
         const int index = editor.selectedPreset();
-        if (!editor.isCustomPreset(index)) {
+        if (editor.chosenLibraryTuning() != nullptr || !editor.isCustomPreset(index)) {
             return;
         }
         askForName(button->window(), QStringLiteral("renamePresetSheet"), QStringLiteral("Rename Preset"),
@@ -88,7 +89,7 @@ QWidget* presetActions(ContentView& editor, QWidget* parent) {
     });
     QObject::connect(remove, &QAction::triggered, &editor, [&editor, button] {
         const int index = editor.selectedPreset();
-        if (!editor.isCustomPreset(index)) {
+        if (editor.chosenLibraryTuning() != nullptr || !editor.isCustomPreset(index)) {
             return;
         }
         const QString name = panel::fromStd(editor.presets()[static_cast<std::size_t>(index)].name);
@@ -99,7 +100,8 @@ QWidget* presetActions(ContentView& editor, QWidget* parent) {
                    QStringLiteral("Delete Preset"), true, [&editor, index] { editor.deletePreset(index); });
     });
     panel::bind(editor, button, {Field::Presets, Field::SelectedPreset}, [&editor, button] {
-        const bool custom = editor.isCustomPreset(editor.selectedPreset());
+        const bool custom =
+            editor.chosenLibraryTuning() == nullptr && editor.isCustomPreset(editor.selectedPreset());
         button->setEnabled(custom);
         button->setToolTip(custom ? QStringLiteral("Rename or delete this preset")
                                   : QStringLiteral("Built-in presets cannot be renamed or deleted"));
@@ -108,26 +110,9 @@ QWidget* presetActions(ContentView& editor, QWidget* parent) {
 }
 
 QWidget* presetPicker(ContentView& editor, QWidget* parent) {
-    auto* combo = new QComboBox;
-    auto* picker = panel::labelledPicker(QStringLiteral("Preset"), combo, 230, parent);
-    // The names are listed again only when the list changes (a library may hold many); a new
-    // selection only moves the current item.
-    panel::bind(editor, combo, {Field::Presets}, [&editor, combo] {
-        QStringList names;
-        names.reserve(static_cast<qsizetype>(editor.presets().size()));
-        for (const TuningPreset& preset : editor.presets()) {
-            names << panel::fromStd(preset.name);
-        }
-        panel::syncItems(combo, names, editor.selectedPreset());
-    });
-    panel::bind(editor, combo, {Field::SelectedPreset}, [&editor, combo] {
-        const QSignalBlocker blocker(combo);
-        const int index = editor.selectedPreset();
-        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-    });
     // Choosing only selects; "Load" makes it the tuning.
-    QObject::connect(combo, &QComboBox::activated, &editor,
-                     [&editor](int index) { editor.setSelectedPreset(index); });
+    auto* combo = new PresetPicker(editor);
+    auto* picker = panel::labelledPicker(QStringLiteral("Preset"), combo, 230, parent);
 
     auto* area = new QWidget(parent);
     auto* row = new QHBoxLayout(area);
@@ -222,8 +207,7 @@ QWidget* sourceRow(ContentView& editor, QWidget* parent) {
     row->addWidget(presetPicker(editor, rowWidget));
 
     auto* load = panel::prominentButton(QStringLiteral("Load"), panel::actionTint(), rowWidget);
-    QObject::connect(load, &QPushButton::clicked, &editor,
-                     [&editor] { editor.loadPreset(editor.selectedPreset()); });
+    QObject::connect(load, &QPushButton::clicked, &editor, [&editor] { editor.loadChosen(); });
     row->addWidget(load);
 
     auto* line = panel::divider(Qt::Vertical, 1.0, rowWidget);

@@ -53,11 +53,8 @@ void addPresetState(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
             text->setText(modified ? QStringLiteral("Unsaved tuning changes")
                                    : QStringLiteral("Preset loaded"));
             icon->setAccessibleName(text->text());
-            const int selected = editor.selectedPreset();
-            const auto& presets = editor.presets();
-            name->setText(selected >= 0 && selected < static_cast<int>(presets.size())
-                              ? panel::fromStd(presets[static_cast<std::size_t>(selected)].name)
-                              : QStringLiteral("—"));
+            const TuningPreset* chosen = editor.chosenPreset();
+            name->setText(chosen != nullptr ? panel::fromStd(chosen->name) : QStringLiteral("—"));
         });
 }
 

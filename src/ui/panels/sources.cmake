@@ -21,6 +21,10 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MemoryCell.h
   ${CMAKE_CURRENT_LIST_DIR}/NoteEditor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PanelParts.h
+  ${CMAKE_CURRENT_LIST_DIR}/PresetPicker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PresetPicker.h
+  ${CMAKE_CURRENT_LIST_DIR}/PresetPickerModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PresetPickerModel.h
   ${CMAKE_CURRENT_LIST_DIR}/Panels.h
   ${CMAKE_CURRENT_LIST_DIR}/ResetScaleButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScalaFileDialogs.cpp
