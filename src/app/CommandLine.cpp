@@ -15,6 +15,7 @@
 #include "midi/TuningMessage.h"
 #include "model/EscapedText.h"
 #include "model/FactoryPresets.h"
+#include "model/MaqamLibrary.h"
 #include "model/ScalaImport.h"
 #include "model/SystemNames.h"
 #include "model/TuningFiles.h"
@@ -238,6 +239,10 @@ int listPresets(const EditorEnvironment& environment) {
     for (const TuningPreset& preset : presets) {
         printLine(preset.name);
     }
+    // The maqam library after the user's list, always in the same order.
+    for (const LibraryTuning& tuning : maqamLibrary()) {
+        printLine(tuning.preset.name);
+    }
     std::fflush(stdout);
     return exit_code::done;
 }
@@ -293,7 +298,11 @@ Tuning presetTuning(const Library& library, const QString& source) {
                                              "looking for \"%1\" among the built-in presets")
                                   .arg(source));
     }
-    const auto& presets = library.presets;
+    std::vector<TuningPreset> presets = library.presets;
+    // The user's presets first: one of theirs with a library tuning's name is the one meant.
+    if (const LibraryTuning* tuning = libraryTuningNamed(name)) {
+        presets.push_back(tuning->preset);
+    }
     const auto found = std::find_if(presets.begin(), presets.end(),
                                     [&name](const TuningPreset& preset) { return preset.name == name; });
     if (found == presets.end() && looksLikeAFile(source)) {

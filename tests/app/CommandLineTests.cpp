@@ -15,6 +15,8 @@
 #include "midi/MtsMessages.h"
 #include "midi/PrivateJackServer.h"
 #include "midi/TuningMessage.h"
+#include "model/FactoryPresets.h"
+#include "model/MaqamLibrary.h"
 #include "model/PresetJson.h"
 #include "model/TuningFiles.h"
 #include "support/JackReceiver.h"
@@ -531,7 +533,29 @@ TEST_F(CommandLine, AnUnreadableLibraryIsSaidBeforeTheBuiltInPresetIsSent) {
     EXPECT_EQ(receiver.waitForMessages(12).size(), 12u);
 }
 
+// A library tuning is sent by its name, as a preset is.
+TEST_F(CommandLine, SendsALibraryTuningByItsName) {
+    if (alsaSequencerPresent()) {
+        GTEST_SKIP() << "skipped: this machine has an ALSA sequencer, which the program prefers to the "
+                        "test JACK server";
+    }
+    JackReceiver receiver("cli-library");
+    ASSERT_TRUE(receiver.isOpen()) << "no JACK test server";
+    const std::string name = "Rast (Turkish, AEU)";
+    const ProgramRun result = run({"--send", QString::fromStdString(name), "--to",
+                                   QString::fromStdString(receiver.portName()), "--slot", "4"});
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.err.toStdString(), "");
+    EXPECT_EQ(receiver.waitForMessages(12),
+              scaleMessages("Kronos 3", 4, libraryTuningNamed(name)->preset.cents));
+}
+
 TEST_F(CommandLine, ListsThePresetsSendTakes) {
+    QStringList library;
+    for (const LibraryTuning& tuning : maqamLibrary()) {
+        library << QString::fromStdString(tuning.preset.name);
+    }
     const auto lines = [this](int exitCode) {
         const ProgramRun result = run({"--list-presets"});
         EXPECT_TRUE(result.finished);
@@ -542,9 +566,13 @@ TEST_F(CommandLine, ListsThePresetsSendTakes) {
         SCOPED_TRACE("no library: the built-in list");
         const auto [out, err] = lines(0);
         EXPECT_EQ(err, "");
-        ASSERT_EQ(out.size(), 9) << out.join('|').toStdString();
+        QStringList expected;
+        for (const TuningPreset& preset : factoryPresets()) {
+            expected << QString::fromStdString(preset.name);
+        }
+        // The built-in names exactly as before, the library's after them.
+        EXPECT_EQ(out, expected + library + QStringList{QString()}) << out.join('|').toStdString();
         EXPECT_EQ(out.front(), QStringLiteral("Equal Temperament"));
-        EXPECT_TRUE(out.contains(QStringLiteral("Bayati")));
         EXPECT_EQ(out.back(), QString()) << "the last line ends with a line break";
     }
     {
@@ -554,7 +582,7 @@ TEST_F(CommandLine, ListsThePresetsSendTakes) {
         const auto before = contentsOf(dataFolder());
         const auto [out, err] = lines(0);
         EXPECT_EQ(err, "");
-        EXPECT_EQ(out, (QStringList{"Studio Ⅱ", "Rast on G", ""}));
+        EXPECT_EQ(out, QStringList({"Studio Ⅱ", "Rast on G"}) + library + QStringList{QString()});
         EXPECT_EQ(contentsOf(dataFolder()), before);
     }
     {
