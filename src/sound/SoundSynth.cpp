@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "sound/KeyPitches.h"
 #include "sound/PitchEstimate.h"
 #include "sound/SynthTuning.h"
 
@@ -17,17 +18,20 @@ constexpr int tuningBank = 0;
 constexpr int tuningProgram = 0;
 constexpr int melodyChannel = 0;
 
-// FluidSynth turns a note's pitch into a playback rate through a table of whole cents and
-// drops the fraction; half a cent more makes that drop a rounding to the nearest cent.
-constexpr double wholeCentRounding = 0.5;
-
 // Keys outside this range are too low or too high to measure reliably in a short stretch;
 // they take the detune of the nearest key measured, which most often plays the same sample.
 constexpr int lowestMeasuredKey = 28;
 constexpr int highestMeasuredKey = 103;
 // A measured detune beyond this is not the sample's but a partial the meter caught.
 constexpr double largestBelievableDetune = 45.0;
-constexpr double steadyAfterSeconds = 0.25;
+// Many programs bend their pitch for the first few tenths of a second (a plucked string settles,
+// a reed finds its note) and some slide on slowly or sway with a vibrato after that. What is
+// measured is the tone a held note settles on: from half a second on, for long enough to take
+// a vibrato's centre.
+constexpr double steadyAfterSeconds = 0.5;
+constexpr double steadySeconds = 0.6;
+// The meter looks this far either side of the equal-tempered pitch.
+constexpr double searchedCents = largestBelievableDetune + 5.0;
 
 }  // namespace
 
@@ -80,11 +84,7 @@ SoundSynth::~SoundSynth() {
 }
 
 void SoundSynth::applyTuning() {
-    std::array<double, 128> pitch{};
-    for (int key = 0; key < 128; ++key) {
-        const auto k = static_cast<std::size_t>(key);
-        pitch[k] = key * 100.0 + tuning_[k % 12] - detune_[k] + wholeCentRounding;
-    }
+    std::array<double, 128> pitch = soundingKeyPitches(tuning_, detune_);
     fluid_synth_activate_key_tuning(synth_, tuningBank, tuningProgram, "VELQORA", pitch.data(), 1);
 }
 
@@ -150,15 +150,12 @@ KeyDetune measureKeyDetune(const std::string& soundFont, double sampleRate, int 
         return detune;
     }
     synth.setProgram(program, detune);
-    // Many programs bend their pitch in the attack; what is measured is the steady tone after it.
     const auto onset = static_cast<std::size_t>(sampleRate * steadyAfterSeconds);
+    const std::size_t frames = onset + static_cast<std::size_t>(sampleRate * steadySeconds);
     std::vector<float> left;
     std::vector<float> right;
     std::array<bool, 128> measured{};
     for (int key = lowestMeasuredKey; key <= highestMeasuredKey; ++key) {
-        // Low keys need more periods in the stretch for the meter to tell them apart.
-        const double seconds = key < 48 ? 0.4 : 0.25;
-        const std::size_t frames = onset + static_cast<std::size_t>(sampleRate * seconds);
         left.assign(frames, 0.0f);
         right.assign(frames, 0.0f);
         synth.noteOn(key, 100);
@@ -166,7 +163,8 @@ KeyDetune measureKeyDetune(const std::string& soundFont, double sampleRate, int 
         // Silenced at once, so that the next key sounds alone.
         synth.allSoundsOff();
         const double expected = tunedFrequency(key, 0.0);
-        const double hz = measurePitch(std::span<const float>(left).subspan(onset), sampleRate, expected);
+        const double hz =
+            measurePitch(std::span<const float>(left).subspan(onset), sampleRate, expected, searchedCents);
         if (hz > 0.0) {
             const double cents = centsBetween(hz, expected);
             if (std::abs(cents) <= largestBelievableDetune) {

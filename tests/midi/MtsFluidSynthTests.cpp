@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "midi/MtsMessages.h"
-#include "sound/SoundFontPath.h"
 #include "sound/SoundSynth.h"
 #include "support/PitchMeter.h"
+#include "support/TestSoundFonts.h"
 
 namespace velqora {
 namespace {
@@ -78,11 +78,9 @@ class Receiver {
         std::vector<float> right(left.size());
         fluid_synth_noteon(synth_, channel, key, 100);
         fluid_synth_write_float(synth_, static_cast<int>(left.size()), left.data(), 0, 1, right.data(), 0, 1);
-        fluid_synth_noteoff(synth_, channel, key);
-        std::vector<float> release(static_cast<std::size_t>(rate * 0.4));
-        std::vector<float> releaseRight(release.size());
-        fluid_synth_write_float(synth_, static_cast<int>(release.size()), release.data(), 0, 1,
-                                releaseRight.data(), 0, 1);
+        // Silenced at once rather than released: a plucked tone rings on for seconds after its
+        // release, and its partials would sound under the next key measured.
+        fluid_synth_all_sounds_off(synth_, channel);
         const auto steady = std::span<const float>(left).subspan(static_cast<std::size_t>(rate * 0.25));
         return measurePitch(steady, rate, nearHz, 120.0);
     }
@@ -132,11 +130,19 @@ struct HeardCase {
     std::vector<std::pair<int, double>> keys;  // key, the cents it should sound off equal temperament
 };
 
-TEST(MtsHeardByFluidSynth, EachFormRetunesTheKeysItShould) {
-    const std::string font = defaultSoundFontPath();
-    if (font.empty()) {
-        GTEST_SKIP() << "skipped: no General MIDI soundfont (timgm6mb-soundfont) installed";
+// Each test runs once a soundfont (testSoundFonts), named after it.
+class MtsHeardByFluidSynth : public testing::TestWithParam<test::TestSoundFont> {
+  protected:
+    void SetUp() override {
+        if (!test::isInstalled(GetParam())) {
+            GTEST_SKIP() << test::notInstalledLine(GetParam());
+        }
     }
+    const char* font() const { return GetParam().path; }
+};
+
+TEST_P(MtsHeardByFluidSynth, EachFormRetunesTheKeysItShould) {
+    const std::string font = this->font();
     const double a442 = 1200.0 * std::log2(442.0 / 440.0);  // +7.85 cents
     const std::array<int, 12> tuning = {0, -14, 0, 0, 80, 0, 0, 0, 0, 37, 0, -99};
     const std::array<int, 12> equal{};
@@ -223,7 +229,8 @@ TEST(MtsHeardByFluidSynth, EachFormRetunesTheKeysItShould) {
         if (c.program != 0) {
             receiver.selectTuningProgram(c.program);
         }
-        std::string line = std::string(c.what) + ": " + hex(sent.back(), 24) + " \u2192";
+        std::string line =
+            std::string(GetParam().name) + ", " + c.what + ": " + hex(sent.back(), 24) + " \u2192";
         for (std::size_t at = 0; at < c.keys.size(); ++at) {
             const auto [key, intended] = c.keys[at];
             const double expectedHz = untuned[at] * std::exp2(intended / 1200.0);
@@ -245,11 +252,8 @@ TEST(MtsHeardByFluidSynth, EachFormRetunesTheKeysItShould) {
 // FluidSynth answers a bulk dump request with a dump of its own but takes none. So the dump
 // is checked against its layout: the tuning goes in as single-note changes, which it takes,
 // and the frequency data of its answer must be those of the program's bulk dump.
-TEST(MtsHeardByFluidSynth, TheBulkDumpHoldsTheFrequenciesTheReceiversOwnDumpHolds) {
-    const std::string font = defaultSoundFontPath();
-    if (font.empty()) {
-        GTEST_SKIP() << "skipped: no General MIDI soundfont (timgm6mb-soundfont) installed";
-    }
+TEST_P(MtsHeardByFluidSynth, TheBulkDumpHoldsTheFrequenciesTheReceiversOwnDumpHolds) {
+    const std::string font = this->font();
     const std::array<int, 12> tuning = {0, -14, 0, 0, 80, 0, 0, 0, 0, 37, 0, -99};
     struct Case {
         int program;
@@ -279,6 +283,9 @@ TEST(MtsHeardByFluidSynth, TheBulkDumpHoldsTheFrequenciesTheReceiversOwnDumpHold
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachSoundFont, MtsHeardByFluidSynth, testing::ValuesIn(test::testSoundFonts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velqora

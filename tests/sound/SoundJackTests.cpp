@@ -46,7 +46,9 @@ std::size_t onsetOf(const std::vector<float>& sound, float threshold) {
 TEST_F(SoundJack, ATapIsHeardOnTheServerAtItsTunedPitch) {
     const QTemporaryDir cache;
     SoundService sound(nullptr, cache.path());
-    sound.setProgram(soundProgramIndex("Harpsichord"));
+    // A plucked program without vibrato: its steady tone has one pitch to measure (the harpsichord
+    // of some soundfonts beats between two strings for its first second).
+    sound.setProgram(soundProgramIndex("Sitar"));
     std::vector<int> cents(12, 0);
     cents[9] = 23;
     cents[2] = -41;
@@ -70,14 +72,14 @@ TEST_F(SoundJack, ATapIsHeardOnTheServerAtItsTunedPitch) {
         ASSERT_TRUE(test::eventually(
             [&] {
                 const std::vector<float> heard = capture_.recording();
-                return heard.size() > onsetOf(heard, 0.01f) + static_cast<std::size_t>(rate * 0.5);
+                return heard.size() > onsetOf(heard, 0.01f) + static_cast<std::size_t>(rate * 1.0);
             },
             10s));
         sound.noteOff(note);
         const std::vector<float> heard = capture_.recording();
         const std::size_t onset = onsetOf(heard, 0.01f);
         const auto steady = std::span<const float>(heard).subspan(
-            onset + static_cast<std::size_t>(rate * 0.25), static_cast<std::size_t>(rate * 0.25));
+            onset + static_cast<std::size_t>(rate * 0.5), static_cast<std::size_t>(rate * 0.4));
         const double expected = tunedFrequency(note, cents[static_cast<std::size_t>(note % 12)]);
         EXPECT_NEAR(centsBetween(measurePitch(steady, rate, expected), expected), 0.0, 1.0)
             << "note " << note;

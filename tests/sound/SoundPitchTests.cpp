@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "model/FactoryPresets.h"
 #include "model/ScalaImport.h"
-#include "sound/SoundFontPath.h"
 #include "sound/SoundPrograms.h"
 #include "sound/SoundSynth.h"
 #include "support/PitchMeter.h"
 #include "support/ScalaSamples.h"
+#include "support/TestSoundFonts.h"
 
 namespace velqora {
 namespace {
@@ -31,41 +35,59 @@ std::vector<float> renderFrames(SoundSynth& synth, std::size_t frames) {
     return left;
 }
 
-class SoundPitch : public testing::Test {
+// Each test runs once a soundfont (testSoundFonts), named after it.
+class SoundPitch : public testing::TestWithParam<test::TestSoundFont> {
   protected:
-    static void SetUpTestSuite() {
-        font_ = defaultSoundFontPath();
-        if (font_.empty()) {
-            return;
+    void SetUp() override {
+        const test::TestSoundFont& font = GetParam();
+        if (!test::isInstalled(font)) {
+            GTEST_SKIP() << test::notInstalledLine(font);
         }
         program_ = soundPrograms()[static_cast<std::size_t>(soundProgramIndex(steadyProgram))].program;
-        detune_ = measureKeyDetune(font_, rate, program_);
-    }
-
-    void SetUp() override {
-        if (font_.empty()) {
-            GTEST_SKIP() << "skipped: no General MIDI soundfont (timgm6mb-soundfont) installed";
+        // Measured once a soundfont, for all of its tests.
+        auto& detune = detunes_[std::string(font.name)];
+        if (!detune) {
+            detune = measureKeyDetune(font.path, rate, program_);
         }
-        synth_ = std::make_unique<SoundSynth>(rate, font_);
+        synth_ = std::make_unique<SoundSynth>(rate, font.path);
         ASSERT_TRUE(synth_->isReady());
-        synth_->setProgram(program_, detune_);
+        synth_->setProgram(program_, *detune);
     }
 
-    // The pitch of `note` held for 0.55 s, measured after its attack, in cents from `expectedHz`.
+    // The pitch of `note` held for a second, measured on the tone it settles on (from half a
+    // second on), in cents from `expectedHz`.
     double heardCents(int note, double expectedHz) {
         synth_->noteOn(note, 100);
-        const std::vector<float> sound = renderFrames(*synth_, static_cast<std::size_t>(rate * 0.55));
+        const std::vector<float> sound = renderFrames(*synth_, static_cast<std::size_t>(rate * 1.0));
         synth_->noteOff(note);
-        renderFrames(*synth_, static_cast<std::size_t>(rate * 0.3));
-        const auto steady = std::span<const float>(sound).subspan(static_cast<std::size_t>(rate * 0.25));
+        // Silenced at once, so that the next note sounds alone.
+        synth_->allSoundsOff();
+        const auto steady = std::span<const float>(sound).subspan(static_cast<std::size_t>(rate * 0.5));
         return centsBetween(measurePitch(steady, rate, expectedHz), expectedHz);
     }
 
-    static inline std::string font_;
-    static inline int program_ = 0;
-    static inline KeyDetune detune_{};
+    // The largest distance from the tuned pitch heard in a test, printed with the soundfont's name.
+    struct Worst {
+        double cents = 0.0;
+        int notes = 0;
+        void add(double off) {
+            cents = std::max(cents, std::abs(off));
+            ++notes;
+        }
+        void print(const char* what) const {
+            std::printf("%s, %s: %d notes, the farthest %.2f \u00A2 from its tuned pitch\n",
+                        std::string(GetParam().name).c_str(), what, notes, cents);
+        }
+    } worst_;
+
+    static inline std::map<std::string, std::optional<KeyDetune>> detunes_;
+    int program_ = 0;
     std::unique_ptr<SoundSynth> synth_;
 };
+
+std::string soundFontName(const testing::TestParamInfo<test::TestSoundFont>& info) {
+    return std::string(info.param.name);
+}
 
 TEST(PitchMeter, FindsTheFrequencyOfSyntheticTones) {
     struct Case {
@@ -90,19 +112,21 @@ TEST(PitchMeter, FindsTheFrequencyOfSyntheticTones) {
     EXPECT_EQ(measurePitch(std::vector<float>(4800, 0.0f), rate, 440.0), 0.0);
 }
 
-TEST_F(SoundPitch, EveryFactoryPresetSoundsEachNoteAtItsTunedPitch) {
+TEST_P(SoundPitch, EveryFactoryPresetSoundsEachNoteAtItsTunedPitch) {
     for (const TuningPreset& preset : factoryPresets()) {
         ASSERT_EQ(preset.cents.size(), 12u);
         synth_->setTuning(std::span<const int, 12>(preset.cents.data(), 12));
         for (int note = 60; note <= 71; ++note) {
             const int cents = preset.cents[static_cast<std::size_t>(note - 60)];
-            EXPECT_NEAR(heardCents(note, tunedFrequency(note, cents)), 0.0, 1.0)
-                << preset.name << ", note " << note << " at " << cents << " ¢";
+            const double off = heardCents(note, tunedFrequency(note, cents));
+            EXPECT_NEAR(off, 0.0, 1.0) << preset.name << ", note " << note << " at " << cents << " ¢";
+            worst_.add(off);
         }
     }
+    worst_.print("every factory preset, C4 … B4");
 }
 
-TEST_F(SoundPitch, AnImportedScalaFileSoundsAtItsPitchesInEveryOctave) {
+TEST_P(SoundPitch, AnImportedScalaFileSoundsAtItsPitchesInEveryOctave) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::filesystem::path scl = dir.filePath(QStringLiteral("meanquar.scl")).toStdString();
@@ -114,29 +138,51 @@ TEST_F(SoundPitch, AnImportedScalaFileSoundsAtItsPitchesInEveryOctave) {
     synth_->setTuning(std::span<const int, 12>(values.data(), 12));
     for (int note = 48; note <= 84; note += 5) {
         const int cents = values[static_cast<std::size_t>(note % 12)];
-        EXPECT_NEAR(heardCents(note, tunedFrequency(note, cents)), 0.0, 1.0) << "note " << note;
+        const double off = heardCents(note, tunedFrequency(note, cents));
+        EXPECT_NEAR(off, 0.0, 1.0) << "note " << note;
+        worst_.add(off);
     }
+    worst_.print("meanquar.scl, C3 … C6");
 }
 
-TEST_F(SoundPitch, ARetuneWhileANoteSoundsTakesEffectWithinOnePeriod) {
+// FluidSynth plays the sample of the key nearest the pitch a key is given, so a key tuned half a
+// semitone or more away sounds its neighbour's recording, with the neighbour's detune. The keys
+// beside a change of sample (G5 and G sharp 5 in TimGM6mb, E4 and G4 in FluidR3) show it.
+TEST_P(SoundPitch, AKeyTunedPastTheMiddleOfItsSemitoneSoundsAtItsPitchThroughItsNeighboursSample) {
+    std::array<int, 12> tuning{};
+    tuning[3] = 50;   // D sharp up to the middle
+    tuning[4] = -50;  // E down to it
+    tuning[7] = 50;
+    tuning[8] = -60;
+    synth_->setTuning(tuning);
+    for (const int note : {55, 56, 63, 64, 67, 68, 75, 76, 79, 80}) {
+        const int cents = tuning[static_cast<std::size_t>(note % 12)];
+        const double off = heardCents(note, tunedFrequency(note, cents));
+        EXPECT_NEAR(off, 0.0, 1.0) << "note " << note << " at " << cents << " \u00A2";
+        worst_.add(off);
+    }
+    worst_.print("keys at the middle of their semitone");
+}
+
+TEST_P(SoundPitch, ARetuneWhileANoteSoundsTakesEffectWithinOnePeriod) {
     const int note = 69;
     const std::array<int, 12> before{};
     std::array<int, 12> after{};
     after[9] = -31;
     synth_->setTuning(before);
     synth_->noteOn(note, 100);
-    const std::vector<float> first = renderFrames(*synth_, static_cast<std::size_t>(rate * 0.5));
-    const auto steady = std::span<const float>(first).subspan(static_cast<std::size_t>(rate * 0.25));
+    const std::vector<float> first = renderFrames(*synth_, static_cast<std::size_t>(rate * 1.0));
+    const auto steady = std::span<const float>(first).subspan(static_cast<std::size_t>(rate * 0.5));
     EXPECT_NEAR(centsBetween(measurePitch(steady, rate, 440.0), 440.0), 0.0, 1.0);
 
     synth_->setTuning(after);
     renderFrames(*synth_, period);  // the period in which the change arrives
-    const std::vector<float> next = renderFrames(*synth_, static_cast<std::size_t>(rate * 0.2));
+    const std::vector<float> next = renderFrames(*synth_, static_cast<std::size_t>(rate * 0.4));
     const double retuned = tunedFrequency(note, -31);
     EXPECT_NEAR(centsBetween(measurePitch(next, rate, retuned), retuned), 0.0, 1.0);
 }
 
-TEST_F(SoundPitch, EveryProgramOfThePickerLoadsAndSounds) {
+TEST_P(SoundPitch, EveryProgramOfThePickerLoadsAndSounds) {
     for (const SoundProgram& program : soundPrograms()) {
         synth_->setProgram(program.program, KeyDetune{});
         synth_->noteOn(64, 100);
@@ -146,6 +192,8 @@ TEST_F(SoundPitch, EveryProgramOfThePickerLoadsAndSounds) {
         EXPECT_GT(rmsLevel(sound), 0.005) << program.name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachSoundFont, SoundPitch, testing::ValuesIn(test::testSoundFonts), soundFontName);
 
 }  // namespace
 }  // namespace velqora

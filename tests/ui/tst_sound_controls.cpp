@@ -83,14 +83,16 @@ class SoundControlsTest : public QObject {
         return capture->recording();
     }
 
+    // The pitch of the tone a note settles on, from half a second after its onset: many programs
+    // bend their pitch in the attack, and the sound is tuned to the steady tone.
     double pitchAfterOnset(const std::vector<float>& heard, double expectedHz) const {
         const double rate = capture->sampleRate();
         const std::size_t onset = firstLoud(heard);
-        if (onset + static_cast<std::size_t>(rate * 0.45) > heard.size()) {
+        if (onset + static_cast<std::size_t>(rate * 0.9) > heard.size()) {
             return 0.0;
         }
         const auto steady = std::span<const float>(heard).subspan(
-            onset + static_cast<std::size_t>(rate * 0.25), static_cast<std::size_t>(rate * 0.2));
+            onset + static_cast<std::size_t>(rate * 0.5), static_cast<std::size_t>(rate * 0.4));
         return measurePitch(steady, rate, expectedHz);
     }
 
@@ -118,7 +120,8 @@ class SoundControlsTest : public QObject {
         // MIDI through the test server, so that the controller test finds "VELQORA:MIDI IN".
         editor = makeEditor(dataDir, nullptr, Midi::Jack);
         // A tuning whose every pitch class is off equal temperament, some sharp, some flat.
-        editor->setTuning(TuningState{.values = {0, 14, -31, 45, -12, 7, -50, 22, -3, 33, -18, 9},
+        // F is at the middle of its semitone, where the sound plays F sharp's recording.
+        editor->setTuning(TuningState{.values = {0, 14, -31, 45, -12, 50, -50, 22, -3, 33, -18, 9},
                                       .root = 2,
                                       .customName = {},
                                       .selectedPreset = -1});
@@ -163,7 +166,7 @@ class SoundControlsTest : public QObject {
         turnOn();
         LivePianoKeyboard* keys = keyboard();
         const QPoint a = keys->keyRect(9).center().toPoint();
-        const std::vector<float> heard = record([&] { QTest::mousePress(keys, Qt::LeftButton, {}, a); }, 0.5);
+        const std::vector<float> heard = record([&] { QTest::mousePress(keys, Qt::LeftButton, {}, a); }, 1.0);
         QTest::mouseRelease(keys, Qt::LeftButton, {}, a);
         const double expected = tunedFrequency(69, 33);
         QVERIFY2(std::abs(centsBetween(pitchAfterOnset(heard, expected), expected)) <= 1.0, "A at +33 ¢");
@@ -188,12 +191,12 @@ class SoundControlsTest : public QObject {
         const int marked = keys->markedNote();
         const std::uint64_t sentBefore = editor->midi().messagesSent();
         // J is B, K is the C above.
-        const std::vector<float> heard = record([&] { QTest::keyPress(keys, Qt::Key_J); }, 0.5);
+        const std::vector<float> heard = record([&] { QTest::keyPress(keys, Qt::Key_J); }, 1.0);
         QVERIFY(builtInSound(*editor).keys.isSounding(71));
         QTest::keyRelease(keys, Qt::Key_J);
         const double expected = tunedFrequency(71, 9);
         QVERIFY2(std::abs(centsBetween(pitchAfterOnset(heard, expected), expected)) <= 1.0, "B at +9 ¢");
-        const std::vector<float> octave = record([&] { QTest::keyPress(keys, Qt::Key_K); }, 0.5);
+        const std::vector<float> octave = record([&] { QTest::keyPress(keys, Qt::Key_K); }, 1.0);
         QTest::keyRelease(keys, Qt::Key_K);
         const double high = tunedFrequency(72, 0);
         QVERIFY2(std::abs(centsBetween(pitchAfterOnset(octave, high), high)) <= 1.0, "C′");
@@ -213,10 +216,10 @@ class SoundControlsTest : public QObject {
         QVERIFY(sounding.isSounding(67));
         // The editor's slider moves; the note follows it.
         editor->noteEditorSliderMoved(-40);
-        const std::vector<float> later = record([] {}, 0.5);
+        const std::vector<float> later = record([] {}, 1.0);
         const double rate = capture->sampleRate();
         const auto steady =
-            std::span<const float>(later).subspan(later.size() - static_cast<std::size_t>(rate * 0.2));
+            std::span<const float>(later).subspan(later.size() - static_cast<std::size_t>(rate * 0.4));
         const double expected = tunedFrequency(67, -40);
         QVERIFY2(std::abs(centsBetween(measurePitch(steady, rate, expected), expected)) <= 1.0, "G at −40 ¢");
         QVERIFY(sounding.isSounding(67));
@@ -230,14 +233,15 @@ class SoundControlsTest : public QObject {
         // "MIDI IN" takes connections once the sound listens.
         QVERIFY(QTest::qWaitFor([&] { return controller.connectTo("VELQORA:MIDI IN"); }, 10000));
         QVERIFY(QTest::qWaitFor([&] { return controller.connected(); }, 10000));
-        for (const std::uint8_t key : {52, 88}) {  // E two octaves apart, both at −12 ¢
-            const std::vector<float> heard = record([&] { controller.play({{0x90, key, 90}}); }, 0.5);
+        // E two octaves apart, both at −12 ¢, and F4 at +50 ¢.
+        for (const auto& [key, cents] : {std::pair<std::uint8_t, int>{52, -12}, {88, -12}, {65, 50}}) {
+            const std::vector<float> heard = record([&] { controller.play({{0x90, key, 90}}); }, 1.0);
             controller.play({{0x80, key, 0}});
             QVERIFY(QTest::qWaitFor([&] { return controller.sent(); }));
-            const double expected = tunedFrequency(key, -12);
+            const double expected = tunedFrequency(key, cents);
             QVERIFY2(std::abs(centsBetween(pitchAfterOnset(heard, expected), expected)) <= 1.0,
                      qPrintable(QStringLiteral("key %1").arg(key)));
-            QVERIFY(QTest::qWaitFor([&] { return keyboard()->focusedNote() == 4; }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return keyboard()->focusedNote() == key % 12; }, 10000));
         }
         // Nothing a controller plays is sent on.
         QCOMPARE(editor->midi().messagesSent(), std::uint64_t{0});
@@ -260,10 +264,10 @@ class SoundControlsTest : public QObject {
         // Dragged to −20 ¢: the sounding note follows.
         d->setSliderPosition(-20);
         QCOMPARE(editor->values()[2], -20);
-        const std::vector<float> later = record([] {}, 0.5);
+        const std::vector<float> later = record([] {}, 1.0);
         const double rate = capture->sampleRate();
         const auto steady =
-            std::span<const float>(later).subspan(later.size() - static_cast<std::size_t>(rate * 0.2));
+            std::span<const float>(later).subspan(later.size() - static_cast<std::size_t>(rate * 0.4));
         const double expected = tunedFrequency(62, -20);
         QVERIFY2(std::abs(centsBetween(measurePitch(steady, rate, expected), expected)) <= 1.0, "D at −20 ¢");
         QTest::mouseRelease(d, Qt::LeftButton, {}, handle);

@@ -131,7 +131,7 @@ TEST_F(SoundOnAlsa, AKeyIsHeardFromTheLoopbackAtItsTunedPitchAndStopsOnRelease) 
 
     const std::size_t pressed = capture.framesRecorded();
     sound.noteOn(note, 100);
-    const std::size_t heldFor = rate * 11 / 20;
+    const std::size_t heldFor = rate;
     ASSERT_TRUE(test::eventually(
         [&] {
             const std::vector<float> heard = capture.recording();
@@ -144,8 +144,9 @@ TEST_F(SoundOnAlsa, AKeyIsHeardFromTheLoopbackAtItsTunedPitchAndStopsOnRelease) 
 
     const std::vector<float> heard = capture.recording();
     const std::size_t onset = onsetOf(heard, pressed, 0.01f);
-    const std::size_t steadyFrom = onset + rate / 4;
-    const std::size_t steadyFrames = rate / 4;
+    // The tone the note settles on, after the attack's bend.
+    const std::size_t steadyFrom = onset + rate / 2;
+    const std::size_t steadyFrames = rate * 2 / 5;
     for (const std::size_t overrun : capture.overruns()) {
         ASSERT_FALSE(overrun >= onset && overrun <= steadyFrom + steadyFrames)
             << "the capture lost frames while the note sounded";
