@@ -33,7 +33,9 @@ QJsonObject identityOf(const QString& soundFont) {
     }
     return {{QStringLiteral("path"), info.absoluteFilePath()},
             {QStringLiteral("size"), info.size()},
-            {QStringLiteral("modified"), info.lastModified().toMSecsSinceEpoch()}};
+            {QStringLiteral("modified"), info.lastModified().toMSecsSinceEpoch()},
+            // Detunes measured another way are measured again.
+            {QStringLiteral("measured"), keyDetuneMeasure}};
 }
 
 QJsonObject readObject(const QString& file) {

@@ -66,6 +66,9 @@ class SoundSynth {
     int program_ = 0;
 };
 
+// Names the way measureKeyDetune measures, so that a detune kept from another way is not used.
+inline constexpr int keyDetuneMeasure = 2;
+
 // Plays every key of `program` untuned on a synthesizer of its own and measures how far each
 // sounds from equal temperament. Takes a few tenths of a second: never on the UI thread.
 KeyDetune measureKeyDetune(const std::string& soundFont, double sampleRate, int program);
