@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -102,6 +103,7 @@ struct Rig {
     std::filesystem::path vmpkHome;
     int vmpkX = 0;
     int vmpkY = 0;
+    int vmpkWidth = 0;
     int spanSeconds = 30;
 };
 Rig rig;
@@ -178,6 +180,8 @@ ChildProcess* vmpk() {
             rig.vmpkX = *x;
         } else if (const auto y = valueAfter("Absolute upper-left Y:")) {
             rig.vmpkY = *y;
+        } else if (const auto width = valueAfter("Width:")) {
+            rig.vmpkWidth = *width;
         }
     }
     return rig.vmpk.get();
@@ -185,10 +189,12 @@ ChildProcess* vmpk() {
 
 // Points in VMPK's window (fresh settings, Debian's vmpk 0.8), from its client window's
 // top left: two white keys, the second two keys up from the first, in the keyboard and
-// the pitch bender's handle in its toolbar.
+// the pitch bender's handle in its toolbar. The bender ends its toolbar, so its handle (at
+// rest in the middle) lies a fixed distance from the window's right edge, however wide the
+// toolbar's fonts make the window: a press beside the handle moves nothing when dragged.
 struct VmpkPoints {
     static constexpr int keyAX = 300, keyBX = 340, keyY = 166;
-    static constexpr int benderX = 944, benderY = 82, benderSwing = 30;
+    static constexpr int benderFromRight = 68, benderY = 82, benderSwing = 30;
 };
 
 void xdotool(std::vector<std::string> arguments) {
@@ -340,6 +346,7 @@ void BM_SliderDrag(benchmark::State& state) {
             return;
         }
         pause(500);
+        app->ask("paints");
         Span span(app->pid(), platform == Xcb ? rig.xserver : -1);
         if (platform == Xcb) {
             xDrag(geometry[0] + geometry[2] / 2, geometry[1] + geometry[3] / 2, geometry[6] / 3, dragMoves,
@@ -352,6 +359,10 @@ void BM_SliderDrag(benchmark::State& state) {
         pause(easeTailMs);
         span.end();
         state.SetIterationTime(span.wall());
+        // What the drag repainted: pixels in all, then per widget class (events:pixels).
+        const std::string painted = app->ask("paints");
+        std::fprintf(stderr, "%s painted: %s\n", name.c_str(), painted.c_str());
+        state.counters["painted_px_per_move"] = static_cast<double>(std::atoll(painted.c_str())) / dragMoves;
         app->ask("close-editor");
         app->ask("support out");
         state.counters["moves_per_s"] = dragMoves / span.wall();
@@ -362,8 +373,8 @@ void BM_SliderDrag(benchmark::State& state) {
         if (ChildProcess* peer = platform == Xcb ? vmpk() : nullptr) {
             pause(500);
             Span peerSpan(peer->pid(), rig.xserver);
-            xDrag(rig.vmpkX + VmpkPoints::benderX, rig.vmpkY + VmpkPoints::benderY, VmpkPoints::benderSwing,
-                  dragMoves, dragIntervalMs);
+            xDrag(rig.vmpkX + rig.vmpkWidth - VmpkPoints::benderFromRight, rig.vmpkY + VmpkPoints::benderY,
+                  VmpkPoints::benderSwing, dragMoves, dragIntervalMs);
             pause(easeTailMs);
             peerSpan.end();
             state.counters["vmpk_cpu_percent"] = 100.0 * peerSpan.cpu() / peerSpan.wall();

@@ -384,19 +384,36 @@ void KeyboardPainter::paint(QPainter& painter, const KeyboardScene& scene, const
     drawParts(painter, frame_);
     for (int note : whiteNotes) {
         if (dirty.intersects(keyPaintBounds(note, scene.width))) {
-            paintKey(painter, note, scene);
+            paintKey(painter, note, scene, dirty);
         }
     }
     for (int note : blackNotes) {
         if (dirty.intersects(keyPaintBounds(note, scene.width))) {
-            paintKey(painter, note, scene);
+            paintKey(painter, note, scene, dirty);
         }
     }
     drawParts(painter, overlay_);
     painter.restore();
 }
 
-void KeyboardPainter::paintKey(QPainter& painter, int note, const KeyboardScene& scene) {
+const QStaticText& KeyboardPainter::centsText(const QString& text, bool black) {
+    QHash<QString, QStaticText>& texts = centsTexts_[black ? 1 : 0];
+    if (const auto found = texts.constFind(text); found != texts.cend()) {
+        return *found;
+    }
+    // Two hundred values a kind at most, unless the texts' form changes; never without bound.
+    if (texts.size() >= 1024) {
+        texts.clear();
+    }
+    QStaticText laidOut;
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setText(text);
+    laidOut.prepare(QTransform(), black ? blackCentsFont_ : whiteCentsFont_);
+    return *texts.insert(text, laidOut);
+}
+
+void KeyboardPainter::paintKey(QPainter& painter, int note, const KeyboardScene& scene,
+                               const QRegion& dirty) {
     const auto index = static_cast<size_t>(note);
     const int cents = scene.cents[index];
     const KeyAppearance look = animatedKeyAppearance(note, cents, scene.root, scene.focusAmount[index]);
@@ -430,28 +447,30 @@ void KeyboardPainter::paintKey(QPainter& painter, int note, const KeyboardScene&
         painter.strokePath(continuousRoundedRect(inner, 2), marker);
     }
 
-    // The label column, stacked up from the bottom inset: cents, name, root dot.
-    Label& label = centsLabels_[index];
-    if (!label.valid || label.cents != cents) {
-        label.text.setTextFormat(Qt::PlainText);
-        label.text.setText(look.centsText);
-        label.text.prepare(QTransform(), look.black ? blackCentsFont_ : whiteCentsFont_);
-        label.cents = cents;
-        label.valid = true;
-    }
+    // The label column, stacked up from the bottom inset: cents, name, root dot. A line the
+    // repaint does not reach is not drawn (a drag repaints the cents line alone).
+    const QStaticText& label = centsText(look.centsText, look.black);
     const QStaticText& name = names_[index];
     const qreal centre = at.x() + shapes.size.width() / 2;
     const qreal centsHeight = look.black ? blackCentsHeight_ : whiteCentsHeight_;
     const qreal nameHeight = look.black ? blackNameHeight_ : whiteNameHeight_;
     const qreal centsTop = at.y() + shapes.size.height() - style.labelInset - centsHeight;
     const qreal nameTop = centsTop - labelSpacing - nameHeight;
+    // With a margin for glyphs that reach past their line, as the cents line's bounds have.
+    const auto reached = [&dirty, &rect](qreal top, qreal height) {
+        return dirty.intersects(QRectF(rect.left(), top - 3, rect.width(), height + 6).toAlignedRect());
+    };
 
-    painter.setFont(look.black ? blackCentsFont_ : whiteCentsFont_);
-    painter.setPen(look.centsColor);
-    painter.drawStaticText(QPointF(centre - label.text.size().width() / 2, centsTop), label.text);
-    painter.setFont(look.black ? blackNameFont_ : whiteNameFont_);
-    painter.setPen(look.nameColor);
-    painter.drawStaticText(QPointF(centre - name.size().width() / 2, nameTop), name);
+    if (reached(centsTop, centsHeight)) {
+        painter.setFont(look.black ? blackCentsFont_ : whiteCentsFont_);
+        painter.setPen(look.centsColor);
+        painter.drawStaticText(QPointF(centre - label.size().width() / 2, centsTop), label);
+    }
+    if (reached(nameTop, nameHeight)) {
+        painter.setFont(look.black ? blackNameFont_ : whiteNameFont_);
+        painter.setPen(look.nameColor);
+        painter.drawStaticText(QPointF(centre - name.size().width() / 2, nameTop), name);
+    }
     painter.setPen(Qt::NoPen);
 
     if (look.rootDot) {

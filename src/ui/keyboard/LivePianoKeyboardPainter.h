@@ -87,12 +87,6 @@ class KeyboardPainter {
         QPointF origin;  // on a whole device pixel
     };
 
-    struct Label {
-        QStaticText text;
-        int cents = 0;
-        bool valid = false;
-    };
-
     void prepare(qreal width, qreal devicePixelRatio);
     void makeKindShapes(KindShapes& shapes, QSizeF size, bool black);
     const CachedFace& face(int note, Face face);
@@ -105,7 +99,8 @@ class KeyboardPainter {
     };
     static std::vector<ImagePart> cut(const QImage& whole, const QRegion& parts);
     void drawParts(QPainter& painter, const std::vector<ImagePart>& parts) const;
-    void paintKey(QPainter& painter, int note, const KeyboardScene& scene);
+    void paintKey(QPainter& painter, int note, const KeyboardScene& scene, const QRegion& dirty);
+    const QStaticText& centsText(const QString& text, bool black);
     void forgetUnusedFaces(const KeyboardScene& scene);
     QPointF snapped(QPointF point) const;
 
@@ -125,7 +120,9 @@ class KeyboardPainter {
     QFont whiteNameFont_, blackNameFont_, whiteCentsFont_, blackCentsFont_;
     qreal whiteNameHeight_ = 0, blackNameHeight_ = 0, whiteCentsHeight_ = 0, blackCentsHeight_ = 0;
     std::array<QStaticText, 12> names_;
-    std::array<Label, 12> centsLabels_;
+    // The cents texts laid out, by kind (white, black) and text: a drag goes through the same
+    // values again and again, and laying a text out costs more than drawing it.
+    std::array<QHash<QString, QStaticText>, 2> centsTexts_;
 };
 
 }  // namespace velqora::keyboard
