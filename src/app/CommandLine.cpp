@@ -176,12 +176,11 @@ bool parsed(QCommandLineParser& parser, const Options& options, const QStringLis
 void printHelp(const QCommandLineParser& parser) {
     QString text = parser.helpText();
     const qsizetype usageEnd = text.indexOf(u'\n');
-    text.replace(
-        0, usageEnd < 0 ? 0 : usageEnd,
-        QStringLiteral("Usage: %1 [FILE.scl [FILE.kbm]]\n"
-                       "       %1 --send SOURCE --to NAME [options]\n"
-                       "       %1 --list-destinations | --list-presets")
-            .arg(QString::fromLatin1(programName)));
+    text.replace(0, usageEnd < 0 ? 0 : usageEnd,
+                 QStringLiteral("Usage: %1 [FILE.scl [FILE.kbm]]\n"
+                                "       %1 --send SOURCE --to NAME [options]\n"
+                                "       %1 --list-destinations | --list-presets")
+                     .arg(QString::fromLatin1(programName)));
     text += QStringLiteral(
                 "\nExit codes:\n"
                 "  0  done: the window closed, or the request was carried out\n"
@@ -303,8 +302,21 @@ Tuning presetTuning(const Library& library, const QString& source) {
     if (const LibraryTuning* tuning = libraryTuningNamed(name)) {
         presets.push_back(tuning->preset);
     }
-    const auto found = std::find_if(presets.begin(), presets.end(),
-                                    [&name](const TuningPreset& preset) { return preset.name == name; });
+    auto found = std::find_if(presets.begin(), presets.end(),
+                              [&name](const TuningPreset& preset) { return preset.name == name; });
+    // Named in another case ("bayati"): taken when exactly one preset has that name in any case.
+    if (found == presets.end()) {
+        const auto sameInAnyCase = [&source](const TuningPreset& preset) {
+            return QString::fromStdString(preset.name).compare(source, Qt::CaseInsensitive) == 0;
+        };
+        found = std::find_if(presets.begin(), presets.end(), sameInAnyCase);
+        if (found != presets.end() &&
+            std::find_if(found + 1, presets.end(), sameInAnyCase) != presets.end()) {
+            return {{},
+                    QStringLiteral("\"%1\" names more than one preset in another case; give its exact name")
+                        .arg(source)};
+        }
+    }
     if (found == presets.end() && looksLikeAFile(source)) {
         return {{},
                 QStringLiteral("\"%1\" is not a Scala scale (.scl) and no preset has that name").arg(source)};
@@ -327,6 +339,17 @@ Tuning scalaTuning(const Library& library, const QString& scl, const std::option
     return {std::move(result.tuning->values), {}, result.tuning->description};
 }
 
+// The program's own spelling of an instrument named in any case ("nautilus" is "Nautilus");
+// a name that matches none is left as given, to be refused with the list of the others.
+QString instrumentNamed(const QString& given) {
+    for (const char* name : instrumentNames) {
+        if (given.compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0) {
+            return QString::fromUtf8(name);
+        }
+    }
+    return given;
+}
+
 // The MIDI Tuning Standard's options as given, into `settings`; the reason they cannot be
 // taken, or empty.
 QString mtsSettingsFrom(const QCommandLineParser& parser, const Options& options,
@@ -341,8 +364,9 @@ QString mtsSettingsFrom(const QCommandLineParser& parser, const Options& options
         }
         return {};
     }
+    // Named in any case, as --device takes ALL and --instrument nautilus.
     const QString format = parser.value(options.mtsFormat);
-    if (!mtsFormatNamed(format.toStdString(), settings.format)) {
+    if (!mtsFormatNamed(format.trimmed().toLower().toStdString(), settings.format)) {
         return QStringLiteral("--mts-format takes scale2, scale1, note or bulk, not \"%1\"").arg(format);
     }
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
@@ -374,6 +398,17 @@ QString mtsSettingsFrom(const QCommandLineParser& parser, const Options& options
             .arg(parser.value(options.a4));
     }
     settings.a4 = hz;
+    // The scale/octave forms carry no tuning program and no pitch: A4 is only their reference.
+    if (settings.format == MtsFormat::octave2Byte || settings.format == MtsFormat::octave1Byte) {
+        for (const QCommandLineOption* detail : {&options.program, &options.a4}) {
+            if (parser.isSet(*detail)) {
+                return QStringLiteral("--%1 goes with --mts-format note or bulk, not %2")
+                    .arg(detail->names().first(),
+                         QString::fromLatin1(mtsFormatName(settings.format).data(),
+                                             qsizetype(mtsFormatName(settings.format).size())));
+            }
+        }
+    }
     return {};
 }
 
@@ -382,7 +417,7 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
         return fail(exit_code::badArguments,
                     QStringLiteral("--send needs --to NAME (see --list-destinations)"));
     }
-    const QString instrument = parser.value(options.instrument);
+    const QString instrument = instrumentNamed(parser.value(options.instrument));
     if (!isSupportedInstrument(instrument.toStdString())) {
         return fail(exit_code::failed, QStringLiteral("unsupported instrument \"%1\" (choose one of %2)")
                                            .arg(instrument, options.supportedInstruments));
@@ -398,7 +433,7 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
     bool fits = false;
     const int slot = slotText.toInt(&fits);
     if (!fits || slot < 0 || slot > largestSlot) {
-        return fail(exit_code::failed,
+        return fail(exit_code::badArguments,
                     QStringLiteral("slot %1 is out of range (0 to %2)").arg(slotText).arg(largestSlot));
     }
     bool isNumber = false;

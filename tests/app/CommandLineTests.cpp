@@ -198,6 +198,18 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
          "Kronos 2",
          7,
          bayati},
+        {"names in another case: the one preset and instrument they can mean",
+         true,
+         {"--send", "studio ⅱ", "--instrument", "nautilus", "--slot", "3"},
+         "Nautilus",
+         3,
+         studio},
+        {"a built-in preset in capitals",
+         false,
+         {"--send", "BAYATI", "--instrument=KRONOS 2"},
+         "Kronos 2",
+         0,
+         bayati},
         {"a .scl on the window's root, C",
          false,
          {"--send", scalaFile("studio.scl", twelveNoteScale)},
@@ -263,6 +275,8 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
         {{"--mts-format=bulk", "--device=all", "--program=127", "--a4=400"},
          {MtsFormat::bulkDump, 0x7F, 127, 400.0}},
         {{"--mts-format", "scale2", "--device", "126"}, {MtsFormat::octave2Byte, 126}},
+        {{"--mts-format", "BULK", "--device", "ALL", "--program", "3"}, {MtsFormat::bulkDump, 0x7F, 3}},
+        {{"--mts-format=Note"}, {MtsFormat::singleNote}},
     };
     for (const MtsCase& c : forms) {
         SCOPED_TRACE(c.options.join(u' ').toStdString());
@@ -391,7 +405,8 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
     JackReceiver receiver("cli-refusals");
     ASSERT_TRUE(receiver.isOpen()) << "no JACK test server";
     const QString to = QString::fromStdString(receiver.portName());
-    writeLibrary({TuningPreset{newPresetId(), "Mine", "Custom", 0, std::vector<int>(12, 5)}});
+    writeLibrary({TuningPreset{newPresetId(), "Mine", "Custom", 0, std::vector<int>(12, 5)},
+                  TuningPreset{newPresetId(), "MINE", "Custom", 0, std::vector<int>(12, 7)}});
     const QString missing =
         QString::fromStdString((std::filesystem::path(home.path().toStdString()) / "gone.scl").string());
     const QString seven = scalaFile("seven.scl", sevenNoteScale);
@@ -404,16 +419,22 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
     const Case cases[] = {
         {{"--send", "Mine", "--to", "nowhere:in"}, 1, "velqora: no MIDI destination named \"nowhere:in\""},
         {{"--send", "Yours", "--to", to}, 1, "velqora: no preset named \"Yours\" in the library"},
+        {{"--send", "mine", "--to", to},
+         1,
+         "velqora: \"mine\" names more than one preset in another case; give its exact name"},
         {{"--send", "Mine", "--to", to, "--instrument", "Kronos"},
          1,
          "velqora: unsupported instrument \"Kronos\""},
-        {{"--send", "Mine", "--to", to, "--instrument", "kronos 3"},
+        {{"--send", "Mine", "--to", to, "--instrument", "kronos"},
          1,
-         "velqora: unsupported instrument \"kronos 3\""},
-        {{"--send", "Mine", "--to", to, "--slot", "16"}, 1, "velqora: slot 16 is out of range (0 to 15)"},
-        {{"--send", "Mine", "--to", to, "--slot", "-1"}, 1, "velqora: slot -1 is out of range (0 to 15)"},
+         "velqora: unsupported instrument \"Kronos\""},
+        {{"--send", "Mine", "--to", to, "--instrument", "Kronos 4"},
+         1,
+         "velqora: unsupported instrument \"Kronos 4\""},
+        {{"--send", "Mine", "--to", to, "--slot", "16"}, 2, "velqora: slot 16 is out of range (0 to 15)"},
+        {{"--send", "Mine", "--to", to, "--slot", "-1"}, 2, "velqora: slot -1 is out of range (0 to 15)"},
         {{"--send", "Mine", "--to", to, "--slot", "99999999999"},
-         1,
+         2,
          "velqora: slot 99999999999 is out of range (0 to 15)"},
         {{"--send", "Mine", "--to", to, "--slot", "two"},
          2,
@@ -447,6 +468,14 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
         {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--program", "128"},
          2,
          "velqora: --program takes a number from 0 to 127, not \"128\""},
+        // The scale/octave forms have no tuning program and no A4 of their own.
+        {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--program", "5"},
+         2,
+         "velqora: --program goes with --mts-format note or bulk, not scale2"},
+        {{"--send", "Mine", "--to", to, "--instrument", "midi tuning standard", "--mts-format", "SCALE1",
+          "--a4", "442"},
+         2,
+         "velqora: --a4 goes with --mts-format note or bulk, not scale1"},
         {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--a4", "399.9"},
          2,
          "velqora: --a4 takes a frequency from 400 to 480 Hz, not \"399.9\""},
