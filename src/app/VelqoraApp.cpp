@@ -72,7 +72,7 @@ VelqoraStartupView* VelqoraApp::openWindow() {
     // The window comes back where and as large as it was left, on the splash or not as the
     // user chose; the rest of the session is put back by the main content.
     StartupOptions options = windowOptions_;
-    FileRead<nlohmann::json> session;
+    SessionRead session;
     if (const auto file = windowOptions_.environment().sessionFile) {
         session = readSessionFile(*file);
         options.showSplash =

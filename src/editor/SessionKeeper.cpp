@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "editor/SessionNotices.h"
 #include "model/SessionFile.h"
 #include "model/TuningFiles.h"
 
@@ -19,24 +20,25 @@ constexpr auto writeInterval = std::chrono::milliseconds(1000);
 
 SessionKeeper::SessionKeeper(ContentView& editor, std::filesystem::path file, QObject* parent)
     : QObject(parent), editor_(editor) {
-    FileRead<nlohmann::json> read = readSessionFile(file);
+    SessionRead read = readSessionFile(file);
     bool writable = true;
     if (read.state == FileState::Read) {
         read_ = std::move(read.value);
+        asRead_ = std::move(read.asRead);
+        if (!read.faults.empty()) {
+            editor_.showFileNotice(sessionFaultsText(read.faults));
+        }
     } else if (read.state == FileState::Damaged) {
         // Set aside at once, like the library's files: what it held stays there to recover.
         const std::filesystem::path target = resolveFileLinks(file);
         if (const auto aside = moveDamagedFileAside(target)) {
-            editor_.showFileNotice("session.json could not be read; it is set aside as " +
-                                   aside->filename().string() + " and the defaults are used");
+            editor_.showFileNotice(sessionSetAsideText(aside->filename().string(), read.damage));
         } else {
             writable = false;
-            editor_.showFileNotice(
-                "session.json could not be read and could not be set aside; the defaults are used and this "
-                "session is not kept");
+            editor_.showFileNotice(sessionNotSetAsideText(read.damage));
         }
     }
-    lastWritten_ = encodeSession(read_);
+    lastWritten_ = read_;
     if (writable) {
         writer_ = std::make_unique<LatestFileWriter>(std::move(file));
     }
@@ -120,18 +122,28 @@ void SessionKeeper::writeIfChanged() {
     if (!writer_) {
         return;
     }
-    std::string bytes = encodeSession(sessionNow());
-    if (bytes == lastWritten_) {
+    const nlohmann::json known = sessionNow();
+    // Compared as values with what the file held or was last given: a restore that puts
+    // back what was read writes nothing.
+    nlohmann::json whole = known;
+    for (const auto& [name, value] : read_.items()) {
+        if (!whole.contains(name)) {
+            whole[name] = value;
+        }
+    }
+    if (whole == lastWritten_) {
         return;
     }
-    lastWritten_ = bytes;
+    lastWritten_ = std::move(whole);
+    std::string bytes = encodeSession(known, asRead_);
     lastWrite_ = editor_.environment().now();
     ++writes_;
     writer_->post(std::move(bytes));
 }
 
 nlohmann::json SessionKeeper::sessionNow() const {
-    nlohmann::json session = read_;
+    // Members no key knows are written back from asRead_, as they came.
+    nlohmann::json session = nlohmann::json::object();
     for (const SessionKey& key : keys_) {
         if (key.save) {
             session[key.name] = key.save();

@@ -12,6 +12,7 @@
 
 #include "editor/ContentView.h"
 #include "model/LatestFileWriter.h"
+#include "model/SessionFile.h"
 
 namespace velqora {
 
@@ -58,9 +59,10 @@ class SessionKeeper : public QObject {
 
     ContentView& editor_;
     std::vector<SessionKey> keys_;
-    nlohmann::json read_ = nlohmann::json::object();  // as read at start: unknown members stay
+    nlohmann::json read_ = nlohmann::json::object();  // as read at start, for the keys added later
+    SessionMembersAsRead asRead_;                     // the same as text: unknown members stay so
     std::unique_ptr<LatestFileWriter> writer_;        // null when the file must not be written
-    std::string lastWritten_;
+    nlohmann::json lastWritten_;                      // the whole session as last handed to the disk
     std::optional<EditorEnvironment::Clock::time_point> lastWrite_;
     bool writeArmed_ = false;
     std::uint64_t writes_ = 0;

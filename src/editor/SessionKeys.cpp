@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "editor/SessionKeeper.h"
+#include "editor/SliderCents.h"
 #include "midi/MtsMessages.h"
 #include "midi/TuningMessage.h"
 #include "model/Utf8.h"
@@ -29,6 +30,18 @@ std::optional<int> intWithin(const json& value, int lowest, int highest) {
         return std::nullopt;
     }
     return static_cast<int>(number);
+}
+
+// A whole number at the nearest of lowest...highest, else nullopt.
+std::optional<int> intClamped(const json& value, int lowest, int highest) {
+    if (!value.is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto number = value.is_number_unsigned()
+                            ? static_cast<long long>(std::min<std::uint64_t>(value.get<std::uint64_t>(),
+                                                                             std::numeric_limits<int>::max()))
+                            : value.get<long long>();
+    return static_cast<int>(std::clamp<long long>(number, lowest, highest));
 }
 
 json tuningJson(const TuningState& tuning) {
@@ -59,8 +72,9 @@ std::optional<TuningState> tuningFrom(const json& value, std::size_t presetCount
     }
     TuningState tuning;
     for (const json& cents : *values) {
-        // Far beyond any tuning; what lies outside cannot have been written by this program.
-        const auto taken = intWithin(cents, -100000, 100000);
+        // A whole number beyond the editor's range is taken at the nearest end of it, as every
+        // message sent to an instrument would take it; anything else is no tuning.
+        const auto taken = intClamped(cents, minCents, maxCents);
         if (!taken) {
             return std::nullopt;
         }

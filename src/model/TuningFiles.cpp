@@ -7,6 +7,8 @@
 #include <new>
 #include <system_error>
 
+#include "model/JsonNesting.h"
+
 namespace velqora {
 
 namespace fs = std::filesystem;
@@ -81,6 +83,11 @@ FileRead<T> readFile(const fs::path& file, Decode decode) {
             return result;
         case ReadResult::Read:
             break;
+    }
+    // No preset file nests deeper than three levels; one that does is not ours.
+    if (!jsonNestingWithin(text)) {
+        result.state = FileState::Damaged;
+        return result;
     }
     auto decoded = decode(text);
     if (!decoded) {

@@ -182,5 +182,95 @@ TEST(Session, ADamagedFileIsSetAsideTheDefaultsAreUsedAndTheMemoryAreaSaysSo) {
     }
 }
 
+TEST(Session, AFileNestedTooDeepIsSetAsideWithItsReason) {
+    // Valid JSON of 400 KB: one unknown member 200 000 levels deep.
+    const std::string deep = "{\"a\":" + std::string(200000, '[') + std::string(200000, ']') + ",\"slot\":4}";
+    EditorHarness editor;
+    const fs::path file = sessionFileOf(editor);
+    writeWholeFile(file, deep);
+    SessionKeeper keeper(editor.editor(), file);
+    EXPECT_EQ(editor->slot(), 0);
+    EXPECT_EQ(editor->memoryMessage().rfind(
+                  "session.json could not be read; it is set aside as session.json.damaged-", 0),
+              0u)
+        << editor->memoryMessage();
+    EXPECT_NE(editor->memoryMessage().find("(it is nested deeper than 64 levels)"), std::string::npos)
+        << editor->memoryMessage();
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(Session, CentsBeyondTheRangeComeBackAtItsEnds) {
+    EditorHarness editor;
+    const fs::path file = sessionFileOf(editor);
+    writeWholeFile(file, R"({"tuning": {"values": [5000, -5000, 99, -99, 100, -100, 0, 1, 2, 3, 99999999999,
+                      -99999999999], "root": 2}, "slot": 4})");
+    SessionKeeper keeper(editor.editor(), file);
+    EXPECT_EQ(editor->values(), (std::vector<int>{99, -99, 99, -99, 99, -99, 0, 1, 2, 3, 99, -99}));
+    EXPECT_EQ(editor->root(), 2);
+    EXPECT_EQ(editor->slot(), 4);
+}
+
+TEST(Session, AFaultyMemberCostsOnlyItselfAndIsSaid) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string customName;
+        int slot;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a byte that is not UTF-8 in the tuning's name",
+         "{\"tuning\": {\"values\": [0,0,0,0,0,0,0,0,0,0,0,7], \"root\": 0, \"customName\": \"Ev\xe9ning\"}, "
+         "\"slot\": 4, \"channel\": 9}",
+         "", 4, "\u2068tuning\u2069 holds a byte that is not UTF-8"},
+        {"the slot given twice",
+         "{\"tuning\": {\"values\": [0,0,0,0,0,0,0,0,0,0,0,7], \"root\": 0, \"customName\": \"Evening\"}, "
+         "\"slot\": 4, \"channel\": 9, \"slot\": 5}",
+         "Evening", 0, "\u2068slot\u2069 is given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorHarness editor;
+        const fs::path file = sessionFileOf(editor);
+        writeWholeFile(file, c.bytes);
+        SessionKeeper keeper(editor.editor(), file);
+        EXPECT_EQ(editor->values().back(), 7);
+        EXPECT_EQ(editor->tuning().customName, c.customName);
+        EXPECT_EQ(editor->slot(), c.slot);
+        EXPECT_EQ(editor->channel(), 9);
+        EXPECT_EQ(
+            editor->memoryMessage(),
+            std::string("Part of session.json could not be read and is back at its defaults: ") + c.said);
+        EXPECT_TRUE(fs::exists(file));  // read, not set aside
+    }
+}
+
+TEST(Session, AFileNeverGrowsByBeingReadAndWritten) {
+    // An unknown member as deep as a session may be, spread out as a hand or a tool writes it.
+    std::string later;
+    for (int level = 0; level < 60; ++level) {
+        later += "[\n  1e5, ";
+    }
+    later += "0" + std::string(60, ']');
+    const std::string first = "{\"later\": " + later + ", \"slot\": 3}";
+    EditorHarness editor;
+    const fs::path file = sessionFileOf(editor);
+    writeWholeFile(file, first);
+    std::vector<std::size_t> sizes;
+    for (int run = 0; run < 3; ++run) {
+        SessionKeeper keeper(editor.editor(), file);
+        editor->setSlot(run % 2 == 0 ? 5 : 6);
+        keeper.flush();
+        sizes.push_back(readWholeFile(file).size());
+        ASSERT_EQ(sessionOnDisk(file)["later"], json::parse(later));
+    }
+    // The member as it came, its spaces left out; nothing of it is spelled out again.
+    std::string compact = later;
+    std::erase_if(compact, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_NE(readWholeFile(file).find("\"later\": " + compact + ",\n"), std::string::npos);
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(sizes[2], sizes[0]);
+}
+
 }  // namespace
 }  // namespace velqora::test

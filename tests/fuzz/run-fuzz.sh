@@ -1,6 +1,7 @@
 #!/bin/sh
 # Fuzzes the file readers in a separate clang build in <builddir>: the two JSON files
-# (fuzz_readers) and the Scala scale and keyboard-mapping files (fuzz_scala), <seconds> each.
+# (fuzz_readers), the session file (fuzz_session, inputs up to its 1 MiB limit) and the Scala
+# scale and keyboard-mapping files (fuzz_scala), <seconds> each.
 # Exits non-zero when the fuzzer finds a crash; skips (exit 0) when clang cannot build it.
 set -eu
 
@@ -28,7 +29,7 @@ mkdir -p "$build"
 build=$(cd "$build" && pwd)
 log="$build/build.log"
 if ! { CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
-       cmake --build "$build" --target fuzz_readers fuzz_scala -j "${VELQORA_JOBS:-8}"; } >"$log" 2>&1; then
+       cmake --build "$build" --target fuzz_readers fuzz_session fuzz_scala -j "${VELQORA_JOBS:-8}"; } >"$log" 2>&1; then
     cat "$log"
     echo "run-fuzz.sh: building the fuzzer failed"
     exit 1
@@ -42,7 +43,7 @@ fuzz() {
     corpus="$build/corpus-$target"
     mkdir -p "$corpus"
     cp "$@" "$corpus"/
-    if "$build/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    if "$build/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 $options \
             -artifact_prefix="$build/$target-" "$corpus" >"$build/$target.log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$target.log")
         echo "run-fuzz.sh: $target ran ${runs:-?} inputs in ${seconds} s without a fault"
@@ -53,5 +54,18 @@ fuzz() {
     fi
 }
 
+options=
 fuzz fuzz_readers "$here"/corpus/*.json
+# Session files as large as the reader takes, seeded with deep nesting; the seed of the
+# largest size, 1 MiB of one member nested 524 285 levels deep, is made here.
+deep="$build/session-deep-1MiB.json"
+{
+    printf '{"a":'
+    head -c 524285 /dev/zero | tr '\0' '['
+    head -c 524285 /dev/zero | tr '\0' ']'
+    printf '}'
+} >"$deep"
+options="-max_len=1048576 -rss_limit_mb=4096"
+fuzz fuzz_session "$here"/corpus/session/* "$deep"
+options=
 fuzz fuzz_scala "$here"/corpus/scala/*

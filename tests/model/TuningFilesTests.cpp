@@ -78,6 +78,14 @@ TEST_F(TuningFiles, FirstRunFindsNothingAndCreatesNothing) {
     EXPECT_FALSE(fs::exists(root / "share"));
 }
 
+// `depth` levels of arrays, one inside the other.
+std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// `preset` (an object's text) with one more member, as a newer version might write it.
+std::string withUnknownMember(const std::string& preset, const std::string& value) {
+    return preset.substr(0, preset.rfind('}')) + ",\"later\":" + value + "}";
+}
+
 TEST_F(TuningFiles, ReadsTheLibraryDroppingEntriesWithoutTwelveCents) {
     struct Case {
         const char* what;
@@ -94,6 +102,12 @@ TEST_F(TuningFiles, ReadsTheLibraryDroppingEntriesWithoutTwelveCents) {
         {"missing name", "[" + presetA + "," + noName + "]", FileState::Damaged, 0, 0},
         {"not JSON", "{\"presets\": oops", FileState::Damaged, 0, 0},
         {"empty file", "", FileState::Damaged, 0, 0},
+        // The file's array and the preset's object are two levels of the 64 a file may nest.
+        {"an unknown member nested as deep as a file may", "[" + withUnknownMember(presetA, nested(62)) + "]",
+         FileState::Read, 1, 0},
+        {"an unknown member nested deeper", "[" + withUnknownMember(presetA, nested(63)) + "]",
+         FileState::Damaged, 0, 0},
+        {"200 000 levels", "[" + withUnknownMember(presetA, nested(200000)) + "]", FileState::Damaged, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,6 +138,8 @@ TEST_F(TuningFiles, ReadsMemoryEntriesAsStored) {
         {"an entry with 11 cents is the caller's to judge", "[" + elevenCents + ",null]", FileState::Read, 2},
         {"missing name", "[" + presetA + "," + noName + "]", FileState::Damaged, 0},
         {"a number entry", "[" + presetA + ",3]", FileState::Damaged, 0},
+        {"an unknown member nested too deep", "[null," + withUnknownMember(presetA, nested(63)) + "]",
+         FileState::Damaged, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
