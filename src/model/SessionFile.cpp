@@ -191,6 +191,12 @@ SessionRead decodeSession(std::string_view bytes) {
         result.damage = SessionDamage::TooDeep;
         return result;
     }
+    // JSON has no place for a NUL byte; the JSON library would take it for the end of the text
+    // and leave what follows unread.
+    if (bytes.find('\0') != std::string_view::npos) {
+        result.damage = SessionDamage::NotJson;
+        return result;
+    }
     try {
         PreparedText prepared = prepare(bytes);
         std::set<std::string> duplicated;

@@ -55,6 +55,7 @@ TEST(SessionFile, AFileItCannotTakeIsDamagedWithItsReason) {
         {"{\"slot\": 1e999}", SessionDamage::NotJson},
         {"[1, 2]", SessionDamage::NotAnObject},
         {"\xff\xfe", SessionDamage::NotJson},
+        {std::string("{\"slot\": 3}\0{\"slot\": 4}", 25), SessionDamage::NotJson},
         {std::string(largestSessionFile + 1, ' '), SessionDamage::TooLarge},
     };
     for (const Case& c : cases) {
