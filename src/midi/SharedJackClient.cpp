@@ -65,9 +65,13 @@ SharedJackClient::Record* SharedJackClient::find(std::uint64_t generation) const
 }
 
 void SharedJackClient::close(Record* record) {
-    // A dead server's client is only closed: deactivating it may crash libjack.
+    // A dead server's client is only closed: deactivating it may crash libjack. Out of the
+    // cycles first, with every part's callback running until then.
     if (record->active && !record->stopped.load(std::memory_order_acquire)) {
         jack_deactivate(record->client);
+    }
+    for (auto& present : record->present) {
+        present.store(false, std::memory_order_release);
     }
     jack_client_close(record->client);
     std::erase_if(records_, [record](const auto& held) { return held.get() == record; });
@@ -116,7 +120,15 @@ SharedJackClient::Joined SharedJackClient::join(Slot slot, const JackClientPart&
     if (!letGoOfDeadClients(lock, slot)) {
         return {};
     }
-    Record* record = records_.empty() ? nullptr : records_.front().get();
+    // The program's client, unless this kind of part is on it already: a second MIDI service
+    // in one process (the command line's, a test's) has a client of its own, as it always had.
+    Record* record = nullptr;
+    for (const auto& open : records_) {
+        if (!open->joined[slot]) {
+            record = open.get();
+            break;
+        }
+    }
     if (record == nullptr) {
         silenceMidiLibraries();
         jack_status_t status{};
@@ -167,9 +179,6 @@ SharedJackClient::Joined SharedJackClient::join(Slot slot, const JackClientPart&
             record);
         records_.push_back(std::move(made));
     }
-    if (record->joined[slot]) {
-        return {record->client, record->generation};
-    }
     record->parts[slot] = part;
     record->joined[slot] = true;
     record->wantsCycles[slot] = false;
@@ -192,20 +201,31 @@ void SharedJackClient::leave(Slot slot, std::uint64_t generation, std::initializ
     if (record == nullptr || !record->joined[slot]) {
         return;
     }
+    record->joined[slot] = false;
+    record->wantsCycles[slot] = false;
+    const bool stopped = record->stopped.load(std::memory_order_acquire);
+    const bool others = std::any_of(record->joined.begin(), record->joined.end(), [](bool j) { return j; });
+    // A port whose callback no longer runs keeps what it last held, and a reader would take it
+    // again in every cycle (a MIDI message twice, a period of sound over and over): the callback
+    // runs until nobody reads the port, that is until the client leaves the cycles or the port
+    // is disconnected.
+    if (!others) {
+        close(record);
+        return;
+    }
+    if (!stopped) {
+        for (jack_port_t* port : ports) {
+            if (port != nullptr) {
+                jack_port_disconnect(record->client, port);
+            }
+        }
+    }
     {
         const std::lock_guard hooks(record->hooksMutex);
         record->present[slot].store(false, std::memory_order_release);
     }
     if (slot == midiSlot) {
         record->listeningInput.store(nullptr, std::memory_order_release);
-    }
-    record->joined[slot] = false;
-    record->wantsCycles[slot] = false;
-    const bool stopped = record->stopped.load(std::memory_order_acquire);
-    const bool others = std::any_of(record->joined.begin(), record->joined.end(), [](bool j) { return j; });
-    if (!others) {
-        close(record);
-        return;
     }
     if (stopped) {
         return;

@@ -49,7 +49,8 @@ class SharedJackClient {
 
     static SharedJackClient& instance();
 
-    // Joins the client that is open, or opens one named `name` (never starting a server). Empty
+    // Joins the client that is open, or opens one named `name` (never starting a server); a
+    // part of a kind the open client has already gets a client of its own. Empty
     // when no server answers, or while a dead client is still held by a part that could not let
     // go yet (try again later).
     Joined join(Slot slot, const JackClientPart& part, const std::string& name);
@@ -72,7 +73,9 @@ class SharedJackClient {
     bool letGoOfDeadClients(std::unique_lock<std::mutex>& lock, Slot asking);
 
     std::mutex mutex_;
-    std::vector<std::unique_ptr<Record>> records_;  // the open client and dead ones not closed yet
+    // The open clients (the program's, and any a second MIDI service made) and dead ones not
+    // closed yet.
+    std::vector<std::unique_ptr<Record>> records_;
     std::uint64_t generations_ = 0;
 };
 
