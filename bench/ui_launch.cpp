@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 
 #include "RunBenchmarks.h"
 #include "model/PresetJson.h"
+#include "model/SessionFile.h"
 #include "model/TuningFiles.h"
 #include "ui_real_window_probe.h"
 
@@ -147,6 +149,8 @@ Looks vmpkLooks() {
 }
 
 struct Launch {
+    // The tuning's first offset in the session the program left, when it left one.
+    std::optional<int> firstCents;
     double splashMs = -1;   // from the start of the process to the splash on screen
     double clickMs = -1;    // ... to the click on the splash
     double contentMs = -1;  // ... to the main content on screen
@@ -164,23 +168,25 @@ void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::millisec
 
 double msSince(long long start) { return static_cast<double>(monotonicNanoseconds() - start) / 1e6; }
 
-// Starts `arguments` with a fresh home and configuration folder (`prepare` may fill it), and
+// Starts `arguments` with a fresh home, configuration and data folder (`prepare` may fill them
+// from the home folder: config/ and data/ in it), and
 // watches its window until the content shows, for at most 15 s; with `clickAfterMs` at 0 or
 // more, the splash is clicked that long after it showed. The program is ended with SIGTERM
 // afterwards.
 Launch launch(const std::vector<std::string>& arguments, const Looks& looks, int clickAfterMs,
-              const std::function<void(const fs::path& config)>& prepare = {}) {
+              const std::function<void(const fs::path& home)>& prepare = {}) {
     const fs::path home = fs::temp_directory_path() / ("velqora-bench-launch-" + std::to_string(getpid()));
     fs::remove_all(home);
     fs::create_directories(home / "config");
+    fs::create_directories(home / "data");
     if (prepare) {
-        prepare(home / "config");
+        prepare(home);
     }
     ScreenWatch screen;
     Launch result;
     const long long start = monotonicNanoseconds();
     ChildProcess child(arguments, {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
-                                   "QT_QPA_PLATFORM=xcb"});
+                                   "XDG_DATA_HOME=" + (home / "data").string(), "QT_QPA_PLATFORM=xcb"});
     Window window = 0;
     while (msSince(start) < 15000) {
         if (window == 0) {
@@ -205,6 +211,14 @@ Launch launch(const std::vector<std::string>& arguments, const Looks& looks, int
         pause(1);
     }
     child.stop();
+    const auto session = readSessionFile(sessionFilePath(home / "config" / "Quillarme"));
+    if (session.state == FileState::Read) {
+        const auto values =
+            session.value.value("tuning", nlohmann::json::object()).value("values", nlohmann::json());
+        if (values.is_array() && !values.empty() && values.front().is_number_integer()) {
+            result.firstCents = values.front().get<int>();
+        }
+    }
     fs::remove_all(home);
     return result;
 }
@@ -219,17 +233,17 @@ double median(std::vector<double> values) {
                                   : (values[values.size() / 2 - 1] + values[values.size() / 2]) / 2;
 }
 
-// A configuration folder whose session turns the splash off.
-void splashOff(const fs::path& config) {
-    fs::create_directories(config / "Quillarme");
-    std::ofstream(config / "Quillarme" / "session.json") << R"({"splash": false})";
+// A home whose session turns the splash off.
+void splashOff(const fs::path& home) {
+    fs::create_directories(home / "config" / "Quillarme");
+    std::ofstream(home / "config" / "Quillarme" / "session.json") << R"({"splash": false})";
 }
 
 // ... and whose library holds `count` presets.
 std::function<void(const fs::path&)> libraryOf(int count, bool withSplash) {
-    return [count, withSplash](const fs::path& config) {
+    return [count, withSplash](const fs::path& home) {
         if (!withSplash) {
-            splashOff(config);
+            splashOff(home);
         }
         std::vector<TuningPreset> presets;
         presets.reserve(static_cast<std::size_t>(count));
@@ -238,7 +252,7 @@ std::function<void(const fs::path&)> libraryOf(int count, bool withSplash) {
             cents[static_cast<std::size_t>(i % 12)] = (i % 199) - 99;
             presets.push_back({newPresetId(), "Preset " + std::to_string(i), "Maqam", i % 12, cents});
         }
-        const fs::path folder = config / "Quillarme";
+        const fs::path folder = home / "data" / "Quillarme";
         fs::create_directories(folder);
         std::ofstream(libraryFilePath(folder), std::ios::binary) << encodeLibrary(presets);
     };
@@ -298,6 +312,19 @@ void BM_LaunchToContent(benchmark::State& state) {
         state.SetIterationTime(std::max(median(ours), 0.0) / 1000.0);
     }
     state.counters["runs"] = runs;
+    // Every run's figure, for the spread behind the medians.
+    std::string each;
+    const auto append = [&each](double ms) {
+        char text[24];
+        std::snprintf(text, sizeof text, " %.0f", ms);
+        each.append(text);
+    };
+    std::for_each(ours.begin(), ours.end(), append);
+    if (!theirs.empty()) {
+        each.append(" | VMPK");
+        std::for_each(theirs.begin(), theirs.end(), append);
+    }
+    std::fprintf(stderr, "start %d: ours%s\n", static_cast<int>(start), each.c_str());
     state.counters["content_ms"] = median(ours);
     state.counters["content_seen"] =
         static_cast<double>(std::count_if(ours.begin(), ours.end(), [](double v) { return v >= 0; }));
@@ -333,17 +360,23 @@ void BM_LaunchWithLibrary(benchmark::State& state) {
         return;
     }
     std::vector<double> ours, splash;
+    int libraryTaken = 0;
     for (auto _ : state) {
         for (int run = 0; run < rig.runs; ++run) {
             const Launch got =
                 launch({rig.program}, ourLooks(), withSplash ? 0 : -1, libraryOf(presets, withSplash));
             ours.push_back(got.contentMs);
             splash.push_back(got.splashMs);
+            // The library's first preset (-99 cents on C) is the tuning the window started with.
+            libraryTaken += got.firstCents == -99 ? 1 : 0;
             pause(300);
         }
         state.SetIterationTime(std::max(median(ours), 0.0) / 1000.0);
     }
     state.counters["content_ms"] = median(ours);
+    if (presets > 0) {
+        state.counters["library_taken"] = libraryTaken;
+    }
     if (withSplash) {
         state.counters["splash_ms"] = median(splash);
     }
