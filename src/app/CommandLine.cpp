@@ -251,6 +251,7 @@ struct Tuning {
     std::vector<int> cents;
     QString failure;
     std::string name = {};  // what a bulk tuning dump calls it
+    QString note = {};      // how a scale was laid on the keys, when the user should know
 };
 
 // A SOURCE written the way a file is (a folder, a file name's extension, or a file that is
@@ -336,7 +337,11 @@ Tuning scalaTuning(const Library& library, const QString& scl, const std::option
     if (!result.tuning) {
         return {{}, QString::fromStdString(result.error)};
     }
-    return {std::move(result.tuning->values), {}, result.tuning->description};
+    return {
+        std::move(result.tuning->values),
+        {},
+        result.tuning->description,
+        result.note.empty() ? QString() : scl + QStringLiteral(": ") + QString::fromStdString(result.note)};
 }
 
 // The program's own spelling of an instrument named in any case ("nautilus" is "Nautilus");
@@ -506,6 +511,9 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
     if (const std::int32_t delivered = midi.finishSending(); delivered != 0) {
         return fail(exit_code::failed, QString::fromStdString(midi.status()) + QStringLiteral(": ") +
                                            midiFailureMeaning(delivered));
+    }
+    if (!tuning.note.isEmpty()) {
+        fail(exit_code::done, tuning.note);
     }
     return exit_code::done;
 }

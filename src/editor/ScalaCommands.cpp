@@ -29,8 +29,10 @@ bool ContentView::importScala(const fs::path& scl, const std::optional<fs::path>
         setCustomName(presetNameFitting(tuning.description));
     });
     const std::string imported = "Imported " + isolatedName(scl.filename().string());
-    setScalaMessage(imported, kbm ? imported + " with " + isolatedName(kbm->filename().string())
-                                  : imported + " without a .kbm (keys in order)");
+    // How the degrees were laid on the keys, when that is not one to a key.
+    const std::string how = result.note.empty() ? std::string() : "; " + result.note;
+    setScalaMessage(imported + how, kbm ? imported + " with " + isolatedName(kbm->filename().string()) + how
+                                        : imported + (how.empty() ? " without a .kbm (keys in order)" : how));
     return true;
 }
 

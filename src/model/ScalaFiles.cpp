@@ -16,9 +16,6 @@ namespace velqora {
 namespace {
 
 constexpr long long largestNumber = 2147483647;
-// Ratios take any number a signed 64-bit integer holds: real archives have a few beyond 32 bits.
-constexpr long long largestRatioNumber = 9223372036854775807;
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 struct Line {
@@ -182,6 +179,44 @@ std::optional<double> readDecimal(std::string_view word) {
     return negative ? -value : value;
 }
 
+// One side of a ratio, read from its digits with no limit on their number: archives hold
+// ratios of 20 digits and more. The leading digits are summed exactly as long as the
+// long double's 64-bit mantissa allows (every whole number below 2^64); further digits
+// only scale the value and add far less than a millionth of a cent.
+struct RatioSide {
+    bool valid = false;
+    bool negative = false;
+    bool zero = false;
+    long double log2 = 0.0L;
+};
+
+RatioSide readRatioSide(std::string_view word) {
+    RatioSide side;
+    if (!word.empty() && (word.front() == '-' || word.front() == '+')) {
+        side.negative = word.front() == '-';
+        word.remove_prefix(1);
+    }
+    if (!allDigits(word)) {
+        return side;
+    }
+    side.valid = true;
+    while (word.size() > 1 && word.front() == '0') {
+        word.remove_prefix(1);
+    }
+    constexpr std::size_t summedDigits = 36;
+    const std::string_view leading = word.substr(0, summedDigits);
+    long double value = 0.0L;
+    for (char c : leading) {
+        value = value * 10.0L + static_cast<long double>(c - '0');
+    }
+    side.zero = value == 0.0L;
+    if (!side.zero) {
+        const auto scaledBy = static_cast<long double>(word.size() - leading.size());
+        side.log2 = std::log2(value) + scaledBy * std::log2(10.0L);
+    }
+    return side;
+}
+
 // One pitch line of a .scl file, in cents; or the reason it is not one.
 struct PitchRead {
     double cents = 0.0;
@@ -206,29 +241,21 @@ PitchRead readPitch(const Line& line) {
     const std::string_view numeratorWord = word.substr(0, slash);
     const std::string_view denominatorWord =
         slash == std::string_view::npos ? std::string_view("1") : word.substr(slash + 1);
-    const IntegerRead numerator = readInteger(numeratorWord, largestRatioNumber);
-    const IntegerRead denominator = readInteger(denominatorWord, largestRatioNumber);
-    if (numerator.tooLarge || denominator.tooLarge) {
-        return {0.0, atLine(line, "the ratio " + quoted(word) + " has a number larger than " +
-                                      std::to_string(largestRatioNumber))};
-    }
-    if (!numerator.value || !denominator.value) {
+    const RatioSide numerator = readRatioSide(numeratorWord);
+    const RatioSide denominator = readRatioSide(denominatorWord);
+    if (!numerator.valid || !denominator.valid) {
         return {0.0, notAPitch};
     }
-    if (*denominator.value == 0) {
+    if (denominator.zero) {
         return {0.0, atLine(line, "the ratio " + quoted(word) + " has a zero denominator")};
     }
-    if (*numerator.value == 0) {
+    if (numerator.zero) {
         return {0.0, atLine(line, "the ratio " + quoted(word) + " is zero")};
     }
-    if ((*numerator.value < 0) != (*denominator.value < 0)) {
+    if (numerator.negative != denominator.negative) {
         return {0.0, atLine(line, "the ratio " + quoted(word) + " is negative")};
     }
-    // Each side on its own: a quotient of two 63-bit numbers in double would lose the
-    // difference between close ones.
-    const long double cents = 1200.0L * (std::log2(static_cast<long double>(std::llabs(*numerator.value))) -
-                                         std::log2(static_cast<long double>(std::llabs(*denominator.value))));
-    return {static_cast<double>(cents), {}};
+    return {static_cast<double>(1200.0L * (numerator.log2 - denominator.log2)), {}};
 }
 
 // Reads the next value line of a .kbm file as a whole number in [low, high].

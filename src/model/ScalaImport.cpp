@@ -7,6 +7,7 @@
 
 #include "model/DecimalText.h"
 #include "model/NoteNames.h"
+#include "model/ScalaKeyLayout.h"
 
 namespace velqora {
 
@@ -18,20 +19,6 @@ constexpr int scaleSize = 12;
 constexpr double octaveCents = 1200.0;
 constexpr double octaveTolerance = 0.001;
 constexpr int largestOffset = 99;
-
-// A map size of 0 is the format's linear mapping: every key in order, one octave of the
-// scale's twelve degrees. Its octave degree line carries no meaning then.
-KbmMapping withKeysSpelledOut(KbmMapping mapping) {
-    if (mapping.size == 0) {
-        mapping.size = scaleSize;
-        mapping.octaveDegree = scaleSize;
-        mapping.keys.clear();
-        for (int key = 0; key < scaleSize; ++key) {
-            mapping.keys.emplace_back(key);
-        }
-    }
-    return mapping;
-}
 
 // The pitch class a note name of an .ascl file names ("C", "F#", "F♯", "Eb", "E♭"),
 // or nullopt for any other name.
@@ -56,51 +43,68 @@ std::optional<int> pitchClassNamed(std::string_view name) {
     return pitchClass(pitch);
 }
 
-// The mapping an .ascl file's reference pitch amounts to: degree 0 on the tonic in each
-// octave, the octave counted as in scientific pitch (octave 4 from middle C).
-KbmMapping mappingOfReferencePitch(const SclScale::ReferencePitch& reference, int tonic) {
-    KbmMapping mapping = withKeysSpelledOut(KbmMapping{});
-    mapping.middleNote = 60 + tonic;
-    mapping.referenceNote = scaleSize * (reference.octave + 1) + tonic + reference.degree;
-    mapping.referenceFrequency = reference.frequency;
-    return mapping;
+// The pitch that fixes the tuning's height, as the offset of the tonic from its
+// equal-tempered pitch at A = 440 Hz, and what a refusal says about it.
+struct TonicHeight {
+    double cents = 0.0;
+    std::string by;  // "the keyboard mapping's reference", "the scale's reference pitch"
+    int referenceNote = 69;
+    double referenceFrequency = 440.0;
+};
+
+// How far `frequency` lies from the equal-tempered pitch of MIDI note `note`.
+double centsFromEqualTemperament(double frequency, int note) {
+    return octaveCents * std::log2(frequency / 440.0) - 100.0 * (note - 69);
 }
 
-// Why the mapping cannot give a twelve-note tuning, or "" when it can.
-std::string mappingProblem(const KbmMapping& mapping) {
-    if (mapping.size != scaleSize) {
-        return "the keyboard mapping has " + std::to_string(mapping.size) +
-               " keys; only 12 keys mapped to degrees 0\u202611 can be used";
+// A mapping's reference key sounds at its frequency, and the tonic lies the scale's own
+// distance below or above it.
+std::optional<TonicHeight> heightOfReferenceKey(const SclScale& scale, const ScalaKeyLayout& layout,
+                                                std::string& error) {
+    const int reference = *layout.referenceKey;
+    const int fromTonic = reference - layout.middleNote;
+    const int key = pitchClass(fromTonic);
+    const std::optional<int> degree = layout.degrees[static_cast<std::size_t>(key)];
+    if (!degree) {
+        error = "the keyboard mapping's reference note " + std::to_string(reference) +
+                " is a key it leaves unmapped, so nothing fixes the pitch";
+        return std::nullopt;
     }
-    if (mapping.octaveDegree != scaleSize) {
-        return "the keyboard mapping's octave degree is " + std::to_string(mapping.octaveDegree) + ", not 12";
-    }
-    for (int key = 0; key < scaleSize; ++key) {
-        const auto index = static_cast<std::size_t>(key);
-        const std::optional<int> degree = index < mapping.keys.size() ? mapping.keys[index] : std::nullopt;
-        if (degree != key) {
-            return "the keyboard mapping sends key " + std::to_string(key) +
-                   (degree ? " to degree " + std::to_string(*degree) : std::string(" nowhere")) +
-                   "; only keys mapped to degrees 0\u202611 in order can be used";
+    const double above = degreeCents(scale, *degree) + octaveCents * ((fromTonic - key) / scaleSize);
+    return TonicHeight{centsFromEqualTemperament(layout.referenceFrequency, layout.middleNote) - above,
+                       "the keyboard mapping's reference", reference, layout.referenceFrequency};
+}
+
+// An .ascl file names octaves as Live does: octave 3 holds middle C (MIDI note 60), so its
+// octaves −2…8 cover the MIDI notes 0…127.
+TonicHeight heightOfReferencePitch(const SclScale& scale, const ScalaKeyLayout& layout) {
+    const SclScale::ReferencePitch& pitch = *scale.referencePitch;
+    const int tonicNote = scaleSize * (pitch.octave + 2) + layout.tonic;
+    int key = 0;
+    for (int at = 0; at < scaleSize; ++at) {
+        if (layout.degrees[static_cast<std::size_t>(at)] == pitch.degree) {
+            key = at;
+            break;
         }
     }
-    return {};
+    return {centsFromEqualTemperament(pitch.frequency, tonicNote) - degreeCents(scale, pitch.degree),
+            "the scale's reference pitch", tonicNote + key, pitch.frequency};
 }
 
-// Where the mapping puts the tonic, in cents from its equal-tempered pitch at A = 440 Hz:
-// the reference note sounds at the reference frequency, and the tonic (the middle note)
-// lies the scale's own distance below or above it.
-double tonicOffset(const SclScale& scale, const KbmMapping& mapping) {
-    const int referenceDegree = mapping.referenceNote - mapping.middleNote;
-    const int octaves =
-        referenceDegree >= 0 ? referenceDegree / scaleSize : -((scaleSize - 1 - referenceDegree) / scaleSize);
-    const int step = referenceDegree - octaves * scaleSize;
-    const double period = scale.degrees[scaleSize - 1];
-    const double referenceCents =
-        (step == 0 ? 0.0 : scale.degrees[static_cast<std::size_t>(step - 1)]) + octaves * period;
-    const double referenceOffset =
-        octaveCents * std::log2(mapping.referenceFrequency / 440.0) - 100.0 * (mapping.referenceNote - 69);
-    return referenceOffset - (referenceCents - 100.0 * referenceDegree);
+ScalaImportResult refusal(std::string reason) {
+    ScalaImportResult result;
+    result.error = std::move(reason);
+    return result;
+}
+
+// "C♯, D♯ and F♯".
+std::string listOfNotes(const std::vector<int>& pitches) {
+    std::string text;
+    for (std::size_t at = 0; at < pitches.size(); ++at) {
+        text += at == 0 ? "" : at + 1 == pitches.size() ? " and " : ", ";
+        text += noteNames[static_cast<std::size_t>(pitches[at])];
+    }
+    return text;
 }
 
 // "+60 cents", "\u221212 cents", "0 cents".
@@ -161,85 +165,103 @@ std::optional<std::string> readScalaFile(const fs::path& file, std::string& erro
 
 ScalaImportResult tuningFromScala(const SclScale& scale, const std::optional<KbmMapping>& mapping,
                                   int currentRoot) {
-    if (scale.degrees.size() != scaleSize) {
-        return {std::nullopt, "the scale has " + std::to_string(scale.degrees.size()) +
-                                  " notes; only scales of 12 notes can be imported"};
+    if (scale.degrees.empty()) {
+        return refusal("the scale has no notes");
     }
     const double period = scale.degrees.back();
     if (std::fabs(period - octaveCents) > octaveTolerance) {
-        return {std::nullopt, "the scale does not repeat at the octave: its last degree is " +
-                                  fixedDecimals(period, 3) + " cents, not 1200"};
+        return refusal("the scale does not repeat at the octave: its last degree is " +
+                       fixedDecimals(period, 3) + " cents, not 1200");
     }
     // The tonic: the mapping's middle note, else the pitch class an .ascl file names its
     // degree 0, else the current root.
-    int root = pitchClass(currentRoot);
     const std::optional<int> namedTonic =
         scale.noteNames.empty() ? std::nullopt : pitchClassNamed(scale.noteNames.front());
-    if (namedTonic) {
-        root = *namedTonic;
+    ScalaKeyLayoutResult laid = scalaKeyLayout(scale, mapping, namedTonic.value_or(pitchClass(currentRoot)));
+    if (!laid.layout) {
+        return refusal(std::move(laid.error));
     }
-    std::optional<KbmMapping> tuned;
-    std::string tunedBy = "the keyboard mapping's reference";
-    if (mapping) {
-        tuned = withKeysSpelledOut(*mapping);
-        if (std::string problem = mappingProblem(*tuned); !problem.empty()) {
-            return {std::nullopt, std::move(problem)};
+    const ScalaKeyLayout& layout = *laid.layout;
+    const int root = layout.tonic;
+    std::optional<TonicHeight> height;
+    if (layout.referenceKey) {
+        std::string error;
+        height = heightOfReferenceKey(scale, layout, error);
+        if (!height) {
+            return refusal(std::move(error));
         }
-        root = pitchClass(tuned->middleNote);
     } else if (scale.referencePitch) {
-        tuned = mappingOfReferencePitch(*scale.referencePitch, root);
-        tunedBy = "the scale's reference pitch";
+        height = heightOfReferencePitch(scale, layout);
     }
-    const double tonic = tuned ? tonicOffset(scale, *tuned) : 0.0;
+    // A reference that moves every note by whole octaves changes no pitch class.
+    const double tonic = height ? height->cents - octaveCents * std::round(height->cents / octaveCents) : 0.0;
 
     ScalaTuning tuning{std::vector<int>(scaleSize, 0), root, scale.description};
-    for (int degree = 0; degree < scaleSize; ++degree) {
-        const double cents = degree == 0 ? 0.0 : scale.degrees[static_cast<std::size_t>(degree - 1)];
-        const double own = std::round(cents - 100.0 * degree);  // half away from zero
-        const double offset = std::round(tonic + cents - 100.0 * degree);
+    std::vector<int> unmapped;
+    for (int key = 0; key < scaleSize; ++key) {
+        const int pitch = pitchClass(root + key);
+        const std::optional<int> degree = layout.degrees[static_cast<std::size_t>(key)];
+        if (!degree) {
+            unmapped.push_back(pitch);
+            continue;
+        }
+        double cents = degreeCents(scale, *degree) - 100.0 * key;
+        // A key mapped to a degree a period away still plays its pitch class.
+        cents -= octaveCents * std::round(cents / octaveCents);
+        const double own = std::round(cents);  // half away from zero
+        const double offset = std::round(tonic + cents);
         if (std::fabs(offset) <= largestOffset) {
-            tuning.values[static_cast<std::size_t>(pitchClass(root + degree))] = static_cast<int>(offset);
+            tuning.values[static_cast<std::size_t>(pitch)] = static_cast<int>(offset);
             continue;
         }
         const std::string allowed = "; the instrument allows \u221299\u2026+99 cents";
         // A degree that is out of range on its own is the scale's doing; otherwise the
         // reference moved it out, and the reason says by how much.
-        if (!(std::fabs(own) <= largestOffset) || !tuned) {
-            return {std::nullopt, "Degree " + std::to_string(degree) + " is " +
-                                      fixedDecimals(std::fabs(own), 0) +
-                                      " cents from its equal-tempered note" + allowed};
+        if (!(std::fabs(own) <= largestOffset) || !height) {
+            return refusal("Degree " + std::to_string(*degree) + " is " + fixedDecimals(std::fabs(own), 0) +
+                           " cents from its equal-tempered note" + allowed);
         }
-        std::string reason = "Degree " + std::to_string(degree);
+        std::string reason = "Degree " + std::to_string(*degree);
         reason += own == 0 ? " is on its equal-tempered note"
                            : " is " + signedCents(own) + " from its equal-tempered note";
-        reason += ", and " + tunedBy + " (" + shortDecimal(tuned->referenceFrequency);
-        reason += " Hz at MIDI note " + std::to_string(tuned->referenceNote);
+        reason += ", and " + height->by + " (" + shortDecimal(height->referenceFrequency);
+        reason += " Hz at MIDI note " + std::to_string(height->referenceNote);
         reason += ") moves every note " + signedCents(std::round(tonic));
         reason += ", to " + signedCents(offset) + allowed;
-        return {std::nullopt, std::move(reason)};
+        return refusal(std::move(reason));
     }
-    return {std::move(tuning), {}};
+    ScalaImportResult result{std::move(tuning), {}, {}};
+    if (layout.onWhiteKeys) {
+        result.note = "its 7 notes lie on the white keys from " +
+                      std::string(noteNames[static_cast<std::size_t>(root)]);
+    }
+    if (!unmapped.empty()) {
+        result.note += (result.note.empty() ? "" : "; ") + listOfNotes(unmapped) +
+                       (unmapped.size() == 1 ? " is" : " are") + " not mapped and keep" +
+                       (unmapped.size() == 1 ? "s" : "") + " 0 \u00A2";
+    }
+    return result;
 }
 
 ScalaImportResult importScalaFiles(const fs::path& scl, const std::optional<fs::path>& kbm, int currentRoot) {
     std::string error;
     const auto sclBytes = readScalaFile(scl, error);
     if (!sclBytes) {
-        return {std::nullopt, error};
+        return refusal(error);
     }
     auto scale = parseScl(*sclBytes);
     if (!scale.value) {
-        return {std::nullopt, inFile(scl, scale.error)};
+        return refusal(inFile(scl, scale.error));
     }
     std::optional<KbmMapping> mapping;
     if (kbm) {
         const auto kbmBytes = readScalaFile(*kbm, error);
         if (!kbmBytes) {
-            return {std::nullopt, error};
+            return refusal(error);
         }
         auto read = parseKbm(*kbmBytes);
         if (!read.value) {
-            return {std::nullopt, inFile(*kbm, read.error)};
+            return refusal(inFile(*kbm, read.error));
         }
         mapping = std::move(read.value);
     }

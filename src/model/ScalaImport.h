@@ -20,19 +20,23 @@ struct ScalaTuning {
 struct ScalaImportResult {
     std::optional<ScalaTuning> tuning;
     std::string error;  // when there is no tuning: the reason, one line
+    // When there is one: what the user should know about how it was taken (seven notes on
+    // the white keys, pitch classes no degree was mapped to), or "".
+    std::string note;
 };
 
 // The largest Scala file read: far beyond any real scale or mapping.
 inline constexpr std::uintmax_t largestScalaFile = 1u << 20;
 
-// The tuning a 12-note octave-repeating scale gives. Without a mapping the tonic is the
-// pitch class the scale's first note name gives (.ascl files), else `currentRoot` (taken
-// modulo 12), and sits on its equal-tempered pitch unless the scale carries a reference
-// pitch. A mapping must map 12 keys linearly to degrees 0…11 with octave degree 12 (a map
-// size of 0 means just that): its middle note names the tonic and its reference note and
-// frequency fix the absolute pitch, so the tonic's own offset comes back too. Each offset
-// is rounded half away from zero and must lie in −99…+99; a refusal says whether the
-// degree itself or the reference put it out of range.
+// The tuning an octave-repeating scale gives. Its degrees fall on the keys as the mapping
+// says (12 keys a period, or 7 on the white keys; "x" leaves a key unmapped, and its pitch
+// class keeps 0 cents), or without one as the scale's size allows: 12 notes one to a key, 7
+// on the white keys. The tonic is the mapping's middle note, else the pitch class the
+// scale's first note name gives (.ascl files), else `currentRoot` (taken modulo 12), and
+// sits on its equal-tempered pitch unless the mapping's reference or the scale's reference
+// pitch moves it; whole octaves of that move are dropped. Each offset is rounded half away
+// from zero and must lie in −99…+99; a refusal says whether the degree itself or the
+// reference put it out of range, or why the mapping cannot give each pitch class one pitch.
 ScalaImportResult tuningFromScala(const SclScale& scale, const std::optional<KbmMapping>& mapping,
                                   int currentRoot);
 

@@ -63,7 +63,13 @@ const std::vector<int> twelveNoteOffsets = {0, -10, 0, 10, -14, -10, 0, 0, -10, 
 // Twelve keys mapped in order with D (62) as the tonic; A (69) at 440 Hz is the scale's
 // seventh degree, 700 cents, so D stays on its equal-tempered pitch.
 constexpr char tonicOnD[] = "! d.kbm\n12\n0\n127\n62\n69\n440.0\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n";
-constexpr char sevenNoteScale[] = "seven\n7\n200.0\n400.0\n500.0\n700.0\n900.0\n1100.0\n2/1\n";
+constexpr char fiveNoteScale[] = "five\n5\n200.0\n400.0\n700.0\n900.0\n2/1\n";
+// Rast from C in seven notes (E and B half flat), and a mapping that lays them on the white
+// keys, the black keys unmapped; A (69) at 440 Hz is its sixth degree, on its equal pitch.
+constexpr char rastSeven[] = "Rast\n7\n200.0\n350.0\n500.0\n700.0\n900.0\n1050.0\n2/1\n";
+constexpr char whiteKeys[] =
+    "! white7.kbm\n12\n0\n127\n60\n69\n440.0\n7\n0\nx\n1\nx\n2\n3\nx\n4\nx\n5\nx\n6\n";
+const std::vector<int> rastOnC = {0, 0, 0, 0, -50, 0, 0, 0, 0, 0, 0, -50};
 
 class CommandLine : public ::testing::Test {
   protected:
@@ -169,6 +175,7 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
         int slot;
         std::vector<int> cents;
         int channel = 1;
+        std::string errTail = {};  // the end of a note on standard error; none when empty
     };
     const Case cases[] = {
         {"a user preset, the window's defaults", true, {"--send", "Studio Ⅱ"}, "Kronos 3", 0, studio},
@@ -230,6 +237,23 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
          "Kronos 3",
          0,
          {0, 10, 0, -10, 0, 10, -14, -10, 0, 0, -10, 0}},
+        {"seven notes on the white keys",
+         false,
+         {"--send", scalaFile("rast.scl", rastSeven)},
+         "Kronos 3",
+         0,
+         rastOnC,
+         1,
+         "rast.scl: its 7 notes lie on the white keys from C; C\u266F, D\u266F, F\u266F, G\u266F and "
+         "A\u266F are not mapped and keep 0 \u00A2\n"},
+        {"seven notes mapped with x for the black keys",
+         false,
+         {"--send", scalaFile("rast.scl", rastSeven), "--kbm", scalaFile("white7.kbm", whiteKeys)},
+         "Kronos 3",
+         0,
+         rastOnC,
+         1,
+         "rast.scl: C\u266F, D\u266F, F\u266F, G\u266F and A\u266F are not mapped and keep 0 \u00A2\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,7 +268,11 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
         ASSERT_TRUE(result.finished);
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
         EXPECT_EQ(result.out.toStdString(), "");
-        EXPECT_EQ(result.err.toStdString(), "");
+        if (c.errTail.empty()) {
+            EXPECT_EQ(result.err.toStdString(), "");
+        } else {
+            EXPECT_TRUE(result.err.toStdString().ends_with(c.errTail)) << result.err.toStdString();
+        }
         EXPECT_EQ(receiver.waitForMessages(12), scaleMessages(c.instrument, c.slot, c.cents, c.channel));
         EXPECT_EQ(receiver.settle().size(), 12u);
         EXPECT_EQ(contentsOf(dataFolder()), before);
@@ -409,7 +437,7 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
                   TuningPreset{newPresetId(), "MINE", "Custom", 0, std::vector<int>(12, 7)}});
     const QString missing =
         QString::fromStdString((std::filesystem::path(home.path().toStdString()) / "gone.scl").string());
-    const QString seven = scalaFile("seven.scl", sevenNoteScale);
+    const QString five = scalaFile("five.scl", fiveNoteScale);
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -512,8 +540,8 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
          "is not a Scala scale (.scl)"},
         {{"--send", scalaFile("d.kbm", tonicOnD), "--to", to}, 1, "velqora: ", "is not a Scala scale (.scl)"},
         {{"--send", missing, "--to", to}, 1, "velqora: ", "gone.scl"},
-        {{"--send", seven, "--to", to}, 1, "velqora: ", "7"},
-        {{"--send", seven, "--to", to, "--kbm", missing.chopped(3) + "kbm"}, 1, "velqora: ", "gone.kbm"},
+        {{"--send", five, "--to", to}, 1, "velqora: ", "5 notes"},
+        {{"--send", five, "--to", to, "--kbm", missing.chopped(3) + "kbm"}, 1, "velqora: ", "gone.kbm"},
         // What the file holds is quoted with its control characters escaped: it never retitles
         // or clears the terminal.
         {{"--send", scalaFile("codes.scl", "codes\n 12\n \x1b]0;owned\x07\x1b[2J\n"), "--to", to},

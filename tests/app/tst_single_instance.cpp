@@ -184,9 +184,11 @@ class SingleInstanceTest : public QObject {
         QVERIFY(scales.isValid());
         const QString twelve = scales.filePath(QStringLiteral("twelve.scl"));
         const QString seven = scales.filePath(QStringLiteral("seven.scl"));
+        const QString five = scales.filePath(QStringLiteral("five.scl"));
         QVERIFY(writeText(
             twelve, "Twelve\n12\n100.\n200.\n300.\n400.\n500.\n600.\n700.\n800.\n900.\n1000.\n1150.\n2/1\n"));
         QVERIFY(writeText(seven, "Seven\n7\n200.\n400.\n500.\n700.\n900.\n1100.\n2/1\n"));
+        QVERIFY(writeText(five, "Five\n5\n200.\n400.\n700.\n900.\n2/1\n"));
         // A name may hold a line break; it still arrives as one file, and is shown as an escape.
         const QString broken = scales.filePath(QStringLiteral("line\nbreak.scl"));
         QVERIFY(QFile::copy(twelve, broken));
@@ -208,7 +210,9 @@ class SingleInstanceTest : public QObject {
             {twelve, 0, "", "Imported \u2068twelve.scl\u2069"},
             // The window shows the line break as an escape.
             {broken, 0, "", "Imported \u2068line\\x0abreak.scl\u2069"},
-            {seven, 1, "velqora: Import failed: ", "Import failed: "},
+            // Seven notes alone lie on the white keys.
+            {seven, 0, "", "Imported \u2068seven.scl\u2069; its 7 notes lie on the white keys from C"},
+            {five, 1, "velqora: Import failed: ", "Import failed: "},
             {scales.filePath(QStringLiteral("gone.scl")), 1, "velqora: Import failed: ", "Import failed: "},
         };
         for (const Case& c : cases) {

@@ -85,8 +85,9 @@ TEST(ScalaCommands, ARefusedImportChangesNothingButTheMessage) {
         std::optional<fs::path> kbm;
         std::string message;
     } cases[] = {
-        {folder.write("seven.scl", "Seven\n7\n200.\n400.\n500.\n700.\n900.\n1100.\n2/1\n"), std::nullopt,
-         "Import failed: the scale has 7 notes; only scales of 12 notes can be imported"},
+        {folder.write("five.scl", "Five\n5\n200.\n400.\n700.\n900.\n2/1\n"), std::nullopt,
+         "Import failed: the scale has 5 notes; without a keyboard mapping only scales of 12 notes, or of 7 "
+         "on the white keys, can be imported"},
         {folder.write("wide.scl",
                       "Wide\n12\n100.\n200.\n300.\n400.\n630.\n600.\n700.\n800.\n900.\n1000.\n1100.\n2/1\n"),
          std::nullopt,
@@ -97,8 +98,8 @@ TEST(ScalaCommands, ARefusedImportChangesNothingButTheMessage) {
          "a/b or "
          "a whole number"},
         {good, folder.write("seven.kbm", "7\n0\n127\n60\n69\n440\n7\n0\n1\n2\n3\n4\n5\n6\n"),
-         "Import failed: the keyboard mapping has 7 keys; only 12 keys mapped to degrees 0\u202611 can be "
-         "used"},
+         "Import failed: the keyboard mapping's octave degree 7 is 696.578 cents, not an octave: a key would "
+         "sound at more than one pitch"},
         {folder.path() / "gone.scl", std::nullopt, "Import failed: could not read gone.scl: no such file"},
     };
     editor->setCustomName("typed");

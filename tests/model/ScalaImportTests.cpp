@@ -56,6 +56,24 @@ ScalaImportResult convert(const ImportCase& c) {
     return scale.value ? tuningFromScala(*scale.value, mapping, c.currentRoot) : ScalaImportResult{};
 }
 
+// Rast from C as seven notes, and as twelve with the chromatic notes equal-tempered.
+constexpr const char* rast7 = "Rast\n7\n200.\n350.\n500.\n700.\n900.\n1050.\n2/1\n";
+constexpr const char* rast12 =
+    "Rast\n12\n100.\n200.\n300.\n350.\n500.\n600.\n700.\n800.\n900.\n1000.\n1050.\n2/1\n";
+// The reference line as Live writes it into its maqam files: octave 3 holds middle C.
+const std::string rastAscl = std::string(rast12) +
+                             "! @ABL NOTE_NAMES C C# D Eb E- F F# G Ab A Bb B-\n"
+                             "! @ABL REFERENCE_PITCH 3 0 261.6256\n";
+
+std::string seventeen() {
+    std::vector<std::string> degrees;
+    for (int degree = 1; degree < 17; ++degree) {
+        degrees.push_back(std::to_string(degree * 1200.0 / 17));
+    }
+    degrees.emplace_back("2/1");
+    return scale(degrees);
+}
+
 // Nineteen-tone equal temperament.
 std::string nineteen() {
     std::vector<std::string> degrees;
@@ -210,7 +228,7 @@ TEST(ScalaImport, TwelveNoteOctaveScalesBecomeTuningsAndAllElseIsRefusedWithARea
          meantoneOnD,
          2,
          {}},
-        {"an .ascl file's reference pitch tunes the tonic, octave 4 holding middle C",
+        {"an .ascl file's reference pitch an octave from the tonic moves no pitch class",
          scale({"76.049", "193.15686", "310.26471", "5/4", "503.42157", "579.46569", "696.57843", "25/16",
                 "889.73529", "1006.84314", "1082.89214", "2/1"}) +
              "! @ABL REFERENCE_PITCH 4 0 293.6647679\n",
@@ -227,7 +245,7 @@ TEST(ScalaImport, TwelveNoteOctaveScalesBecomeTuningsAndAllElseIsRefusedWithARea
          4,
          {},
          0,
-         "Degree 0 is on its equal-tempered note, and the scale's reference pitch (300 Hz at MIDI note 57) "
+         "Degree 0 is on its equal-tempered note, and the scale's reference pitch (300 Hz at MIDI note 69) "
          "moves every note +537 cents, to +537 cents" +
              allowed},
         {"a mapping beside an .ascl file names the tonic",
@@ -246,58 +264,125 @@ TEST(ScalaImport, TwelveNoteOctaveScalesBecomeTuningsAndAllElseIsRefusedWithARea
          std::vector<int>(12, 0),
          7,
          {}},
-        {"seven notes",
-         "Seven\n7\n200.\n400.\n500.\n700.\n900.\n1100.\n2/1\n",
+        {"seven notes alone lie on the white keys from the current root",
+         rast7,
          std::nullopt,
          0,
-         {},
+         {0, 0, 0, 0, -50, 0, 0, 0, 0, 0, 0, -50},
          0,
-         "the scale has 7 notes; only scales of 12 notes can be imported"},
-        {"nineteen notes",
+         {}},
+        {"seven notes from D", rast7, std::nullopt, 2, {50, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0}, 2, {}},
+        {"seven notes from a black root start at the white key below",
+         rast7,
+         std::nullopt,
+         1,
+         {0, 0, 0, 0, -50, 0, 0, 0, 0, 0, 0, -50},
+         0,
+         {}},
+        {"nineteen notes without a mapping",
          nineteen(),
          std::nullopt,
          0,
          {},
          0,
-         "the scale has 19 notes; only scales of 12 notes can be imported"},
-        {"a mapping of 7 keys",
-         meantone,
-         kbm(60, 69, "440", 7, 12, "0\n1\n2\n3\n4\n5\n6\n"),
+         "the scale has 19 notes; without a keyboard mapping only scales of 12 notes, or of 7 on the white "
+         "keys, can be imported"},
+        {"seven notes mapped to twelve keys, black keys x",
+         rast7,
+         kbm(60, 60, "261.625565", 12, 7, "0\nx\n1\nx\n2\n3\nx\n4\nx\n5\nx\n6\n"),
+         5,
+         {0, 0, 0, 0, -50, 0, 0, 0, 0, 0, 0, -50},
+         0,
+         {}},
+        {"a mapping of 7 keys lies on the white keys from its middle note",
+         rast7,
+         kbm(62, 62, "293.664768", 7, 7, "0\n1\n2\n3\n4\n5\n6\n"),
+         0,
+         {50, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0},
+         2,
+         {}},
+        {"a mapping of 7 keys with an unmapped one",
+         rast7,
+         kbm(60, 60, "261.625565", 7, 7, "0\n1\nx\n3\n4\n5\n6\n"),
+         0,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -50},
+         0,
+         {}},
+        {"a mapping of 7 keys on a black middle note",
+         rast7,
+         kbm(61, 61, "277.182631", 7, 7, "0\n1\n2\n3\n4\n5\n6\n"),
          0,
          {},
          0,
-         "the keyboard mapping has 7 keys; only 12 keys mapped to degrees 0\u202611 can be used"},
+         "a keyboard mapping of 7 keys is laid on the white keys, and its middle note 61 is a black key"},
+        {"a scale of 17 notes, twelve of them mapped",
+         seventeen(),
+         kbm(60, 60, "261.625565", 12, 17, "0\n1\n3\n4\n6\n7\n8\n10\n11\n13\n14\n16\n"),
+         0,
+         {0, -29, 12, -18, 24, -6, -35, 6, -24, 18, -12, 29},
+         0,
+         {}},
+        {"a mapping of 17 keys",
+         seventeen(),
+         kbm(60, 69, "440", 17, 17, ""),
+         0,
+         {},
+         0,
+         "the keyboard mapping repeats every 17 keys; only a mapping of 12 keys, or of 7 on the white keys, "
+         "gives each pitch class one pitch"},
         {"a mapping with another octave degree",
          meantone,
          kbm(60, 69, "440", 12, 7),
          0,
          {},
          0,
-         "the keyboard mapping's octave degree is 7, not 12"},
-        {"a mapping with an unmapped key",
+         "the keyboard mapping's octave degree 7 is 696.578 cents, not an octave: a key would sound at more "
+         "than one pitch"},
+        {"a mapping with an unmapped key: its pitch class keeps 0 cents while the others move",
          meantone,
          kbm(60, 69, "440", 12, 12, "0\n1\n2\n3\nx\n5\n6\n7\n8\n9\n10\n11\n"),
          0,
-         {},
+         {10, -14, 3, 21, 0, 14, -10, 7, -17, 0, 17, -7},
          0,
-         "the keyboard mapping sends key 4 nowhere; only keys mapped to degrees 0\u202611 in order can be "
-         "used"},
-        {"a mapping out of order",
+         {}},
+        {"a mapping out of order moves a degree out of range",
          meantone,
          kbm(60, 69, "440", 12, 12, "0\n2\n1\n3\n4\n5\n6\n7\n8\n9\n10\n11\n"),
          0,
          {},
          0,
-         "the keyboard mapping sends key 1 to degree 2; only keys mapped to degrees 0\u202611 in order can "
-         "be used"},
-        {"a mapping with missing lines",
+         "Degree 2 is +93 cents from its equal-tempered note, and the keyboard mapping's reference (440 Hz "
+         "at "
+         "MIDI note 69) moves every note +10 cents, to +103 cents" +
+             allowed},
+        {"a mapping whose reference key is unmapped",
          meantone,
          kbm(60, 69, "440", 12, 12, "0\n1\n"),
          0,
          {},
          0,
-         "the keyboard mapping sends key 2 nowhere; only keys mapped to degrees 0\u202611 in order can be "
-         "used"},
+         "the keyboard mapping's reference note 69 is a key it leaves unmapped, so nothing fixes the pitch"},
+        {"a reference a whole number of octaves away moves no pitch class",
+         meantone,
+         kbm(60, 60, "1046.50226"),
+         0,
+         meantoneOnC,
+         0,
+         {}},
+        {"Live's octave naming: octave 3 holds middle C",
+         rastAscl,
+         std::nullopt,
+         7,
+         {0, 0, 0, 0, -50, 0, 0, 0, 0, 0, 0, -50},
+         0,
+         {}},
+        {"the same text's own example, A in octave 4 at 440 Hz, is a whole octave away",
+         std::string(rast12) + "! @ABL REFERENCE_PITCH 4 9 440.0\n",
+         std::nullopt,
+         0,
+         {0, 0, 0, 0, -50, 0, 0, 0, 0, 0, 0, -50},
+         0,
+         {}},
     };
     for (const auto& c : cases) {
         const ScalaImportResult result = convert(c);
@@ -310,6 +395,23 @@ TEST(ScalaImport, TwelveNoteOctaveScalesBecomeTuningsAndAllElseIsRefusedWithARea
             EXPECT_EQ(result.error, c.error) << c.what;
         }
     }
+}
+
+TEST(ScalaImport, SaysWhereSevenNotesLieAndWhichPitchClassesNoDegreeReaches) {
+    const auto note = [](const std::string& scl, const std::optional<std::string>& mapping, int root) {
+        const auto scale = parseScl(scl);
+        const auto read = mapping ? parseKbm(*mapping).value : std::nullopt;
+        const auto result = tuningFromScala(*scale.value, read, root);
+        EXPECT_TRUE(result.tuning.has_value()) << result.error;
+        return result.note;
+    };
+    EXPECT_EQ(note(rast7, std::nullopt, 2),
+              "its 7 notes lie on the white keys from D; D\u266F, F\u266F, G\u266F, A\u266F and C\u266F are "
+              "not mapped and keep 0 \u00A2");
+    EXPECT_EQ(note(test::meantoneScl,
+                   kbm(60, 60, "261.625565", 12, 12, "0\n1\n2\n3\nx\n5\n6\n7\n8\n9\n10\n11\n"), 0),
+              "E is not mapped and keeps 0 \u00A2");
+    EXPECT_EQ(note(test::meantoneScl, std::nullopt, 0), "");
 }
 
 void writeFile(const fs::path& file, const std::string& bytes) {

@@ -114,8 +114,12 @@ class WindowScalaTest : public QObject {
         std::ofstream(file("meanquar.kbm").toStdString()) << test::mappingOnD;
         std::ofstream(file("other.scl").toStdString()) << test::meantoneScl;
         std::ofstream(file("meanquar.ascl").toStdString()) << test::meantoneAscl;
-        std::ofstream(file("seven.scl").toStdString())
-            << "Seven\n7\n200.\n400.\n500.\n700.\n900.\n1100.\n2/1\n";
+        std::ofstream(file("five.scl").toStdString()) << "Five\n5\n200.\n400.\n700.\n900.\n2/1\n";
+        // Rast from C in seven notes, and a mapping that lays them on the white keys.
+        std::ofstream(file("rast7.scl").toStdString())
+            << "Rast\n7\n200.\n350.\n500.\n700.\n900.\n1050.\n2/1\n";
+        std::ofstream(file("white7.kbm").toStdString())
+            << "12\n0\n127\n60\n60\n261.625565\n7\n0\nx\n1\nx\n2\n3\nx\n4\nx\n5\nx\n6\n";
         // A name beyond ASCII, written through the toolkit as a file manager would name it.
         QFile named(file("Gr\u00E9try \u266F.scl"));
         QVERIFY(named.open(QIODevice::WriteOnly));
@@ -155,9 +159,18 @@ class WindowScalaTest : public QObject {
             << "Import failed: take one .scl file, and with it at most one .kbm file";
         QTest::newRow("two scales") << R"("meanquar.scl" "other.scl")" << equalTemperament << 0
                                     << "Import failed: take one .scl file, and with it at most one .kbm file";
+        const std::vector<int> rast = {0, 0, 0, 0, -50, 0, 0, 0, 0, 0, 0, -50};
+        const QString blackKeys =
+            QStringLiteral("C\u266F, D\u266F, F\u266F, G\u266F and A\u266F are not mapped and keep 0 \u00A2");
         QTest::newRow("a scale of seven notes")
-            << R"("seven.scl")" << equalTemperament << 0
-            << "Import failed: the scale has 7 notes; only scales of 12 notes can be imported";
+            << R"("rast7.scl")" << rast << 0
+            << "Imported \u2068rast7.scl\u2069; its 7 notes lie on the white keys from C; " + blackKeys;
+        QTest::newRow("seven notes with a mapping that leaves the black keys out")
+            << R"("rast7.scl" "white7.kbm")" << rast << 0 << "Imported \u2068rast7.scl\u2069; " + blackKeys;
+        QTest::newRow("a scale of five notes") << R"("five.scl")" << equalTemperament << 0
+                                               << "Import failed: the scale has 5 notes; without a keyboard "
+                                                  "mapping only scales of 12 notes, or of 7 on "
+                                                  "the white keys, can be imported";
     }
     void importButton() {
         QFETCH(QString, typed);
@@ -180,9 +193,11 @@ class WindowScalaTest : public QObject {
         QCOMPARE(editor().values(), values);
         QCOMPARE(editor().root(), root);
         QCOMPARE(QString::fromStdString(editor().memoryMessage()), message);
+        const QString description = typed.contains(QStringLiteral("rast7"))
+                                        ? QStringLiteral("Rast")
+                                        : QString::fromUtf8(test::meantoneDescription);
         QCOMPARE(QString::fromStdString(editor().customName()),
-                 message.startsWith(QStringLiteral("Imported")) ? QString::fromUtf8(test::meantoneDescription)
-                                                                : QString());
+                 message.startsWith(QStringLiteral("Imported")) ? description : QString());
         // The message shows in the memory area of the window.
         auto* shown = view->findChild<ElidedLabel*>(QStringLiteral("memoryMessage"));
         QVERIFY(shown != nullptr && shown->isVisible());
@@ -382,9 +397,10 @@ class WindowScalaTest : public QObject {
                "\u2068photo.png\u2069";
         QTest::newRow("a name beyond ASCII") << QStringList{"Gr\u00E9try \u266F.scl"} << true << meantoneOnC
                                              << "Imported \u2068Gr\u00E9try \u266F.scl\u2069";
-        QTest::newRow("a refused scale")
-            << QStringList{"seven.scl"} << true << equalTemperament
-            << "Import failed: the scale has 7 notes; only scales of 12 notes can be imported";
+        QTest::newRow("a refused scale") << QStringList{"five.scl"} << true << equalTemperament
+                                         << "Import failed: the scale has 5 notes; without a keyboard "
+                                            "mapping only scales of 12 notes, or of 7 on "
+                                            "the white keys, can be imported";
     }
     void dropOntoTheWindow() {
         QFETCH(QStringList, dropped);
