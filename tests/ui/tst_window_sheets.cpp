@@ -189,7 +189,11 @@ class WindowSheetsTest : public QObject {
         const bool liveBefore = editor().liveEnabled();
         QSignalSpy aboutClicks(aboutButton, &QAbstractButton::clicked);
         for (QWidget* beneath : {static_cast<QWidget*>(aboutButton), static_cast<QWidget*>(liveSwitch)}) {
+            // The page beneath may have scrolled to the control that opened the sheet, past
+            // the one clicked here (how far depends on the height of the text): bring it back.
+            view->scrollArea()->ensureWidgetVisible(beneath);
             const QPoint at = beneath->mapTo(view.get(), beneath->rect().center());
+            QVERIFY(view->rect().contains(at));
             QVERIFY(!body.contains(at));
             QCOMPARE(view->childAt(at), layer);
             QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, at);

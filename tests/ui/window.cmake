@@ -33,3 +33,9 @@ add_executable(tst_window_accessible ${CMAKE_CURRENT_LIST_DIR}/tst_window_access
                                      ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
 target_link_libraries(tst_window_accessible PRIVATE velqora_ui)
 velqora_qtest(tst_window_accessible)
+
+# Nothing cut at the window's smallest size, under each of the suite's font sets.
+add_executable(tst_window_layout ${CMAKE_CURRENT_LIST_DIR}/tst_window_layout.cpp)
+target_link_libraries(tst_window_layout PRIVATE velqora_ui)
+velqora_qtest(tst_window_layout)
+velqora_qtest(tst_window_layout FONTS noto NAME tst_window_layout_noto)

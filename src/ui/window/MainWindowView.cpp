@@ -66,7 +66,9 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("panelScrollArea"));
     scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows that need more width than the window has (larger fonts, longer words) are never
+    // squeezed under the vertical bar: the page scrolls sideways instead.
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea_->setWidgetResizable(true);
     // Not a Tab stop of its own: focus moving to a panel's control scrolls it into view.
@@ -81,6 +83,13 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
         " min-height: 40px; }"
         "QScrollBar::handle:vertical:hover { background: rgba(255, 255, 255, 0.36); }"
         "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
+    scrollArea_->horizontalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:horizontal { background: transparent; height: 10px; margin: 0 2px 2px 2px; }"
+        "QScrollBar::handle:horizontal { background: rgba(255, 255, 255, 0.22); border-radius: 4px;"
+        " min-width: 40px; }"
+        "QScrollBar::handle:horizontal:hover { background: rgba(255, 255, 255, 0.36); }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }"
         "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
     scrollArea_->setWidget(buildColumn());
     // A wheel gesture that moves the page keeps moving it, whatever slider comes under the pointer.
