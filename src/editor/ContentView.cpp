@@ -234,6 +234,7 @@ void ContentView::loadPreset(int index) {
         setSelectedPreset(index);
         setValues(std::move(cents));
         setRoot(root);
+        setCustomName({});  // the preset's name is the tuning's now
         setDegrees(std::move(degrees));
     });
     setTranspose(0);

@@ -236,8 +236,9 @@ class ContentView : public QObject {
     // Writes the tuning as an AnaMark .tun file (".tun" added when missing), its pitches
     // reckoned from the MIDI Tuning Standard's A4; `memoryMessage` tells the outcome.
     void exportTun(const std::filesystem::path& tun);
-    // The description an export writes: the selected preset's name while the tuning is that
-    // preset, otherwise the custom name (or, without one, still the preset's name).
+    // The name of the tuning now in the editor, which the status shows, a bulk dump sends and
+    // an export writes: the chosen preset's name while the tuning is that preset, otherwise
+    // the name it came with (a recalled slot's, an import's), or "" when it has none.
     std::string exportDescription() const;
 
     // ---- tuning panel ----

@@ -40,6 +40,7 @@ bool ContentView::loadLibraryTuning(const std::string& name) {
         chooseLibraryTuning(name);
         setValues(preset.cents);
         setRoot(preset.root);
+        setCustomName({});
         setDegrees(preset.degrees);
     });
     setTranspose(0);

@@ -48,6 +48,7 @@ void ContentView::loadMemory(int index) {
         setValues(slot.cents);
         setRoot(slot.root);
         setDegrees(slot.degrees);
+        setCustomName(slot.name);  // sent with the tuning below, and shown
         setTranspose(0);
         setLoadedMemory(slot.cents, slot.root);
         setMemoryMessage("Loaded " + isolatedName(slot.name));

@@ -57,14 +57,14 @@ void ContentView::refuseImport(const std::string& reason) {
 }
 
 std::string ContentView::exportDescription() const {
+    // A tuning that is the chosen preset carries its name; any other only the name it came
+    // with (a memory slot's, an import's description, what the save sheet holds), never the
+    // name of a preset it no longer is.
     const TuningPreset* chosen = chosenPreset();
-    std::string presetName = chosen != nullptr ? chosen->name : "";
-    // A tuning that is the selected preset carries its name; any other is what the user
-    // named it (an import's description, or what the save sheet holds).
     if (chosen != nullptr && !presetIsModified()) {
-        return presetName;
+        return chosen->name;
     }
-    return tuning_.customName.empty() ? presetName : tuning_.customName;
+    return tuning_.customName;
 }
 
 void ContentView::exportScala(const fs::path& scl) {

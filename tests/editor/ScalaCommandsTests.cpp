@@ -154,14 +154,11 @@ TEST(ScalaCommands, ExportNamesTheTuningAndTheFilesAsTheUserMeans) {
     editor->loadPreset(2);
     editor->exportScala(folder.path() / "out.scl");
     EXPECT_EQ(description(folder.path() / "out.scl"), "Rast");
-    // A changed preset is called what the save sheet would offer; with nothing there, the
-    // preset's name.
+    // A changed preset is no longer the preset, nor the scale imported before it: it has no
+    // name until the user gives it one (as the save sheet does).
     editor->setTuningSlider(4, -12);
     editor->exportScala(folder.path() / "out.scl");
-    EXPECT_EQ(description(folder.path() / "out.scl"), meantoneDescription);
-    editor->setCustomName("");
-    editor->exportScala(folder.path() / "out.scl");
-    EXPECT_EQ(description(folder.path() / "out.scl"), "Rast");
+    EXPECT_EQ(description(folder.path() / "out.scl"), "");
     editor->setCustomName("Rast, my way");
     editor->exportScala(folder.path() / "out.scl");
     EXPECT_EQ(description(folder.path() / "out.scl"), "Rast, my way");

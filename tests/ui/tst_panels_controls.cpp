@@ -305,7 +305,8 @@ class PanelsControlsTest : public QObject {
         QCOMPARE(editor->selectedPreset(), 1);
         QCOMPARE(editor->values(), std::vector<int>(12, 0));
         QCOMPARE(presetState(), QStringLiteral("Unsaved tuning changes"));
-        QCOMPARE(presetName(), QStringLiteral("Bayati"));
+        // Equal temperament is not Bayati: no preset's name beside the changes.
+        QCOMPARE(presetName(), QString());
 
         click(button(QStringLiteral("Load")));
         QCOMPARE(editor->values(), editor->presets()[1].cents);

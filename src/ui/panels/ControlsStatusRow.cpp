@@ -36,7 +36,8 @@ void addPresetState(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
 
     // The state follows the entry chosen in the Preset picker, not the last one loaded.
     panel::bind(
-        editor, rowWidget, {Field::Values, Field::Root, Field::Presets, Field::SelectedPreset},
+        editor, rowWidget,
+        {Field::Values, Field::Root, Field::Presets, Field::SelectedPreset, Field::CustomName},
         [&editor, icon, text, name] {
             const bool modified = editor.presetIsModified();
             // Every step of a drag comes here; a new pixmap would repaint the row
@@ -53,8 +54,11 @@ void addPresetState(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
             text->setText(modified ? QStringLiteral("Unsaved tuning changes")
                                    : QStringLiteral("Preset loaded"));
             icon->setAccessibleName(text->text());
-            const TuningPreset* chosen = editor.chosenPreset();
-            name->setText(chosen != nullptr ? panel::fromStd(chosen->name) : QStringLiteral("—"));
+            // The name of the tuning itself: a preset chosen but not (or no longer) loaded
+            // is not named beside its changes.
+            const std::string own = editor.exportDescription();
+            name->setText(own.empty() && editor.chosenPreset() == nullptr ? QStringLiteral("\u2014")
+                                                                          : panel::fromStd(own));
         });
 }
 
