@@ -341,12 +341,14 @@ class PanelsControlsTest : public QObject {
         QTest::keyClick(presets->filterField(), Qt::Key_Return);
         QVERIFY(!presets->isPopupShown());
         QCOMPARE(presets->currentText(), QStringLiteral("Bayati (Arabic, quarter tones)"));
-        QCOMPARE(presetName(), QStringLiteral("Bayati (Arabic, quarter tones)"));
+        // Chosen, not yet loaded: the tuning is not Bayati's, and is not named so.
+        QCOMPARE(presetName(), QString());
         QCOMPARE(editor->values(), std::vector<int>(12, 0));
         click(button(QStringLiteral("Load")));
         QCOMPARE(editor->root(), 2);
         QCOMPARE(editor->values()[4], -50);
         QCOMPARE(presetState(), QStringLiteral("Preset loaded"));
+        QCOMPARE(presetName(), QStringLiteral("Bayati (Arabic, quarter tones)"));
         // A filter that matches nothing leaves the choice alone.
         presets->showPopup();
         QTest::keyClicks(presets->filterField(), QStringLiteral("no such maqam"));
