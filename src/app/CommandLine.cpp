@@ -24,6 +24,11 @@ namespace velqora {
 
 namespace {
 
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::CommandLine)
+};
+
 // The name the program answers with, whatever path or link it was started through.
 constexpr char programName[] = "velqora";
 constexpr char defaultInstrument[] = "Kronos 3";
@@ -34,53 +39,49 @@ constexpr int largestSlot = 15;
 struct Options {
     QCommandLineOption help;
     QCommandLineOption version;
-    QCommandLineOption listDestinations{
-        QStringLiteral("list-destinations"),
-        QStringLiteral("Print the names of the MIDI destinations, one a line.")};
-    QCommandLineOption listPresets{
-        QStringLiteral("list-presets"),
-        QStringLiteral("Print the names of the presets --send takes, one a line.")};
+    QCommandLineOption listDestinations{QStringLiteral("list-destinations"),
+                                        Texts::tr("Print the names of the MIDI destinations, one a line.")};
+    QCommandLineOption listPresets{QStringLiteral("list-presets"),
+                                   Texts::tr("Print the names of the presets --send takes, one a line.")};
     QCommandLineOption send{QStringLiteral("send"),
-                            QStringLiteral("Send a tuning without opening a window: SOURCE is a .scl or "
-                                           ".ascl file or the name of a preset in the library."),
+                            Texts::tr("Send a tuning without opening a window: SOURCE is a .scl or "
+                                      ".ascl file or the name of a preset in the library."),
                             QStringLiteral("SOURCE")};
     QCommandLineOption kbm{
         QStringLiteral("kbm"),
-        QStringLiteral("With a .scl SOURCE: the keyboard mapping whose middle note is the tonic."),
+        Texts::tr("With a .scl SOURCE: the keyboard mapping whose middle note is the tonic."),
         QStringLiteral("FILE")};
-    QCommandLineOption to{
-        QStringLiteral("to"),
-        QStringLiteral("The MIDI destination to send to, as --list-destinations prints it."),
-        QStringLiteral("NAME")};
+    QCommandLineOption to{QStringLiteral("to"),
+                          Texts::tr("The MIDI destination to send to, as --list-destinations prints it."),
+                          QStringLiteral("NAME")};
     QCommandLineOption instrument{QStringLiteral("instrument"), QString(), QStringLiteral("NAME"),
                                   QString::fromLatin1(defaultInstrument)};
     QCommandLineOption slot{QStringLiteral("slot"),
-                            QStringLiteral("The user scale to write, 0 to %1 (default 0).").arg(largestSlot),
+                            Texts::tr("The user scale to write, 0 to %1 (default 0).").arg(largestSlot),
                             QStringLiteral("N"), QStringLiteral("0")};
     QCommandLineOption channel{
         QStringLiteral("channel"),
-        QStringLiteral("The instrument's Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.")
+        Texts::tr("The instrument's Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.")
             .arg(firstGlobalChannel)
             .arg(lastGlobalChannel),
         QStringLiteral("N"), QString::number(firstGlobalChannel)};
     QCommandLineOption mtsFormat{
         QStringLiteral("mts-format"),
-        QStringLiteral(
-            "With the MIDI Tuning Standard: scale2 or scale1 (the real-time scale/octave tuning in "
-            "its 2-byte or 1-byte form), note (single-note changes of all 128 keys) or bulk (the "
-            "bulk tuning dump); default scale2."),
+        Texts::tr("With the MIDI Tuning Standard: scale2 or scale1 (the real-time scale/octave tuning in "
+                  "its 2-byte or 1-byte form), note (single-note changes of all 128 keys) or bulk (the "
+                  "bulk tuning dump); default scale2."),
         QStringLiteral("FORM"), QStringLiteral("scale2")};
     QCommandLineOption device{
         QStringLiteral("device"),
-        QStringLiteral("With the MIDI Tuning Standard: the device ID, all or 0 to 126 (default all)."),
+        Texts::tr("With the MIDI Tuning Standard: the device ID, all or 0 to 126 (default all)."),
         QStringLiteral("ID"), QStringLiteral("all")};
     QCommandLineOption program{
         QStringLiteral("program"),
-        QStringLiteral("With --mts-format note or bulk: the tuning program written, 0 to 127 (default 0)."),
+        Texts::tr("With --mts-format note or bulk: the tuning program written, 0 to 127 (default 0)."),
         QStringLiteral("N"), QStringLiteral("0")};
     QCommandLineOption a4{
         QStringLiteral("a4"),
-        QStringLiteral("With --mts-format note or bulk: the pitch of A4 in Hz, 400 to 480 (default 440)."),
+        Texts::tr("With --mts-format note or bulk: the pitch of A4 in Hz, 400 to 480 (default 440)."),
         QStringLiteral("HZ"), QStringLiteral("440")};
     QString supportedInstruments;  // "Kronos 2, Kronos 3, ..."
 
@@ -92,16 +93,16 @@ struct Options {
             }
         }
         supportedInstruments = supported.join(QStringLiteral(", "));
-        instrument.setDescription(QStringLiteral("The instrument the messages are made for: %1 (default %2).")
+        instrument.setDescription(Texts::tr("The instrument the messages are made for: %1 (default %2).")
                                       .arg(supportedInstruments, QString::fromLatin1(defaultInstrument)));
         parser.setApplicationDescription(
-            QStringLiteral("Edits a 12-note microtonal tuning and sends it to the instrument.\n"
-                           "Without options it opens the window; FILE.scl [FILE.kbm] imports a scale "
-                           "into it once it shows."));
+            Texts::tr("Edits a 12-note microtonal tuning and sends it to the instrument.\n"
+                      "Without options it opens the window; FILE.scl [FILE.kbm] imports a scale "
+                      "into it once it shows."));
         parser.addOptions({listDestinations, listPresets, send, kbm, to, instrument, slot, channel, mtsFormat,
                            device, program, a4});
         parser.addPositionalArgument(QStringLiteral("FILE.scl"),
-                                     QStringLiteral("A scale to import into the window."),
+                                     Texts::tr("A scale to import into the window."),
                                      QStringLiteral("[FILE.scl [FILE.kbm]]"));
     }
 
@@ -130,18 +131,17 @@ int fail(int code, const QString& reason) {
 QString midiFailureMeaning(std::int32_t code) {
     switch (code) {
         case midi_error::noService:
-            return QStringLiteral("no MIDI service could be reached");
+            return Texts::tr("no MIDI service could be reached");
         case midi_error::destinationGone:
-            return QStringLiteral("the destination is no longer there");
+            return Texts::tr("the destination is no longer there");
         case midi_error::connectFailed:
-            return QStringLiteral(
-                "the messages did not reach the destination: our port was not connected to it");
+            return Texts::tr("the messages did not reach the destination: our port was not connected to it");
         case midi_error::serviceStopped:
-            return QStringLiteral("the MIDI server went away");
+            return Texts::tr("the MIDI server went away");
         case midi_error::timedOut:
-            return QStringLiteral("the MIDI server does not answer (is it stopped or hung?)");
+            return Texts::tr("the MIDI server does not answer (is it stopped or hung?)");
         default:
-            return QStringLiteral("the MIDI service refused the messages");
+            return Texts::tr("the MIDI service refused the messages");
     }
 }
 
@@ -163,8 +163,8 @@ bool parsed(QCommandLineParser& parser, const Options& options, const QStringLis
     single.push_back(&options.send);
     for (const QCommandLineOption* option : single) {
         if (parser.values(*option).size() > 1) {
-            fail(exit_code::badArguments, QStringLiteral("--%1 is given more than once; one run takes one")
-                                              .arg(option->names().first()));
+            fail(exit_code::badArguments,
+                 Texts::tr("--%1 is given more than once; one run takes one").arg(option->names().first()));
             return false;
         }
     }
@@ -177,11 +177,11 @@ void printHelp(const QCommandLineParser& parser) {
     QString text = parser.helpText();
     const qsizetype usageEnd = text.indexOf(u'\n');
     text.replace(0, usageEnd < 0 ? 0 : usageEnd,
-                 QStringLiteral("Usage: %1 [FILE.scl [FILE.kbm]]\n"
-                                "       %1 --send SOURCE --to NAME [options]\n"
-                                "       %1 --list-destinations | --list-presets")
+                 Texts::tr("Usage: %1 [FILE.scl [FILE.kbm]]\n"
+                           "       %1 --send SOURCE --to NAME [options]\n"
+                           "       %1 --list-destinations | --list-presets")
                      .arg(QString::fromLatin1(programName)));
-    text += QStringLiteral(
+    text += Texts::tr(
                 "\nExit codes:\n"
                 "  0  done: the window closed, or the request was carried out\n"
                 "  1  understood but not carried out; one line on standard error says why\n"
@@ -227,9 +227,8 @@ int listPresets(const EditorEnvironment& environment) {
         const std::filesystem::path file = libraryFilePath(*environment.dataFolder);
         auto read = readLibraryFile(file);
         if (read.state == FileState::Damaged) {
-            return fail(
-                exit_code::failed,
-                QStringLiteral("the preset library %1 cannot be read").arg(nameFromSystem(file.string())));
+            return fail(exit_code::failed,
+                        Texts::tr("the preset library %1 cannot be read").arg(nameFromSystem(file.string())));
         }
         if (read.state == FileState::Read && !read.value.empty()) {
             presets = std::move(read.value);
@@ -294,8 +293,8 @@ Tuning presetTuning(const Library& library, const QString& source) {
     if (library.unread) {
         // Said before the built-in list is searched, so that a preset found there is not taken
         // for the user's own.
-        fail(exit_code::done, QStringLiteral("the preset library (presets.json) could not be read; "
-                                             "looking for \"%1\" among the built-in presets")
+        fail(exit_code::done, Texts::tr("the preset library (presets.json) could not be read; "
+                                        "looking for \"%1\" among the built-in presets")
                                   .arg(source));
     }
     std::vector<TuningPreset> presets = library.presets;
@@ -314,19 +313,18 @@ Tuning presetTuning(const Library& library, const QString& source) {
         if (found != presets.end() &&
             std::find_if(found + 1, presets.end(), sameInAnyCase) != presets.end()) {
             return {{},
-                    QStringLiteral("\"%1\" names more than one preset in another case; give its exact name")
+                    Texts::tr("\"%1\" names more than one preset in another case; give its exact name")
                         .arg(source)};
         }
     }
     if (found == presets.end() && looksLikeAFile(source)) {
-        return {{},
-                QStringLiteral("\"%1\" is not a Scala scale (.scl) and no preset has that name").arg(source)};
+        return {{}, Texts::tr("\"%1\" is not a Scala scale (.scl) and no preset has that name").arg(source)};
     }
     if (found == presets.end()) {
-        return {{}, QStringLiteral("no preset named \"%1\" in the library").arg(source)};
+        return {{}, Texts::tr("no preset named \"%1\" in the library").arg(source)};
     }
     if (found->cents.size() != 12) {
-        return {{}, QStringLiteral("the preset \"%1\" does not hold twelve notes").arg(source)};
+        return {{}, Texts::tr("the preset \"%1\" does not hold twelve notes").arg(source)};
     }
     return {found->cents, {}, found->name};
 }
@@ -362,7 +360,7 @@ QString mtsSettingsFrom(const QCommandLineParser& parser, const Options& options
     if (!tunesAllNotesAtOnce(instrument)) {
         for (const QCommandLineOption* detail : options.mtsDetails()) {
             if (parser.isSet(*detail)) {
-                return QStringLiteral("--%1 goes with --instrument \"%2\"")
+                return Texts::tr("--%1 goes with --instrument \"%2\"")
                     .arg(detail->names().first(),
                          QString::fromUtf8(midiTuningStandard.data(), qsizetype(midiTuningStandard.size())));
             }
@@ -372,7 +370,7 @@ QString mtsSettingsFrom(const QCommandLineParser& parser, const Options& options
     // Named in any case, as --device takes ALL and --instrument nautilus.
     const QString format = parser.value(options.mtsFormat);
     if (!mtsFormatNamed(format.trimmed().toLower().toStdString(), settings.format)) {
-        return QStringLiteral("--mts-format takes scale2, scale1, note or bulk, not \"%1\"").arg(format);
+        return Texts::tr("--mts-format takes scale2, scale1, note or bulk, not \"%1\"").arg(format);
     }
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
     const QString device = parser.value(options.device).trimmed();
@@ -381,13 +379,13 @@ QString mtsSettingsFrom(const QCommandLineParser& parser, const Options& options
     } else if (digits.match(device).hasMatch() && device.toInt() <= mtsLargestDevice) {
         settings.device = device.toInt();
     } else {
-        return QStringLiteral("--device takes all or a number from 0 to %1, not \"%2\"")
+        return Texts::tr("--device takes all or a number from 0 to %1, not \"%2\"")
             .arg(mtsLargestDevice)
             .arg(parser.value(options.device));
     }
     const QString program = parser.value(options.program).trimmed();
     if (!digits.match(program).hasMatch() || program.toInt() > mtsLargestProgram) {
-        return QStringLiteral("--program takes a number from 0 to %1, not \"%2\"")
+        return Texts::tr("--program takes a number from 0 to %1, not \"%2\"")
             .arg(mtsLargestProgram)
             .arg(parser.value(options.program));
     }
@@ -397,7 +395,7 @@ QString mtsSettingsFrom(const QCommandLineParser& parser, const Options& options
     const QString a4 = parser.value(options.a4).trimmed();
     const double hz = a4.toDouble();
     if (!decimal.match(a4).hasMatch() || hz < mtsLowestA4 || hz > mtsHighestA4) {
-        return QStringLiteral("--a4 takes a frequency from %1 to %2 Hz, not \"%3\"")
+        return Texts::tr("--a4 takes a frequency from %1 to %2 Hz, not \"%3\"")
             .arg(mtsLowestA4)
             .arg(mtsHighestA4)
             .arg(parser.value(options.a4));
@@ -407,7 +405,7 @@ QString mtsSettingsFrom(const QCommandLineParser& parser, const Options& options
     if (settings.format == MtsFormat::octave2Byte || settings.format == MtsFormat::octave1Byte) {
         for (const QCommandLineOption* detail : {&options.program, &options.a4}) {
             if (parser.isSet(*detail)) {
-                return QStringLiteral("--%1 goes with --mts-format note or bulk, not %2")
+                return Texts::tr("--%1 goes with --mts-format note or bulk, not %2")
                     .arg(detail->names().first(),
                          QString::fromLatin1(mtsFormatName(settings.format).data(),
                                              qsizetype(mtsFormatName(settings.format).size())));
@@ -419,36 +417,33 @@ QString mtsSettingsFrom(const QCommandLineParser& parser, const Options& options
 
 int send(const QCommandLineParser& parser, const Options& options, const EditorEnvironment& environment) {
     if (!parser.isSet(options.to)) {
-        return fail(exit_code::badArguments,
-                    QStringLiteral("--send needs --to NAME (see --list-destinations)"));
+        return fail(exit_code::badArguments, Texts::tr("--send needs --to NAME (see --list-destinations)"));
     }
     const QString instrument = instrumentNamed(parser.value(options.instrument));
     if (!isSupportedInstrument(instrument.toStdString())) {
-        return fail(exit_code::failed, QStringLiteral("unsupported instrument \"%1\" (choose one of %2)")
+        return fail(exit_code::failed, Texts::tr("unsupported instrument \"%1\" (choose one of %2)")
                                            .arg(instrument, options.supportedInstruments));
     }
     // Any whole number is one, however many digits it has; outside the slots it is out of range.
     const QString slotText = parser.value(options.slot).trimmed();
     static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
     if (!wholeNumber.match(slotText).hasMatch()) {
-        return fail(
-            exit_code::badArguments,
-            QStringLiteral("--slot takes a whole number, not \"%1\"").arg(parser.value(options.slot)));
+        return fail(exit_code::badArguments,
+                    Texts::tr("--slot takes a whole number, not \"%1\"").arg(parser.value(options.slot)));
     }
     bool fits = false;
     const int slot = slotText.toInt(&fits);
     if (!fits || slot < 0 || slot > largestSlot) {
         return fail(exit_code::badArguments,
-                    QStringLiteral("slot %1 is out of range (0 to %2)").arg(slotText).arg(largestSlot));
+                    Texts::tr("slot %1 is out of range (0 to %2)").arg(slotText).arg(largestSlot));
     }
     bool isNumber = false;
     const int channel = parser.value(options.channel).toInt(&isNumber);
     if (!isNumber || channel < firstGlobalChannel || channel > lastGlobalChannel) {
-        return fail(exit_code::badArguments,
-                    QStringLiteral("--channel takes a number from %1 to %2, not \"%3\"")
-                        .arg(firstGlobalChannel)
-                        .arg(lastGlobalChannel)
-                        .arg(parser.value(options.channel)));
+        return fail(exit_code::badArguments, Texts::tr("--channel takes a number from %1 to %2, not \"%3\"")
+                                                 .arg(firstGlobalChannel)
+                                                 .arg(lastGlobalChannel)
+                                                 .arg(parser.value(options.channel)));
     }
 
     MtsSettings mts;
@@ -460,7 +455,7 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
     const QString source = parser.value(options.send);
     const bool scalaSource = isSclFile(pathOf(source));
     if (parser.isSet(options.kbm) && !scalaSource) {
-        return fail(exit_code::badArguments, QStringLiteral("--kbm goes with a .scl SOURCE"));
+        return fail(exit_code::badArguments, Texts::tr("--kbm goes with a .scl SOURCE"));
     }
     // The library as the window reads it, with its fallback to the built-in list; its first
     // preset's root is the tonic of a scale sent without a mapping, as for an import into a
@@ -490,13 +485,12 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
     }
     if (!found && midi.client() == 0) {
         return fail(exit_code::failed,
-                    QStringLiteral("no MIDI server answers: neither the ALSA sequencer nor a JACK server "
-                                   "could be reached"));
+                    Texts::tr("no MIDI server answers: neither the ALSA sequencer nor a JACK server "
+                              "could be reached"));
     }
     if (!found) {
-        return fail(exit_code::failed,
-                    QStringLiteral("no MIDI destination named \"%1\" (see --list-destinations)")
-                        .arg(parser.value(options.to)));
+        return fail(exit_code::failed, Texts::tr("no MIDI destination named \"%1\" (see --list-destinations)")
+                                           .arg(parser.value(options.to)));
     }
 
     const std::uint64_t sentBefore = midi.messagesSent();
@@ -568,17 +562,17 @@ int runTerminalRequest(const QStringList& arguments, const EditorEnvironment& en
         parser.showVersion();  // exits
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return fail(exit_code::badArguments,
-                    QStringLiteral(
-                        "files to import open the window; they do not go with --send, --list-destinations or "
-                        "--list-presets"));
+        return fail(
+            exit_code::badArguments,
+            Texts::tr("files to import open the window; they do not go with --send, --list-destinations or "
+                      "--list-presets"));
     }
     const auto requests = options.requests();
     for (auto first = requests.begin(); first != requests.end(); ++first) {
         for (auto second = first + 1; second != requests.end(); ++second) {
             if (parser.isSet(**first) && parser.isSet(**second)) {
                 return fail(exit_code::badArguments,
-                            QStringLiteral("--%1 and --%2 are separate requests")
+                            Texts::tr("--%1 and --%2 are separate requests")
                                 .arg((*first)->names().first(), (*second)->names().first()));
             }
         }
@@ -595,7 +589,7 @@ int runTerminalRequest(const QStringList& arguments, const EditorEnvironment& en
     for (const QCommandLineOption* detail : options.sendDetails()) {
         if (parser.isSet(*detail)) {
             return fail(exit_code::badArguments,
-                        QStringLiteral("--%1 goes with --send").arg(detail->names().first()));
+                        Texts::tr("--%1 goes with --send").arg(detail->names().first()));
         }
     }
     return exit_code::done;
@@ -619,29 +613,27 @@ std::optional<QStringList> filesToOpen(const QStringList& arguments) {
             ++mappings;
         } else {
             fail(exit_code::badArguments,
-                 QStringLiteral("\"%1\" is not a Scala file; the window imports FILE.scl [FILE.kbm]")
-                     .arg(file));
+                 Texts::tr("\"%1\" is not a Scala file; the window imports FILE.scl [FILE.kbm]").arg(file));
             return std::nullopt;
         }
     }
     if (files.size() > 2) {
-        fail(exit_code::badArguments, QStringLiteral("at most two files: FILE.scl [FILE.kbm]"));
+        fail(exit_code::badArguments, Texts::tr("at most two files: FILE.scl [FILE.kbm]"));
         return std::nullopt;
     }
     if (scales > 1) {
         fail(exit_code::badArguments,
-             QStringLiteral("two scales given; the window imports one FILE.scl, with at most one FILE.kbm"));
+             Texts::tr("two scales given; the window imports one FILE.scl, with at most one FILE.kbm"));
         return std::nullopt;
     }
     if (mappings > 1) {
-        fail(
-            exit_code::badArguments,
-            QStringLiteral("two keyboard mappings given; the window imports one FILE.scl with one FILE.kbm"));
+        fail(exit_code::badArguments,
+             Texts::tr("two keyboard mappings given; the window imports one FILE.scl with one FILE.kbm"));
         return std::nullopt;
     }
     if (mappings == 1 && scales == 0) {
         fail(exit_code::badArguments,
-             QStringLiteral("a keyboard mapping (.kbm) maps a scale; name the scale too: FILE.scl FILE.kbm"));
+             Texts::tr("a keyboard mapping (.kbm) maps a scale; name the scale too: FILE.scl FILE.kbm"));
         return std::nullopt;
     }
     return files;
@@ -668,8 +660,8 @@ int startWithoutDisplay(const QStringList& arguments) {
         return exit_code::badArguments;
     }
     return fail(exit_code::failed,
-                QStringLiteral("cannot open a window: no display; without one, send a tuning with "
-                               "--send SOURCE --to NAME (see --help)"));
+                Texts::tr("cannot open a window: no display; without one, send a tuning with "
+                          "--send SOURCE --to NAME (see --help)"));
 }
 
 }  // namespace velqora

@@ -1,6 +1,7 @@
 #include "app/VelqoraApp.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <filesystem>
 #include <vector>
@@ -15,6 +16,15 @@
 #include "ui/window/WindowPlacement.h"
 
 namespace velqora {
+
+namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::VelqoraApp)
+};
+
+}  // namespace
 
 VelqoraApp::VelqoraApp(QApplication& application, StartupOptions windowOptions)
     : application_(application), windowOptions_(std::move(windowOptions)) {
@@ -59,12 +69,12 @@ VelqoraApp::Claim VelqoraApp::claimDataFolder(const QStringList& files) {
             handOverMessage_ = forwarded.answer.message;
             return forwarded.answer.opened ? Claim::Forwarded : Claim::ForwardedFailed;
         case SingleInstance::Delivery::Unanswered:
-            handOverMessage_ = QStringLiteral("the window open on this data folder did not answer");
+            handOverMessage_ = Texts::tr("the window open on this data folder did not answer");
             return Claim::Unreachable;
         case SingleInstance::Delivery::Unreachable:
             break;
     }
-    handOverMessage_ = QStringLiteral("another VELQORA holds this data folder but cannot be reached");
+    handOverMessage_ = Texts::tr("another VELQORA holds this data folder but cannot be reached");
     return Claim::Unreachable;
 }
 
@@ -93,7 +103,7 @@ VelqoraStartupView* VelqoraApp::openWindow() {
 void VelqoraApp::openFiles(const QStringList& files, FilesOpened done) {
     if (files.isEmpty() || !window_) {
         if (done) {
-            done(files.isEmpty(), files.isEmpty() ? QString() : QStringLiteral("the window is closing"));
+            done(files.isEmpty(), files.isEmpty() ? QString() : Texts::tr("the window is closing"));
         }
         return;
     }
@@ -104,7 +114,7 @@ void VelqoraApp::openFiles(const QStringList& files, FilesOpened done) {
     const auto import = [window = window_, paths = std::move(paths), done = std::move(done)] {
         if (!window || !window->mainView()) {
             if (done) {
-                done(false, QStringLiteral("the window is closing"));
+                done(false, Texts::tr("the window is closing"));
             }
             return;
         }

@@ -12,7 +12,9 @@
 #include "app/LibraryReadAhead.h"
 #include "app/QuitOnSignals.h"
 #include "app/VelqoraApp.h"
+#include "model/SessionFile.h"
 #include "model/SystemNames.h"
+#include "ui/kit/WindowLanguage.h"
 
 namespace velqora {
 
@@ -76,6 +78,15 @@ int runWindow(int argc, char* argv[]) {
         };
         return environment;
     };
+    // The language first, so that the window is made in it: the user's choice from the
+    // session, else the system's.
+    if (const auto sessionFile = EditorEnvironment::platformSessionFile()) {
+        const FileRead<nlohmann::json> session = readSessionFile(*sessionFile);
+        applyWindowLanguage(
+            windowLanguageFrom(session.state == FileState::Read ? session.value : nlohmann::json()));
+    } else {
+        applyWindowLanguage({});
+    }
     VelqoraApp app(application, options);
     const QuitOnSignals quitOnSignals;
     switch (app.claimDataFolder(absoluteFiles)) {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "editor/Language.h"
 #include "midi/MidiService.h"
 #include "model/SystemNames.h"
 
@@ -80,6 +81,9 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VELQORA_VERSION));
+    // Messages for people in the system's language; what is printed for programs is the same
+    // in every language.
+    velqora::useLanguage(velqora::LanguageChoice::System);
     // No window waits on a terminal request: a server under load that lets a new client in only
     // after a second is still answered, and a stopped one is said after two seconds.
     velqora::EditorEnvironment environment = velqora::EditorEnvironment::platformDefault();

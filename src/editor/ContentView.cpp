@@ -230,7 +230,7 @@ void ContentView::loadPreset(int index) {
     std::vector<int> cents = preset.cents;
     const int root = preset.root;
     std::vector<std::string> degrees = preset.degrees;
-    recordStep("Load " + preset.name, StepSends::Nothing, [&] {
+    recordStep(tr("Load %1").arg(presetDisplayName(preset)).toStdString(), StepSends::Nothing, [&] {
         setSelectedPreset(index);
         setValues(std::move(cents));
         setRoot(root);

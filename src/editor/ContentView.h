@@ -332,7 +332,7 @@ class ContentView : public QObject {
     int selectedMemory_ = 0;
     bool showRenameMemory_ = false;
     std::string memoryName_;
-    std::string memoryMessage_ = memoryHintText;
+    std::string memoryMessage_ = memoryHintText();
     std::string scalaMessage_;
     bool showDeleteMemory_ = false;
     std::optional<std::vector<int>> loadedMemorySnapshot_;

@@ -96,13 +96,14 @@ void ContentView::restoreMemories() {
 // say so, and say that it is kept. Both files are named when both were affected.
 void ContentView::reportIgnoredFiles() {
     if (libraryUnread_ && memoriesUnread_) {
-        setMemoryMessage(
+        setMemoryMessage(utf8(tr(
             "presets.json and user-memories.json could not be read; both are kept and will be set aside as "
-            ".damaged-… files at the next save");
+            ".damaged-… files at the next save")));
     } else if (libraryUnread_ || memoriesUnread_) {
         const std::string name = libraryUnread_ ? "presets.json" : "user-memories.json";
-        setMemoryMessage(name + " could not be read; it is kept and will be set aside as " + name +
-                         ".damaged-… at the next save");
+        setMemoryMessage(
+            utf8(tr("%1 could not be read; it is kept and will be set aside as %1.damaged-… at the next save")
+                     .arg(fromUtf8(name))));
     } else {
         return;
     }
@@ -114,9 +115,9 @@ void ContentView::reportIgnoredFiles() {
 void ContentView::savedFile(bool& unread) {
     unread = false;
     if (memoryMessageKind_ == MessageKind::LibraryFailure && &unread == &libraryUnread_) {
-        setMemoryMessage(memoryHintText);
+        setMemoryMessage(memoryHintText());
     } else if (memoryMessageKind_ == MessageKind::FileNotice) {
-        setMemoryMessage(memoryHintText);
+        setMemoryMessage(memoryHintText());
         reportIgnoredFiles();  // the other file's notice, if it still stands
     }
 }
@@ -125,8 +126,9 @@ std::optional<std::string> ContentView::writeDataFile(const std::filesystem::pat
                                                       const std::string& bytes) {
     // What the reader would refuse at the next start must not replace a file it can read.
     if (bytes.size() > largestDataFile) {
-        return file.filename().string() + " would be larger than " + std::to_string(largestDataFile >> 20) +
-               " MiB, too large to be read back";
+        return utf8(tr("%1 would be larger than %2 MiB, too large to be read back")
+                        .arg(fromUtf8(file.filename().string()))
+                        .arg(largestDataFile >> 20));
     }
     if (damagedOnDisk) {
         // The damaged file is the one a link points to; the link itself stays where it is.
@@ -135,7 +137,7 @@ std::optional<std::string> ContentView::writeDataFile(const std::filesystem::pat
         // If the user removed the damaged file meanwhile there is nothing left to protect.
         if (std::filesystem::exists(std::filesystem::symlink_status(target, error)) &&
             !moveDamagedFileAside(target)) {
-            return "could not move the damaged " + file.filename().string() + " aside";
+            return utf8(tr("could not move the damaged %1 aside").arg(fromUtf8(file.filename().string())));
         }
         damagedOnDisk = false;
     }
@@ -143,21 +145,21 @@ std::optional<std::string> ContentView::writeDataFile(const std::filesystem::pat
 }
 
 void ContentView::setLibraryFailure(const std::string& text) {
-    setMemoryMessage(saveFailedPrefix + text);
+    setMemoryMessage(saveFailedText(text));
     memoryMessageKind_ = MessageKind::LibraryFailure;
 }
 
 void ContentView::saveLibrary() {
     const auto file = libraryURL();
     if (!file) {
-        setLibraryFailure(noDataFolderText);
+        setLibraryFailure(noDataFolderText());
         return;
     }
     std::string bytes;
     try {
         bytes = encodeLibrary(presets_);
     } catch (const std::exception&) {
-        setLibraryFailure("the presets could not be encoded");
+        setLibraryFailure(utf8(tr("the presets could not be encoded")));
         return;
     }
     if (auto failure = writeDataFile(*file, libraryDamagedOnDisk_, bytes)) {
@@ -169,18 +171,18 @@ void ContentView::saveLibrary() {
 
 void ContentView::storeMemories() {
     if (!dataFolder_) {
-        setMemoryMessage(std::string(saveFailedPrefix) + noDataFolderText);
+        setMemoryMessage(saveFailedText(noDataFolderText()));
         return;
     }
     std::string bytes;
     try {
         bytes = encodeMemories(memorySlots_);
     } catch (const std::exception&) {
-        setMemoryMessage(std::string(saveFailedPrefix) + "the memory slots could not be encoded");
+        setMemoryMessage(saveFailedText(utf8(tr("the memory slots could not be encoded"))));
         return;
     }
     if (auto failure = writeDataFile(memoriesFilePath(*dataFolder_), memoriesDamagedOnDisk_, bytes)) {
-        setMemoryMessage(saveFailedPrefix + *failure);
+        setMemoryMessage(saveFailedText(*failure));
     } else {
         savedFile(memoriesUnread_);
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <string>
+
+#include "model/EscapedText.h"
 
 namespace velqora {
 
@@ -13,15 +16,24 @@ std::string withTwoDigits(const std::string& prefix, int number);
 // reorder the words around it. Only the message carries the marks; the stored name stays.
 std::string isolatedName(const std::string& name);
 
-inline constexpr const char* liveMidiOffText = "Live MIDI is OFF";
-inline constexpr const char* liveMidiUnsupportedText =
-    "Live MIDI supported for Kronos 2, Kronos 3, Nautilus and MTS";
-inline constexpr const char* sendRefusedText = "Select Kronos 2, Kronos 3, Nautilus or MTS for MIDI sending";
-inline constexpr const char* saveFailedPrefix = "Save failed: ";
-inline constexpr const char* importFailedPrefix = "Import failed: ";
-inline constexpr const char* exportFailedPrefix = "Export failed: ";
-inline constexpr const char* noDataFolderText = "no folder for application data";
+// The editor keeps its texts as UTF-8; these carry a translated text across. A name put into
+// a text may hold bytes that are not UTF-8 (a file's name): they come as escapes (\xe9), as
+// every message shows them, rather than as replacement characters.
+inline std::string utf8(const QString& text) { return text.toStdString(); }
+inline QString fromUtf8(const std::string& text) { return QString::fromStdString(escapedText(text)); }
+// `number` in two digits ("03"), as every slot number appears to the user.
+QString twoDigits(int number);
+
+// The editor's texts, in the language spoken.
+std::string liveMidiOffText();
+std::string liveMidiUnsupportedText();
+std::string sendRefusedText();
+// "Save failed: <reason>", "Import failed: <reason>", "Export failed: <reason>".
+std::string saveFailedText(const std::string& reason);
+std::string importFailedText(const std::string& reason);
+std::string exportFailedText(const std::string& reason);
+std::string noDataFolderText();
 // The memory area's text at start, and again after a library save mends an earlier failure.
-inline constexpr const char* memoryHintText = "Choose a slot, then save your tuning.";
+std::string memoryHintText();
 
 }  // namespace velqora

@@ -142,7 +142,7 @@ void ContentView::onTap(int note) {
         sendNoteToInstrument(note);
         return;
     }
-    midi_->setStatus(liveEnabled_ ? liveMidiUnsupportedText : liveMidiOffText);
+    midi_->setStatus(liveEnabled_ ? liveMidiUnsupportedText() : liveMidiOffText());
 }
 
 void ContentView::onHold(int note) {

@@ -27,7 +27,7 @@ void ContentView::saveMemory() {
     };
     setMemorySlot(i, std::move(record));
     setLoadedMemory(tuning_.values, tuning_.root);
-    setMemoryMessage(withTwoDigits("Saved slot ", i + 1));
+    setMemoryMessage(utf8(tr("Saved slot %1").arg(twoDigits(i + 1))));
     storeMemories();
 }
 
@@ -40,18 +40,18 @@ void ContentView::loadMemory(int index) {
     const auto& stored = memorySlots_[static_cast<std::size_t>(index)];
     if (!stored || stored->cents.size() != 12) {
         setLoadedMemory(std::nullopt, std::nullopt);
-        setMemoryMessage(withTwoDigits("Slot ", index + 1) + " is empty");
+        setMemoryMessage(utf8(tr("Slot %1 is empty").arg(twoDigits(index + 1))));
         return;
     }
     const TuningPreset slot = *stored;  // a copy: views notified below may touch the slots
-    recordStep("Load " + slot.name, StepSends::WholeScale, [&] {
+    recordStep(utf8(tr("Load %1").arg(fromUtf8(slot.name))), StepSends::WholeScale, [&] {
         setValues(slot.cents);
         setRoot(slot.root);
         setDegrees(slot.degrees);
         setCustomName(slot.name);  // sent with the tuning below, and shown
         setTranspose(0);
         setLoadedMemory(slot.cents, slot.root);
-        setMemoryMessage("Loaded " + isolatedName(slot.name));
+        setMemoryMessage(utf8(tr("Loaded %1").arg(fromUtf8(isolatedName(slot.name)))));
         if (liveEnabled_ && isInstrumentSupported()) {
             sendScaleToInstrument();
         }
@@ -92,7 +92,7 @@ void ContentView::renameSelectedMemory() {
     const int root = record.root;
     setMemorySlot(i, std::move(record));
     setLoadedMemory(std::move(cents), root);
-    setMemoryMessage("Named " + isolatedName(name));
+    setMemoryMessage(utf8(tr("Named %1").arg(fromUtf8(isolatedName(name)))));
     setShowRenameMemory(false);
     storeMemories();
 }
@@ -106,7 +106,7 @@ void ContentView::deleteSelectedMemory() {
     }
     setMemorySlot(i, std::nullopt);
     setLoadedMemory(std::nullopt, std::nullopt);
-    setMemoryMessage(withTwoDigits("Deleted slot ", i + 1));
+    setMemoryMessage(utf8(tr("Deleted slot %1").arg(twoDigits(i + 1))));
     storeMemories();
 }
 

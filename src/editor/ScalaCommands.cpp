@@ -16,31 +16,39 @@ namespace fs = std::filesystem;
 bool ContentView::importScala(const fs::path& scl, const std::optional<fs::path>& kbm) {
     ScalaImportResult result = importScalaFiles(scl, kbm, tuning_.root);
     if (!result.tuning) {
-        setScalaMessage(std::string(importFailedPrefix) + result.error);
+        setScalaMessage(importFailedText(result.error));
         return false;
     }
     // Taken like a loaded preset: nothing is sent, and the name waits in the save sheet.
     ScalaTuning& tuning = *result.tuning;
-    recordStep("Import " + scl.filename().string(), StepSends::Nothing, [&] {
+    recordStep(utf8(tr("Import %1").arg(fromUtf8(scl.filename().string()))), StepSends::Nothing, [&] {
         setValues(std::move(tuning.values));
         setRoot(tuning.root);
         setDegrees({});  // a scale file spells no degrees
         setTranspose(0);
         setCustomName(presetNameFitting(tuning.description));
     });
-    const std::string imported = "Imported " + isolatedName(scl.filename().string());
+    const QString sclName = fromUtf8(isolatedName(scl.filename().string()));
     // How the degrees were laid on the keys, when that is not one to a key.
-    const std::string how = result.note.empty() ? std::string() : "; " + result.note;
-    setScalaMessage(imported + how, kbm ? imported + " with " + isolatedName(kbm->filename().string()) + how
-                                        : imported + (how.empty() ? " without a .kbm (keys in order)" : how));
+    const QString how = fromUtf8(result.note);
+    const QString imported =
+        how.isEmpty() ? tr("Imported %1").arg(sclName) : tr("Imported %1; %2").arg(sclName, how);
+    QString beside = imported;
+    if (kbm) {
+        const QString kbmName = fromUtf8(isolatedName(kbm->filename().string()));
+        beside = how.isEmpty() ? tr("Imported %1 with %2").arg(sclName, kbmName)
+                               : tr("Imported %1 with %2; %3").arg(sclName, kbmName, how);
+    } else if (how.isEmpty()) {
+        beside = tr("Imported %1 without a .kbm (keys in order)").arg(sclName);
+    }
+    setScalaMessage(utf8(imported), utf8(beside));
     return true;
 }
 
 bool ContentView::importScalaSelection(const std::vector<fs::path>& files) {
     const auto selection = scalaSelection(files);
     if (!selection) {
-        setScalaMessage(std::string(importFailedPrefix) +
-                        "take one .scl file, and with it at most one .kbm file");
+        setScalaMessage(importFailedText(utf8(tr("take one .scl file, and with it at most one .kbm file"))));
         return false;
     }
     return importScala(selection->scl, selection->kbm);
@@ -52,9 +60,7 @@ void ContentView::setScalaMessage(const std::string& text, const std::string& be
     emit changed(Field::ScalaMessage);
 }
 
-void ContentView::refuseImport(const std::string& reason) {
-    setScalaMessage(std::string(importFailedPrefix) + reason);
-}
+void ContentView::refuseImport(const std::string& reason) { setScalaMessage(importFailedText(reason)); }
 
 std::string ContentView::exportDescription() const {
     // A tuning that is the chosen preset carries its name; any other only the name it came
@@ -78,20 +84,23 @@ void ContentView::exportScala(const fs::path& scl) {
     const std::string kbmName = kbmFile.filename().string();
 
     if (tuning_.values.size() != 12 || !std::isfinite(tonicFrequency(tuning_.values, tuning_.root))) {
-        setScalaMessage(std::string(exportFailedPrefix) + "the tuning does not hold twelve usable offsets");
+        setScalaMessage(exportFailedText(utf8(tr("the tuning does not hold twelve usable offsets"))));
         return;
     }
     if (auto failure = writeFileAtomically(
             sclFile, sclFileText(sclName, exportDescription(), tuning_.values, tuning_.root))) {
-        setScalaMessage(exportFailedPrefix + isolatedName(sclName) + ": " + *failure);
+        setScalaMessage(
+            exportFailedText(utf8(tr("%1: %2").arg(fromUtf8(isolatedName(sclName)), fromUtf8(*failure)))));
         return;
     }
     if (auto failure = writeFileAtomically(kbmFile, kbmFileText(kbmName, tuning_.values, tuning_.root))) {
-        setScalaMessage(exportFailedPrefix + isolatedName(kbmName) + ": " + *failure);
+        setScalaMessage(
+            exportFailedText(utf8(tr("%1: %2").arg(fromUtf8(isolatedName(kbmName)), fromUtf8(*failure)))));
         return;
     }
     // The file names are the user's: isolated, so " and " stays between them whatever they hold.
-    setScalaMessage("Exported " + isolatedName(sclName) + " and " + isolatedName(kbmName));
+    setScalaMessage(
+        utf8(tr("Exported %1 and %2").arg(fromUtf8(isolatedName(sclName)), fromUtf8(isolatedName(kbmName)))));
 }
 
 }  // namespace velqora

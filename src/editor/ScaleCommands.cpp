@@ -6,7 +6,7 @@
 namespace velqora {
 
 void ContentView::resetScale() {
-    recordStep("Reset Scale", StepSends::WholeScale, [this] {
+    recordStep(utf8(tr("Reset Scale")), StepSends::WholeScale, [this] {
         setValues(std::vector<int>(12, 0));
         if (liveEnabled_ && isInstrumentSupported()) {
             sendScaleToInstrument();
@@ -28,7 +28,7 @@ void ContentView::applyTranspose() {
         rotated = tuning_.values;  // not a twelve-note tuning: nothing to rotate
     }
     const int root = pitchClass(static_cast<long long>(tuning_.root) + semitones);
-    recordStep("Transpose", StepSends::Nothing, [&] {
+    recordStep(utf8(tr("Transpose")), StepSends::Nothing, [&] {
         setValues(std::move(rotated));
         setRoot(root);
         // The maqam's spelling names the keys it was loaded on, not the moved ones.
@@ -41,7 +41,7 @@ void ContentView::applyTranspose() {
 
 void ContentView::sendFullTuning() {
     if (!isInstrumentSupported()) {
-        midi_->setStatus(sendRefusedText);
+        midi_->setStatus(sendRefusedText());
         return;
     }
     // Sent whether or not Live MIDI is on: this is the explicit way to write the instrument.
@@ -51,7 +51,7 @@ void ContentView::sendFullTuning() {
 void ContentView::saveCustomPreset() {
     TuningPreset preset{
         .id = newPresetId(),
-        .name = tuning_.customName.empty() ? "My Maqam" : tuning_.customName,
+        .name = tuning_.customName.empty() ? utf8(tr("My Maqam")) : tuning_.customName,
         .maqam = "Custom",
         .root = tuning_.root,
         .cents = tuning_.values,

@@ -29,16 +29,17 @@ void ContentView::exportTun(const fs::path& tun) {
     }
     const std::string name = file.filename().string();
     if (tuning_.values.size() != 12) {
-        setMemoryMessage(std::string(exportFailedPrefix) + "the tuning does not hold twelve usable offsets");
+        setMemoryMessage(exportFailedText(utf8(tr("the tuning does not hold twelve usable offsets"))));
         return;
     }
     // Absolute pitches, like the MIDI Tuning Standard's absolute forms: from the same A4.
     const std::string text = tunFileText(exportDescription(), tuning_.values, mtsSettings().a4);
     if (auto failure = writeFileAtomically(file, text)) {
-        setMemoryMessage(exportFailedPrefix + isolatedName(name) + ": " + *failure);
+        setMemoryMessage(
+            exportFailedText(utf8(tr("%1: %2").arg(fromUtf8(isolatedName(name)), fromUtf8(*failure)))));
         return;
     }
-    setMemoryMessage("Exported " + isolatedName(name));
+    setMemoryMessage(utf8(tr("Exported %1").arg(fromUtf8(isolatedName(name)))));
 }
 
 }  // namespace velqora

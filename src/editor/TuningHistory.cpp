@@ -3,6 +3,7 @@
 
 #include "editor/ContentView.h"
 #include "model/NoteNames.h"
+#include "model/NoteNaming.h"
 
 namespace velqora {
 
@@ -51,12 +52,12 @@ void ContentView::redo() {
 }
 
 void ContentView::chooseRoot(int root) {
-    recordStep("Change Root", StepSends::Nothing, [&] { setRoot(root); });
+    recordStep(tr("Change Root").toStdString(), StepSends::Nothing, [&] { setRoot(root); });
 }
 
 std::string ContentView::editStepName(int pitchClass) {
     const bool named = pitchClass >= 0 && pitchClass < 12;
-    return named ? "Edit " + std::string(noteNames[static_cast<std::size_t>(pitchClass)]) : "Edit";
+    return (named ? tr("Edit %1").arg(displayNoteName(pitchClass)) : tr("Edit")).toStdString();
 }
 
 void ContentView::beginTuningGesture(int pitchClass) {

@@ -1,35 +1,38 @@
 #include "midi/MIDIManager.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <cstdio>
 #include <utility>
 
 #include "midi/TuningMessage.h"
+#include "model/DisplayText.h"
 #include "model/NoteNames.h"
+#include "model/NoteNaming.h"
 
 namespace velqora {
 
 namespace {
 
-constexpr const char* unsupportedText = "Unsupported instrument";
-constexpr const char* invalidScaleText = "Invalid scale";
-constexpr const char* noDestinationText = "Select a MIDI destination first.";
+// The manager's texts for people, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::MIDIManager)
+};
 
-std::string noteSentText(int note, int cents, const char* where) {
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, " %+d\u00A2 sent \u2022 %s", cents, where);
-    return std::string(noteNames[static_cast<std::size_t>(note)]) + numbers;
+std::string unsupportedText() { return Texts::tr("Unsupported instrument").toStdString(); }
+std::string invalidScaleText() { return Texts::tr("Invalid scale").toStdString(); }
+std::string noDestinationText() { return Texts::tr("Select a MIDI destination first.").toStdString(); }
+
+// "E -50¢ sent • Scale 00", "Mi -50¢ sent • MTS": the note as the user reads it.
+std::string noteSentText(int note, int cents, const QString& where) {
+    return Texts::tr("%1 %2 sent \u2022 %3")
+        .arg(displayNoteName(note), signedCents(cents), where)
+        .toStdString();
 }
 
-std::string scaleText(int slot) {
-    char scale[16];
-    std::snprintf(scale, sizeof scale, "Scale %02d", slot);
-    return scale;
-}
+QString scaleText(int slot) { return Texts::tr("Scale %1").arg(QString::asprintf("%02d", slot)); }
 
-std::string sentText(int note, int cents, int slot) {
-    return noteSentText(note, cents, scaleText(slot).c_str());
-}
+std::string sentText(int note, int cents, int slot) { return noteSentText(note, cents, scaleText(slot)); }
 
 }  // namespace
 
@@ -87,8 +90,8 @@ void MIDIManager::setSelected(int index) {
 
 void MIDIManager::forgetMissingDestination() {
     // Asked for a destination that is now there: the request has been met.
-    if (status_ == noDestinationText && hasValidSelection()) {
-        setStatus("Ready");
+    if (status_ == noDestinationText() && hasValidSelection()) {
+        setStatus(Texts::tr("Ready").toStdString());
     }
 }
 
@@ -121,7 +124,7 @@ void MIDIManager::refresh() {
     refreshFailure_ = service_ ? service_->countFailure() : 0;
     if (refreshFailure_ != 0) {
         // The service did not answer: the list it gave last time stays, and so does the choice.
-        setStatus("MIDI refresh failed (" + std::to_string(refreshFailure_) + ")");
+        setStatus(Texts::tr("MIDI refresh failed (%1)").arg(refreshFailure_).toStdString());
         return;
     }
     for (int i = 0; i < count; ++i) {
@@ -154,7 +157,7 @@ bool MIDIManager::chooseNamed(const std::string& name) {
     const std::uint32_t ref = service_ ? service_->destinationNamed(name) : 0;
     refreshFailure_ = service_ ? service_->countFailure() : 0;
     if (refreshFailure_ != 0) {
-        setStatus("MIDI refresh failed (" + std::to_string(refreshFailure_) + ")");
+        setStatus(Texts::tr("MIDI refresh failed (%1)").arg(refreshFailure_).toStdString());
         return false;
     }
     if (ref == 0) {
@@ -171,7 +174,7 @@ bool MIDIManager::chooseNamed(const std::string& name) {
 void MIDIManager::sendNote(int note, int cents, int slot, const std::string& instrument, int channel) {
     if (tunesAllNotesAtOnce(instrument)) {
         ++failedSends_;
-        setStatus(unsupportedText);
+        setStatus(unsupportedText());
         return;
     }
     sendUserScaleNote(selectedDestination(), note, cents, slot, instrument, channel);
@@ -181,12 +184,12 @@ void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& 
                              const std::string& instrument, int channel, std::string_view name) {
     if (!isSupportedInstrument(instrument)) {
         ++failedSends_;
-        setStatus(unsupportedText);
+        setStatus(unsupportedText());
         return;
     }
     if (scale.size() != 12) {
         ++failedSends_;
-        setStatus(invalidScaleText);
+        setStatus(invalidScaleText());
         return;
     }
     if (note < 0 || note > 11) {
@@ -197,7 +200,7 @@ void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& 
     if (tunesAllNotesAtOnce(instrument)) {
         sendMts(destination,
                 mtsLiveEditMessages(mtsSettings_, std::span<const int, 12>(scale.data(), 12), note, name),
-                noteSentText(note, cents, "MTS"));
+                noteSentText(note, cents, QStringLiteral("MTS")));
     } else {
         sendUserScaleNote(destination, note, cents, slot, instrument, channel);
     }
@@ -206,13 +209,13 @@ void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& 
 void MIDIManager::send(const std::vector<int>& scale, int slot, const std::string& instrument, int channel,
                        std::string_view name) {
     if (scale.size() != 12) {
-        setStatus(invalidScaleText);
+        setStatus(invalidScaleText());
         return;
     }
     if (tunesAllNotesAtOnce(instrument)) {
         sendMts(selectedDestination(),
                 mtsTuningMessages(mtsSettings_, std::span<const int, 12>(scale.data(), 12), name),
-                "12 notes sent \u2022 MTS");
+                Texts::tr("12 notes sent \u2022 MTS").toStdString());
         return;
     }
     // Back to back and without stopping on a failure. The status then tells the whole: all
@@ -229,7 +232,7 @@ void MIDIManager::send(const std::vector<int>& scale, int slot, const std::strin
         }
     }
     if (firstFailure.empty()) {
-        setStatus("12 notes sent \u2022 " + scaleText(slot));
+        setStatus(Texts::tr("12 notes sent \u2022 %1").arg(scaleText(slot)).toStdString());
     } else {
         // The header follows the code: the status is set again when only the code changed.
         const bool codeChanged = sendFailure_ != firstFailureCode;
@@ -244,7 +247,7 @@ void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cen
                                     const std::string& instrument, int channel) {
     if (!isSupportedInstrument(instrument)) {
         ++failedSends_;
-        setStatus(unsupportedText);
+        setStatus(unsupportedText());
         return;
     }
     if (note < 0 || note > 11 || slot < 0 || slot > 15 || channel < firstGlobalChannel ||
@@ -254,7 +257,7 @@ void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cen
     }
     if (destination == 0) {
         ++failedSends_;
-        setStatus(noDestinationText);
+        setStatus(noDestinationText());
         return;
     }
     const TuningMessage message = buildTuningMessage(instrument, slot, note, cents, channel);
@@ -265,7 +268,7 @@ void MIDIManager::sendMts(std::uint32_t destination, const std::vector<std::vect
                           const std::string& doneText) {
     if (destination == 0) {
         ++failedSends_;
-        setStatus(noDestinationText);
+        setStatus(noDestinationText());
         return;
     }
     // Every message reports its outcome; a failure stays the status the user sees.
@@ -315,33 +318,33 @@ void MIDIManager::reportFailure(std::int32_t result) {
 }
 
 std::string MIDIManager::sendFailedText(std::int32_t code) {
-    const char* meaning = nullptr;
+    QString meaning;
     switch (code) {
         case midi_error::noService:
-            meaning = "no MIDI service could be reached";
+            meaning = Texts::tr("no MIDI service could be reached");
             break;
         case midi_error::unknownDestination:
-            meaning = "the destination is unknown";
+            meaning = Texts::tr("the destination is unknown");
             break;
         case midi_error::destinationGone:
-            meaning = "the destination is gone";
+            meaning = Texts::tr("the destination is gone");
             break;
         case midi_error::connectFailed:
-            meaning = "the destination could not be connected";
+            meaning = Texts::tr("the destination could not be connected");
             break;
         case midi_error::sendFailed:
-            meaning = "the MIDI service refused the message";
+            meaning = Texts::tr("the MIDI service refused the message");
             break;
         case midi_error::serviceStopped:
-            meaning = "the MIDI server stopped";
+            meaning = Texts::tr("the MIDI server stopped");
             break;
         case midi_error::timedOut:
-            meaning = "the MIDI server did not answer in time";
+            meaning = Texts::tr("the MIDI server did not answer in time");
             break;
         default:
-            return "MIDI send failed (" + std::to_string(code) + ")";
+            return Texts::tr("MIDI send failed (%1)").arg(code).toStdString();
     }
-    return std::string("MIDI send failed: ") + meaning + " (" + std::to_string(code) + ")";
+    return Texts::tr("MIDI send failed: %1 (%2)").arg(meaning).arg(code).toStdString();
 }
 
 void MIDIManager::checkDelivery() {

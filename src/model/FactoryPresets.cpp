@@ -1,5 +1,7 @@
 #include "model/FactoryPresets.h"
 
+#include <QCoreApplication>
+
 namespace velqora {
 
 namespace {
@@ -13,14 +15,38 @@ std::vector<TuningPreset> buildFactoryPresets() {
     };
     // Offsets only ever lower a note: the maqam quarter tones sit below the tempered pitch.
     const Row rows[] = {
-        {"Equal Temperament", "12-TET", 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"Bayati", "Bayati", 2, {0, -50, -50, 0, -25, 0, -50, 0, -50, -50, -50, -25}},
-        {"Rast", "Rast", 0, {0, -50, -20, -50, -30, 0, -50, -20, -50, -20, -50, -30}},
-        {"Hijaz", "Hijaz", 2, {0, -50, 0, 0, 0, 0, -50, 0, 0, -50, 0, 0}},
-        {"Nahawand", "Nahawand", 0, {0, 0, -10, 0, 0, 0, 0, 0, 0, -10, 0, 0}},
-        {"Kurd", "Kurd", 2, {0, -50, -10, 0, 0, -50, 0, -50, -10, 0, -50, 0}},
-        {"Saba", "Saba", 2, {0, -50, -25, -50, -50, 0, -50, 0, -50, -25, -50, 0}},
-        {"Ajam", "Ajam", 0, {0, 0, 0, 0, -10, 0, 0, 0, 0, 0, 0, -10}},
+        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Equal Temperament"),
+         "12-TET",
+         0,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Bayati"),
+         "Bayati",
+         2,
+         {0, -50, -50, 0, -25, 0, -50, 0, -50, -50, -50, -25}},
+        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Rast"),
+         "Rast",
+         0,
+         {0, -50, -20, -50, -30, 0, -50, -20, -50, -20, -50, -30}},
+        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Hijaz"),
+         "Hijaz",
+         2,
+         {0, -50, 0, 0, 0, 0, -50, 0, 0, -50, 0, 0}},
+        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Nahawand"),
+         "Nahawand",
+         0,
+         {0, 0, -10, 0, 0, 0, 0, 0, 0, -10, 0, 0}},
+        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Kurd"),
+         "Kurd",
+         2,
+         {0, -50, -10, 0, 0, -50, 0, -50, -10, 0, -50, 0}},
+        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Saba"),
+         "Saba",
+         2,
+         {0, -50, -25, -50, -50, 0, -50, 0, -50, -25, -50, 0}},
+        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Ajam"),
+         "Ajam",
+         0,
+         {0, 0, 0, 0, -10, 0, 0, 0, 0, 0, 0, -10}},
     };
     std::vector<TuningPreset> presets;
     presets.reserve(std::size(rows));
@@ -36,6 +62,17 @@ const std::vector<TuningPreset>& factoryPresets() {
     // Built on first use, so each run gets fresh ids that stay the same for the whole run.
     static const std::vector<TuningPreset> presets = buildFactoryPresets();
     return presets;
+}
+
+QString presetDisplayName(const TuningPreset& preset) {
+    // The names the program ships are in the catalogs under their stored English name; a
+    // preset the user made or named (family "Custom" or "User") keeps its name, even one that
+    // happens to read "Rast".
+    const QByteArray name = QByteArray::fromStdString(preset.name);
+    if (preset.maqam == "Custom" || preset.maqam == "User") {
+        return QString::fromUtf8(name);
+    }
+    return QCoreApplication::translate("velqora::PresetNames", name.constData());
 }
 
 }  // namespace velqora

@@ -447,14 +447,14 @@ class WindowInputTest : public QObject {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("text");
         const QStringList texts = {
-            QString::fromUtf8(liveMidiUnsupportedText),
-            QString::fromUtf8(sendRefusedText),
+            QString::fromStdString(liveMidiUnsupportedText()),
+            QString::fromStdString(sendRefusedText()),
             QStringLiteral("Select a MIDI destination first."),
             QStringLiteral("MIDI send failed (-2147483648)"),
             QStringLiteral("MIDI send failed: the MIDI server stopped (-6)"),
             QStringLiteral("C\u266F +12\u00A2 sent \u2022 Scale 03"),
             QStringLiteral("12 notes sent \u2022 MTS"),
-            QString::fromUtf8(liveMidiOffText),
+            QString::fromStdString(liveMidiOffText()),
             QStringLiteral("Unsupported instrument"),
             QStringLiteral("Invalid scale"),
             QStringLiteral("Ready"),

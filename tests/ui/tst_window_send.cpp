@@ -192,7 +192,7 @@ class WindowSendTest : public QObject {
         editor.setSelectedInstrument("Kronos");
         press(window, window.view->findChild<QPushButton*>(QStringLiteral("sendFullTuningButton")));
         QTest::mouseClick(window.keyboard(), Qt::LeftButton, {}, window.keyCentre(2));
-        QCOMPARE(statusText(window), QString::fromUtf8(liveMidiUnsupportedText));
+        QCOMPARE(statusText(window), QString::fromStdString(liveMidiUnsupportedText()));
         QVERIFY(statusText(window).contains(QStringLiteral("MTS")));
         bool noted = false;
         for (auto* label : window.view->findChildren<QLabel*>()) {

@@ -42,6 +42,8 @@ LivePianoKeyboard::LivePianoKeyboard(QWidget* parent)
     setFixedHeight(static_cast<int>(keyboard::height));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
+    // Low notes on the left in every language, as on the instrument.
+    setLayoutDirection(Qt::LeftToRight);
 
     holdClock_ = keyboard::makeSteadyHoldClock();
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 #include <array>
@@ -14,6 +15,10 @@ namespace velqora::keyboard {
 namespace {
 
 const QString holdAction = QStringLiteral("Hold");
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::LivePianoKeyboard)
+};
 
 // One key: it has no QObject of its own, so it answers everything through the keyboard.
 class KeyAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -71,7 +76,7 @@ class KeyAccessible : public QAccessibleInterface, public QAccessibleActionInter
     QStringList actionNames() const override { return {pressAction(), holdAction}; }
     QString localizedActionDescription(const QString& name) const override {
         if (name == holdAction) {
-            return QStringLiteral("Tune cents");
+            return Texts::tr("Tune cents");
         }
         return QAccessibleActionInterface::localizedActionDescription(name);
     }
@@ -134,7 +139,7 @@ class KeyboardAccessible : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         QString text = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && text.isEmpty()) {
-            text = QStringLiteral("Piano keyboard");
+            text = Texts::tr("Piano keyboard");
         }
         return text;
     }

@@ -1,8 +1,10 @@
 #include "ui/keyboard/LivePianoKeyboardAppearance.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "model/NoteNames.h"
+#include "model/NoteNaming.h"
 #include "ui/keyboard/LivePianoKeyboardGeometry.h"
 #include "ui/kit/Theme.h"
 
@@ -22,27 +24,31 @@ QColor mix(const QColor& from, const QColor& to, qreal t) {
 
 }  // namespace
 
-QString noteName(int note) {
-    if (note < 0 || note >= static_cast<int>(noteNames.size())) {
-        return {};
-    }
-    const std::string_view name = noteNames[static_cast<size_t>(note)];
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::LivePianoKeyboard)
+};
+
+}  // namespace
+
+QString noteName(int note) { return displayNoteName(note); }
 
 QString centsLabel(int cents) { return QString::asprintf("%+d", cents) + QChar(0x00A2); }
 
 QString accessibleKeyName(int note, int cents) {
-    return noteName(note) + QString::asprintf(", %+d cents", cents);
+    return Texts::tr("%1, %2 cents").arg(noteName(note), QString::asprintf("%+d", cents));
 }
 
 QString keyToolTip(int note) {
-    return QStringLiteral("Click: send ") + noteName(note) + QString::fromUtf8(" \u2022 Hold: tune cents") +
-           QString::fromUtf8(
-               "\n\nKeys A W S E D F T G Y H U J K: play C \u2026 C\u2032 while held (Sound on; nothing is "
-               "sent)"
-               "\n\u2190 \u2192 Home End: move the marker \u2022 Space: click it \u2022 Shift+Space: hold "
-               "it");
+    return Texts::tr("Click: send %1 \u2022 Hold: tune cents").arg(noteName(note)) + QStringLiteral("\n\n") +
+           Texts::tr(
+               "Keys A W S E D F T G Y H U J K: play %1 \u2026 %1\u2032 while held (Sound on; nothing is "
+               "sent)")
+               .arg(noteName(0)) +
+           QStringLiteral("\n") +
+           Texts::tr(
+               "\u2190 \u2192 Home End: move the marker \u2022 Space: click it \u2022 Shift+Space: hold it");
 }
 
 KeyAppearance animatedKeyAppearance(int note, int cents, int root, qreal focusAmount) {

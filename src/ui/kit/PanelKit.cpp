@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontInfo>
@@ -26,6 +27,11 @@
 namespace velqora::panel {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::PanelKit)
+};
 
 template <typename Field>
 bool contains(const std::vector<Field>& fields, Field field) {
@@ -305,7 +311,7 @@ QHBoxLayout* cancelAndConfirmRow(const QString& confirmText, std::function<void(
                                  std::function<void()> onConfirm, QObject* context, QWidget* parent) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = button(QStringLiteral("Cancel"), parent);
+    auto* cancel = button(Texts::tr("Cancel"), parent);
     auto* confirm = prominentButton(confirmText, actionTint(), parent);
     withoutDefaultAction(cancel);
     makeSheetDefault(confirm);

@@ -1,5 +1,6 @@
 #include "ui/kit/TypedCents.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,11 @@
 namespace velqora::kit {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::TypedCents)
+};
 
 constexpr int centsLimit = 99;
 
@@ -45,7 +51,7 @@ class ValueTyping : public QObject {
         slider->installEventFilter(this);
         value->installEventFilter(this);
         value->setCursor(Qt::IBeamCursor);
-        value->setToolTip(QStringLiteral("Click to type the cents"));
+        value->setToolTip(Texts::tr("Click to type the cents"));
         QObject::connect(field_, &QLineEdit::returnPressed, this, [this] { commit(); });
     }
 
@@ -149,7 +155,7 @@ std::optional<int> typedCents(const QString& text) {
     return negative ? -magnitude : magnitude;
 }
 
-QString typedCentsRefusal() { return QStringLiteral("Type a whole number from \u221299 to +99"); }
+QString typedCentsRefusal() { return Texts::tr("Type a whole number from \u221299 to +99"); }
 
 void typeIntoValue(QSlider* slider, QLabel* value, const QString& fieldName, std::function<void(int)> take) {
     if (slider != nullptr && value != nullptr && slider->parentWidget() != nullptr) {

@@ -35,6 +35,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WindowAppearance.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowLabels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowLabels.h
+  ${CMAKE_CURRENT_LIST_DIR}/WindowLanguage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowLanguage.h
 )
 
 # The icon font is taken from the system's installed copy when the program is built and

@@ -1,6 +1,7 @@
 // The actions area under the panels: preset and library saving, transposition, the MIDI
 // status line with "SEND FULL TUNING", and the support button with the credit.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -28,6 +29,11 @@ namespace velqora {
 
 namespace {
 
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::ActionsRow)
+};
+
 using Field = ContentView::Field;
 
 constexpr int transposeLimit = 12;
@@ -43,7 +49,7 @@ QWidget* transposePicker(ContentView& editor, QWidget* parent) {
         labels << transposeLabel(semitones);
     }
     combo->addItems(labels);
-    auto* picker = panel::labelledPicker(QStringLiteral("Transpose"), combo, 115, parent, 3);
+    auto* picker = panel::labelledPicker(Texts::tr("Transpose"), combo, 115, parent, 3);
     panel::bind(editor, combo, {Field::Transpose}, [&editor, combo, labels] {
         const int transpose = editor.transpose();
         panel::syncItems(
@@ -86,9 +92,9 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
 
     // In plain sight: loading or importing a tuning changes the window, not the instrument,
     // until this is pressed (or Live MIDI sends each change).
-    auto* sendButton = panel::prominentButton(QStringLiteral("SEND FULL TUNING"), panel::actionTint(), block);
+    auto* sendButton = panel::prominentButton(Texts::tr("SEND FULL TUNING"), panel::actionTint(), block);
     sendButton->setObjectName(QStringLiteral("sendFullTuningButton"));
-    sendButton->setToolTip(QStringLiteral("Send all 12 notes to the instrument"));
+    sendButton->setToolTip(Texts::tr("Send all 12 notes to the instrument"));
     panel::pressOnShortcut(sendButton, QKeySequence(Qt::CTRL | Qt::Key_Return));
     QObject::connect(sendButton, &QPushButton::clicked, &editor, [&editor] { editor.sendFullTuning(); });
     panel::bind(editor, sendButton, {Field::SelectedInstrument},
@@ -97,7 +103,7 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
 
     auto* menuButton = new QToolButton(block);
     menuButton->setObjectName(QStringLiteral("advancedMidiMenu"));
-    menuButton->setText(QStringLiteral("Advanced MIDI"));
+    menuButton->setText(Texts::tr("Advanced MIDI"));
     menuButton->setAccessibleName(menuButton->text());
     menuButton->setFont(fonts::style(fonts::TextStyle::Caption));
     menuButton->setAutoRaise(true);
@@ -107,7 +113,7 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
     menuButton->setIcon(icons::icon(QStringLiteral("ellipsis.circle"), theme::white(0.85), iconSize));
     menuButton->setIconSize(QSize(iconSize, iconSize));
     auto* menu = new QMenu(menuButton);
-    QAction* sendFull = menu->addAction(QStringLiteral("SEND FULL TUNING"));
+    QAction* sendFull = menu->addAction(Texts::tr("SEND FULL TUNING"));
     sendFull->setObjectName(QStringLiteral("sendFullTuning"));
     QObject::connect(sendFull, &QAction::triggered, &editor, [&editor] { editor.sendFullTuning(); });
     panel::bind(editor, menu, {Field::SelectedInstrument},
@@ -116,9 +122,9 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
     line->addWidget(menuButton);
     column->addLayout(line);
 
-    auto* note = panel::label(
-        QStringLiteral("Kronos 2, Kronos 3, Nautilus & MTS \u2022 Other models pending verification"),
-        fonts::style(fonts::TextStyle::Caption2), theme::secondaryText(), block);
+    auto* note =
+        panel::label(Texts::tr("Kronos 2, Kronos 3, Nautilus & MTS \u2022 Other models pending verification"),
+                     fonts::style(fonts::TextStyle::Caption2), theme::secondaryText(), block);
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     column->addWidget(note, 0, Qt::AlignRight);
     return block;
@@ -127,7 +133,7 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
 // A small button that undoes or redoes the step it names in its tooltip ("Undo Load Rast"),
 // enabled only while there is one.
 QPushButton* historyButton(ContentView& editor, bool undo, QWidget* parent) {
-    const QString verb = undo ? QStringLiteral("Undo") : QStringLiteral("Redo");
+    const QString verb = undo ? Texts::tr("Undo") : Texts::tr("Redo");
     auto* button = panel::button(undo ? QStringLiteral("\u21B6") : QStringLiteral("\u21B7"), parent);
     button->setObjectName(undo ? QStringLiteral("undoStep") : QStringLiteral("redoStep"));
     button->setAccessibleName(verb);
@@ -137,7 +143,8 @@ QPushButton* historyButton(ContentView& editor, bool undo, QWidget* parent) {
         const bool available = undo ? history.canUndo() : history.canRedo();
         button->setEnabled(available);
         const QString step = undo ? history.undoText() : history.redoText();
-        const QString tip = available ? verb + u' ' + step : verb;
+        const QString tip =
+            available ? Texts::tr("%1 %2", "undo or redo, then the step").arg(verb, step) : verb;
         // A step named after a file or preset shows its name as written, never as markup.
         button->setToolTip(Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip) : tip);
     };
@@ -159,27 +166,27 @@ QWidget* firstRow(ContentView& editor, QWidget* parent) {
     auto* row = new QHBoxLayout(rowWidget);
     row->setContentsMargins(0, 0, 0, 0);
 
-    auto* savePreset = panel::button(QStringLiteral("Save Preset"), rowWidget);
+    auto* savePreset = panel::button(Texts::tr("Save Preset"), rowWidget);
     savePreset->setObjectName(QStringLiteral("savePreset"));
-    savePreset->setToolTip(QStringLiteral("Save the tuning as a custom preset"));
+    savePreset->setToolTip(Texts::tr("Save the tuning as a custom preset"));
     panel::pressOnShortcut(savePreset, QKeySequence(Qt::CTRL | Qt::Key_S));
     QObject::connect(savePreset, &QPushButton::clicked, &editor, [&editor] { editor.setShowSave(true); });
     row->addWidget(savePreset);
 
     // Scala files in and out; the dialogs hang on the window, not on the buttons.
-    auto* importScala = panel::button(QStringLiteral("Import\u2026"), rowWidget);
+    auto* importScala = panel::button(Texts::tr("Import\u2026"), rowWidget);
     importScala->setObjectName(QStringLiteral("importScala"));
     importScala->setToolTip(
-        QStringLiteral("Import a 12-note Scala scale (.scl), with its keyboard mapping (.kbm)"));
+        Texts::tr("Import a 12-note Scala scale (.scl), with its keyboard mapping (.kbm)"));
     panel::pressOnShortcut(importScala, QKeySequence(Qt::CTRL | Qt::Key_O));
     QObject::connect(importScala, &QPushButton::clicked, &editor,
                      [&editor, importScala] { openScalaImportDialog(editor, importScala->window()); });
     row->addWidget(importScala);
-    auto* exportScala = panel::button(QStringLiteral("Export\u2026"), rowWidget);
+    auto* exportScala = panel::button(Texts::tr("Export\u2026"), rowWidget);
     exportScala->setObjectName(QStringLiteral("exportScala"));
     exportScala->setToolTip(
-        QStringLiteral("Export the tuning as a Scala scale (.scl) and keyboard mapping (.kbm), or as an "
-                       "AnaMark tuning file (.tun) of all 128 notes"));
+        Texts::tr("Export the tuning as a Scala scale (.scl) and keyboard mapping (.kbm), or as an "
+                  "AnaMark tuning file (.tun) of all 128 notes"));
     panel::pressOnShortcut(exportScala, QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(exportScala, &QPushButton::clicked, &editor,
                      [&editor, exportScala] { openScalaExportDialog(editor, exportScala->window()); });
@@ -198,7 +205,7 @@ QWidget* firstRow(ContentView& editor, QWidget* parent) {
     });
     row->addWidget(scalaMessage);
 
-    auto* saveLibrary = panel::button(QStringLiteral("Save Library"), rowWidget);
+    auto* saveLibrary = panel::button(Texts::tr("Save Library"), rowWidget);
     QObject::connect(saveLibrary, &QPushButton::clicked, &editor, [&editor] { editor.saveLibrary(); });
     row->addWidget(saveLibrary);
 
@@ -208,7 +215,7 @@ QWidget* firstRow(ContentView& editor, QWidget* parent) {
 
     row->addWidget(transposePicker(editor, rowWidget));
 
-    auto* apply = panel::button(QStringLiteral("Apply Transpose"), rowWidget);
+    auto* apply = panel::button(Texts::tr("Apply Transpose"), rowWidget);
     QObject::connect(apply, &QPushButton::clicked, &editor, [&editor] { editor.applyTranspose(); });
     panel::bind(editor, apply, {Field::Transpose},
                 [&editor, apply] { apply->setEnabled(editor.transpose() != 0); });
@@ -238,11 +245,11 @@ QWidget* secondRow(ContentView& editor, QWidget* parent) {
     credit->setSpacing(7);
     QFont creditFont = fonts::system(16, QFont::Medium, fonts::Design::Serif);
     creditFont.setItalic(true);
-    auto* author = panel::label(QStringLiteral("BY %1").arg(support::authorName().toUpper()), creditFont,
+    auto* author = panel::label(Texts::tr("BY %1").arg(support::authorName().toUpper()), creditFont,
                                 theme::rgb(0.94, 0.75, 0.36), rowWidget);
     author->setObjectName(QStringLiteral("authorCredit"));
     credit->addWidget(author);
-    credit->addWidget(panel::label(QStringLiteral("\u2022 FREE EDITION"), fonts::system(11, QFont::Medium),
+    credit->addWidget(panel::label(Texts::tr("\u2022 FREE EDITION"), fonts::system(11, QFont::Medium),
                                    theme::secondaryText(), rowWidget));
     row->addLayout(credit);
     return rowWidget;

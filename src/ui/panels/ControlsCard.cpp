@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
@@ -7,8 +8,17 @@
 
 namespace velqora {
 
+namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::ControlsCard)
+};
+
+}  // namespace
+
 QWidget* controlsCard(ContentView& editor, QWidget* parent) {
-    auto* box = new QGroupBox(QStringLiteral("STUDIO CONTROLS"), parent);
+    auto* box = new QGroupBox(Texts::tr("STUDIO CONTROLS"), parent);
     box->setObjectName(QStringLiteral("controlsCard"));
     box->setAccessibleName(box->title());
     auto* column = new QVBoxLayout(box);

@@ -1,5 +1,6 @@
 // The memory block of "STUDIO CONTROLS": the eight user memory cells and the buttons and
 // messages that act on the selected one.
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,14 +9,19 @@
 #include "editor/ContentView.h"
 #include "ui/kit/ElidedLabel.h"
 #include "ui/kit/Fonts.h"
-#include "ui/panels/MemoryCell.h"
 #include "ui/kit/PanelKit.h"
-#include "ui/panels/PanelParts.h"
 #include "ui/kit/Theme.h"
+#include "ui/panels/MemoryCell.h"
+#include "ui/panels/PanelParts.h"
 
 namespace velqora {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::ControlsMemoryBlock)
+};
 
 using Field = ContentView::Field;
 
@@ -23,11 +29,11 @@ QWidget* headerLine(QWidget* parent) {
     auto* line = new QWidget(parent);
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(panel::label(QStringLiteral("USER MEMORY SLOTS"),
+    row->addWidget(panel::label(Texts::tr("USER MEMORY SLOTS"),
                                 fonts::system(10, QFont::Bold, fonts::Design::Monospaced),
                                 theme::secondaryText(), line));
     row->addStretch(1);
-    row->addWidget(panel::label(QStringLiteral("8 CUSTOM TUNINGS"),
+    row->addWidget(panel::label(Texts::tr("8 CUSTOM TUNINGS"),
                                 fonts::system(10, QFont::Medium, fonts::Design::Monospaced),
                                 theme::secondaryText(), line));
     return line;
@@ -64,7 +70,7 @@ QWidget* modifiedWarning(ContentView& editor, QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     row->addWidget(panel::symbol(QStringLiteral("circle.fill"), theme::systemOrange(), 8, warning));
-    row->addWidget(panel::label(QStringLiteral("Unsaved changes in selected memory"),
+    row->addWidget(panel::label(Texts::tr("Unsaved changes in selected memory"),
                                 fonts::system(10, QFont::DemiBold), theme::systemOrange(), warning));
     panel::bind(editor, warning,
                 {Field::Values, Field::Root, Field::LoadedMemorySnapshot, Field::LoadedMemoryRoot},
@@ -78,15 +84,15 @@ QWidget* actionRow(ContentView& editor, QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(9);
 
-    auto* save = panel::prominentButton(QStringLiteral("Save to Slot"), panel::actionTint(), rowWidget);
+    auto* save = panel::prominentButton(Texts::tr("Save to Slot"), panel::actionTint(), rowWidget);
     QObject::connect(save, &QPushButton::clicked, &editor, [&editor] { editor.saveMemory(); });
     row->addWidget(save);
 
-    auto* rename = panel::button(QStringLiteral("Rename Slot"), rowWidget);
+    auto* rename = panel::button(Texts::tr("Rename Slot"), rowWidget);
     QObject::connect(rename, &QPushButton::clicked, &editor, [&editor] { editor.requestRenameMemory(); });
     row->addWidget(rename);
 
-    auto* remove = panel::button(QStringLiteral("Delete Slot"), rowWidget, panel::destructiveText());
+    auto* remove = panel::button(Texts::tr("Delete Slot"), rowWidget, panel::destructiveText());
     QObject::connect(remove, &QPushButton::clicked, &editor, [&editor] { editor.requestDeleteMemory(); });
     panel::bind(editor, remove, {Field::MemorySlots, Field::SelectedMemory}, [&editor, remove] {
         const int selected = editor.selectedMemory();

@@ -3,6 +3,7 @@
 // pitches, the tuning program and A4, and for the bulk dump how live edits go out.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,11 @@ namespace velqora {
 
 namespace {
 
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::ControlsMtsOptions)
+};
+
 using Field = ContentView::Field;
 
 constexpr std::array<MtsFormat, 4> formats = {MtsFormat::octave2Byte, MtsFormat::octave1Byte,
@@ -28,13 +34,13 @@ constexpr std::array<MtsFormat, 4> formats = {MtsFormat::octave2Byte, MtsFormat:
 QString formatText(MtsFormat format) {
     switch (format) {
         case MtsFormat::octave2Byte:
-            return QStringLiteral("2-byte");
+            return Texts::tr("2-byte");
         case MtsFormat::octave1Byte:
-            return QStringLiteral("1-byte");
+            return Texts::tr("1-byte");
         case MtsFormat::singleNote:
-            return QStringLiteral("Note");
+            return Texts::tr("Note");
         case MtsFormat::bulkDump:
-            return QStringLiteral("Bulk");
+            return Texts::tr("Bulk");
     }
     return {};
 }
@@ -42,13 +48,13 @@ QString formatText(MtsFormat format) {
 QString formatDescription(MtsFormat format) {
     switch (format) {
         case MtsFormat::octave2Byte:
-            return QStringLiteral("Real-time scale/octave tuning, 2-byte form");
+            return Texts::tr("Real-time scale/octave tuning, 2-byte form");
         case MtsFormat::octave1Byte:
-            return QStringLiteral("Real-time scale/octave tuning, 1-byte form (\u221264\u2026+63 cents)");
+            return Texts::tr("Real-time scale/octave tuning, 1-byte form (\u221264\u2026+63 cents)");
         case MtsFormat::singleNote:
-            return QStringLiteral("Real-time single-note tuning change");
+            return Texts::tr("Real-time single-note tuning change");
         case MtsFormat::bulkDump:
-            return QStringLiteral("Non-real-time bulk tuning dump");
+            return Texts::tr("Non-real-time bulk tuning dump");
     }
     return {};
 }
@@ -78,7 +84,7 @@ QWidget* formatPicker(ContentView& editor, QWidget* parent) {
     for (std::size_t index = 0; index < formats.size(); ++index) {
         combo->setItemData(static_cast<int>(index), formatDescription(formats[index]), Qt::ToolTipRole);
     }
-    auto* picker = panel::labelledPicker(QStringLiteral("Format"), combo, 110, parent, 3);
+    auto* picker = panel::labelledPicker(Texts::tr("Format"), combo, 110, parent, 3);
     panel::bind(editor, combo, {Field::MtsSettings}, [&editor, combo, names] {
         const auto format = editor.mtsSettings().format;
         panel::syncItems(combo, names, static_cast<int>(format));
@@ -95,13 +101,13 @@ QWidget* formatPicker(ContentView& editor, QWidget* parent) {
 QWidget* devicePicker(ContentView& editor, QWidget* parent) {
     auto* combo = new QComboBox;
     combo->setObjectName(QStringLiteral("mtsDevice"));
-    QStringList names{QStringLiteral("All")};
+    QStringList names{Texts::tr("All")};
     for (int device = 0; device <= mtsLargestDevice; ++device) {
         names << QString::number(device);
     }
     combo->addItems(names);
-    combo->setToolTip(QStringLiteral("The device ID the messages are for: All (7F) or 0\u2026126"));
-    auto* picker = panel::labelledPicker(QStringLiteral("Device"), combo, 105, parent, 3);
+    combo->setToolTip(Texts::tr("The device ID the messages are for: All (7F) or 0\u2026126"));
+    auto* picker = panel::labelledPicker(Texts::tr("Device"), combo, 105, parent, 3);
     panel::bind(editor, combo, {Field::MtsSettings}, [&editor, combo, names] {
         const int device = editor.mtsSettings().device;
         panel::syncItems(combo, names, device == mtsAllDevices ? 0 : device + 1);
@@ -122,8 +128,8 @@ QWidget* programPicker(ContentView& editor, QWidget* parent) {
         names << QString::number(program);
     }
     combo->addItems(names);
-    combo->setToolTip(QStringLiteral("The tuning program the messages write, 0\u2026127"));
-    auto* picker = panel::labelledPicker(QStringLiteral("Program"), combo, 120, parent, 3);
+    combo->setToolTip(Texts::tr("The tuning program the messages write, 0\u2026127"));
+    auto* picker = panel::labelledPicker(Texts::tr("Program"), combo, 120, parent, 3);
     panel::bind(editor, combo, {Field::MtsSettings},
                 [&editor, combo, names] { panel::syncItems(combo, names, editor.mtsSettings().program); });
     QObject::connect(combo, &QComboBox::activated, &editor, [&editor](int index) {
@@ -145,7 +151,7 @@ QWidget* a4Field(ContentView& editor, QWidget* parent) {
     if (auto* field = spin->findChild<QLineEdit*>()) {
         field->setAccessibleName(spin->accessibleName());
     }
-    spin->setToolTip(QStringLiteral("The pitch of A4 the absolute pitches are reckoned from"));
+    spin->setToolTip(Texts::tr("The pitch of A4 the absolute pitches are reckoned from"));
     caption->setBuddy(spin);
     spin->setRange(mtsLowestA4, mtsHighestA4);
     spin->setDecimals(1);
@@ -167,7 +173,7 @@ QWidget* a4Field(ContentView& editor, QWidget* parent) {
 }
 
 QWidget* liveAsSingleNoteBox(ContentView& editor, QWidget* parent) {
-    auto* box = new QCheckBox(QStringLiteral("live edits as single-note changes"), parent);
+    auto* box = new QCheckBox(Texts::tr("live edits as single-note changes"), parent);
     box->setObjectName(QStringLiteral("mtsLiveAsSingleNote"));
     panel::bind(editor, box, {Field::MtsSettings}, [&editor, box] {
         const QSignalBlocker blocker(box);

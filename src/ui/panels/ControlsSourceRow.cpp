@@ -1,6 +1,7 @@
 // The first row of "STUDIO CONTROLS": what is sent (instrument, preset, root) and where
 // (the instrument's user-scale slot), plus "RESET SCALE".
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -11,7 +12,9 @@
 
 #include "editor/ContentView.h"
 #include "midi/TuningMessage.h"
+#include "model/FactoryPresets.h"
 #include "model/NoteNames.h"
+#include "model/NoteNaming.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/PanelKit.h"
@@ -25,6 +28,11 @@ namespace velqora {
 
 namespace {
 
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::ControlsSourceRow)
+};
+
 using Field = ContentView::Field;
 
 constexpr int userScaleCount = 16;
@@ -36,7 +44,7 @@ QWidget* instrumentPicker(ContentView& editor, QWidget* parent) {
         names << QString::fromUtf8(name);
     }
     combo->addItems(names);
-    auto* picker = panel::labelledPicker(QStringLiteral("Instrument"), combo, 190, parent);
+    auto* picker = panel::labelledPicker(Texts::tr("Instrument"), combo, 190, parent);
     // Wider where needed for the longest name to show whole ("MIDI Tuning Standard").
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const int caption = picker->layout()->itemAt(0)->sizeHint().width();
@@ -57,7 +65,7 @@ QWidget* instrumentPicker(ContentView& editor, QWidget* parent) {
 QWidget* presetActions(ContentView& editor, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("presetActions"));
-    button->setAccessibleName(QStringLiteral("Preset actions"));
+    button->setAccessibleName(Texts::tr("Preset actions"));
     button->setAutoRaise(true);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -69,9 +77,9 @@ QWidget* presetActions(ContentView& editor, QWidget* parent) {
         QStringLiteral("QToolButton { border: none; padding: 0px; }"
                        "QToolButton::menu-indicator { image: none; width: 0px; }"));
     auto* menu = new QMenu(button);
-    QAction* rename = menu->addAction(QStringLiteral("Rename Preset\u2026"));
+    QAction* rename = menu->addAction(Texts::tr("Rename Preset\u2026"));
     rename->setObjectName(QStringLiteral("renamePreset"));
-    QAction* remove = menu->addAction(QStringLiteral("Delete Preset\u2026"));
+    QAction* remove = menu->addAction(Texts::tr("Delete Preset\u2026"));
     remove->setObjectName(QStringLiteral("deletePreset"));
     button->setMenu(menu);
     kit::guardWheel(button);
@@ -81,11 +89,10 @@ QWidget* presetActions(ContentView& editor, QWidget* parent) {
         if (editor.chosenLibraryTuning() != nullptr || !editor.isCustomPreset(index)) {
             return;
         }
-        askForName(button->window(), QStringLiteral("renamePresetSheet"), QStringLiteral("Rename Preset"),
-                   panel::fromStd(editor.presets()[static_cast<std::size_t>(index)].name),
-                   QStringLiteral("Save Name"), [&editor, index](const QString& name) {
-                       return editor.renamePreset(index, name.toStdString());
-                   });
+        askForName(
+            button->window(), QStringLiteral("renamePresetSheet"), Texts::tr("Rename Preset"),
+            panel::fromStd(editor.presets()[static_cast<std::size_t>(index)].name), Texts::tr("Save Name"),
+            [&editor, index](const QString& name) { return editor.renamePreset(index, name.toStdString()); });
     });
     QObject::connect(remove, &QAction::triggered, &editor, [&editor, button] {
         const int index = editor.selectedPreset();
@@ -94,17 +101,17 @@ QWidget* presetActions(ContentView& editor, QWidget* parent) {
         }
         const QString name = panel::fromStd(editor.presets()[static_cast<std::size_t>(index)].name);
         askInSheet(button->window(), QStringLiteral("deletePresetSheet"),
-                   QStringLiteral("Delete the preset %1?").arg(panel::isolated(panel::oneLine(name))),
-                   QStringLiteral("It leaves the Preset list and the saved library. The current tuning "
-                                  "does not change."),
-                   QStringLiteral("Delete Preset"), true, [&editor, index] { editor.deletePreset(index); });
+                   Texts::tr("Delete the preset %1?").arg(panel::isolated(panel::oneLine(name))),
+                   Texts::tr("It leaves the Preset list and the saved library. The current tuning "
+                             "does not change."),
+                   Texts::tr("Delete Preset"), true, [&editor, index] { editor.deletePreset(index); });
     });
     panel::bind(editor, button, {Field::Presets, Field::SelectedPreset}, [&editor, button] {
         const bool custom =
             editor.chosenLibraryTuning() == nullptr && editor.isCustomPreset(editor.selectedPreset());
         button->setEnabled(custom);
-        button->setToolTip(custom ? QStringLiteral("Rename or delete this preset")
-                                  : QStringLiteral("Built-in presets cannot be renamed or deleted"));
+        button->setToolTip(custom ? Texts::tr("Rename or delete this preset")
+                                  : Texts::tr("Built-in presets cannot be renamed or deleted"));
     });
     return button;
 }
@@ -112,7 +119,7 @@ QWidget* presetActions(ContentView& editor, QWidget* parent) {
 QWidget* presetPicker(ContentView& editor, QWidget* parent) {
     // Choosing only selects; "Load" makes it the tuning.
     auto* combo = new PresetPicker(editor);
-    auto* picker = panel::labelledPicker(QStringLiteral("Preset"), combo, 230, parent);
+    auto* picker = panel::labelledPicker(Texts::tr("Preset"), combo, 230, parent);
 
     auto* area = new QWidget(parent);
     auto* row = new QHBoxLayout(area);
@@ -126,11 +133,11 @@ QWidget* presetPicker(ContentView& editor, QWidget* parent) {
 QWidget* rootPicker(ContentView& editor, QWidget* parent) {
     auto* combo = new QComboBox;
     QStringList names;
-    for (std::string_view name : noteNames) {
-        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+        names << displayNoteName(pitchClass);
     }
     combo->addItems(names);
-    auto* picker = panel::labelledPicker(QStringLiteral("Root"), combo, 90, parent, 2);
+    auto* picker = panel::labelledPicker(Texts::tr("Root"), combo, 90, parent, 2);
     panel::bind(editor, combo, {Field::Root}, [&editor, combo, names] {
         // A root read from a file may lie outside 0...11; it names no entry then.
         const int root = editor.root();
@@ -147,8 +154,8 @@ QWidget* userScaleGroup(ContentView& editor, QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(5);
 
-    row->addWidget(panel::label(QStringLiteral("User Scale"), fonts::system(11, QFont::Medium),
-                                theme::white(0.82), group));
+    row->addWidget(
+        panel::label(Texts::tr("User Scale"), fonts::system(11, QFont::Medium), theme::white(0.82), group));
 
     auto* number = new QLabel(group);
     number->setObjectName(QStringLiteral("userScaleNumber"));
@@ -163,7 +170,7 @@ QWidget* userScaleGroup(ContentView& editor, QWidget* parent) {
 
     auto* chevron = new QToolButton(group);
     chevron->setObjectName(QStringLiteral("userScaleMenu"));
-    chevron->setAccessibleName(QStringLiteral("User Scale"));
+    chevron->setAccessibleName(Texts::tr("User Scale"));
     chevron->setAutoRaise(true);
     chevron->setPopupMode(QToolButton::InstantPopup);
     chevron->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -187,7 +194,7 @@ QWidget* userScaleGroup(ContentView& editor, QWidget* parent) {
     panel::bind(editor, number, {Field::Slot}, [&editor, number] {
         const int slot = editor.slot();
         number->setText(panel::formatTwoDigits(slot));
-        number->setAccessibleName(QStringLiteral("Selected User Scale %1").arg(slot));
+        number->setAccessibleName(Texts::tr("Selected User Scale %1").arg(slot));
     });
     // The MIDI Tuning Standard has no user scales: its form and device take this place.
     panel::bind(editor, group, {Field::SelectedInstrument},
@@ -206,7 +213,7 @@ QWidget* sourceRow(ContentView& editor, QWidget* parent) {
     row->addWidget(instrumentPicker(editor, rowWidget));
     row->addWidget(presetPicker(editor, rowWidget));
 
-    auto* load = panel::prominentButton(QStringLiteral("Load"), panel::actionTint(), rowWidget);
+    auto* load = panel::prominentButton(Texts::tr("Load"), panel::actionTint(), rowWidget);
     QObject::connect(load, &QPushButton::clicked, &editor, [&editor] { editor.loadChosen(); });
     row->addWidget(load);
 

@@ -1,6 +1,7 @@
 // The last row of "STUDIO CONTROLS": whether the tuning still matches the chosen preset,
 // and the MIDI output chooser with the channel the instrument listens on.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,11 @@
 namespace velqora {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::ControlsStatusRow)
+};
 
 using Field = ContentView::Field;
 using MidiField = MIDIManager::Field;
@@ -51,8 +57,7 @@ void addPresetState(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
                     panel::setSymbol(icon, QStringLiteral("checkmark.circle.fill"), theme::systemGreen(), 11);
                 }
             }
-            text->setText(modified ? QStringLiteral("Unsaved tuning changes")
-                                   : QStringLiteral("Preset loaded"));
+            text->setText(modified ? Texts::tr("Unsaved tuning changes") : Texts::tr("Preset loaded"));
             icon->setAccessibleName(text->text());
             // The name of the tuning itself: a preset chosen but not (or no longer) loaded
             // is not named beside its changes.
@@ -72,10 +77,9 @@ void addMidiOutput(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
     auto* combo = new QComboBox;
     combo->setObjectName(QStringLiteral("midiOutPicker"));
     // Shown while the list is empty, with what to do about it.
-    const QString noneText =
-        QStringLiteral("No MIDI destinations \u2014 connect the instrument, then Refresh");
+    const QString noneText = Texts::tr("No MIDI destinations \u2014 connect the instrument, then Refresh");
     combo->setPlaceholderText(noneText);
-    row->addWidget(panel::labelledPicker(QStringLiteral("MIDI OUT"), combo, 300, rowWidget));
+    row->addWidget(panel::labelledPicker(Texts::tr("MIDI OUT"), combo, 300, rowWidget));
     panel::bind(midi, combo, {MidiField::Names, MidiField::Selected}, [&midi, combo, icon, noneText] {
         QStringList names;
         for (const std::string& name : midi.names()) {
@@ -86,16 +90,16 @@ void addMidiOutput(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
         combo->setToolTip(names.isEmpty() ? noneText : QString());
         if (names.isEmpty()) {
             panel::setSymbol(icon, QStringLiteral("circle.fill"), theme::systemOrange(), 10);
-            icon->setAccessibleName(QStringLiteral("No MIDI destinations"));
+            icon->setAccessibleName(Texts::tr("No MIDI destinations"));
         } else {
             panel::setSymbol(icon, QStringLiteral("cable.connector"), theme::systemCyan(), 10);
-            icon->setAccessibleName(QStringLiteral("MIDI destinations available"));
+            icon->setAccessibleName(Texts::tr("MIDI destinations available"));
         }
     });
     QObject::connect(combo, &QComboBox::activated, &editor,
                      [&editor](int index) { editor.chooseDestination(index); });
 
-    auto* refresh = panel::button(QStringLiteral("Refresh"), rowWidget);
+    auto* refresh = panel::button(Texts::tr("Refresh"), rowWidget);
     const int iconSize = panel::iconPixels(refresh->font());
     refresh->setIcon(icons::icon(QStringLiteral("arrow.clockwise"), theme::white(0.85), iconSize));
     refresh->setIconSize(QSize(iconSize, iconSize));
@@ -114,7 +118,7 @@ void addChannelPicker(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row)
         names << QString::number(channel);
     }
     combo->addItems(names);
-    auto* picker = panel::labelledPicker(QStringLiteral("Channel"), combo, 0, rowWidget, 2);
+    auto* picker = panel::labelledPicker(Texts::tr("Channel"), combo, 0, rowWidget, 2);
     row->addWidget(picker);
     panel::bind(editor, combo, {Field::Channel}, [&editor, combo, names] {
         const int channel = editor.channel();
@@ -124,8 +128,8 @@ void addChannelPicker(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row)
     panel::bind(editor, picker, {Field::SelectedInstrument}, [&editor, combo, picker] {
         const bool applies = hasGlobalChannel(editor.selectedInstrument());
         combo->setEnabled(applies);
-        const QString tip = applies ? QStringLiteral("The Global MIDI Channel set on the instrument")
-                                    : QStringLiteral(
+        const QString tip = applies ? Texts::tr("The Global MIDI Channel set on the instrument")
+                                    : Texts::tr(
                                           "Only the KORG instruments have a Global MIDI "
                                           "Channel; this message reaches every channel");
         // On the caption as well as on the box, which shows it even while it is off.

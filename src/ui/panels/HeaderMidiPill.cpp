@@ -1,5 +1,6 @@
 #include "ui/panels/HeaderMidiPill.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,6 +12,11 @@
 namespace velqora {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::HeaderMidiPill)
+};
 
 constexpr int horizontalInset = 14;
 constexpr int verticalInset = 10;
@@ -32,9 +38,9 @@ HeaderMidiPill::HeaderMidiPill(MIDIManager& midi, QWidget* parent) : QWidget(par
 
 QString HeaderMidiPill::text() const {
     if (failed_) {
-        return QStringLiteral("MIDI SEND FAILED");
+        return Texts::tr("MIDI SEND FAILED");
     }
-    return ready_ ? QStringLiteral("MIDI READY") : QStringLiteral("SELECT MIDI OUT");
+    return ready_ ? Texts::tr("MIDI READY") : Texts::tr("SELECT MIDI OUT");
 }
 
 void HeaderMidiPill::follow() {

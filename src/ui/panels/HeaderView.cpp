@@ -1,5 +1,6 @@
 #include "ui/panels/HeaderView.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -15,10 +16,16 @@
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowLabels.h"
 #include "ui/panels/HeaderMidiPill.h"
+#include "ui/panels/LanguagePickers.h"
 
 namespace velqora {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::HeaderView)
+};
 
 // The keyboard symbol on a faint tile with an accent edge.
 class IconTile : public QWidget {
@@ -51,8 +58,8 @@ class AboutButton : public QToolButton {
         setCursor(Qt::PointingHandCursor);
         setFixedSize(30, 30);
         setAttribute(Qt::WA_Hover);
-        setAccessibleName(QStringLiteral("About VELQORA"));
-        setToolTip(QStringLiteral("About VELQORA"));
+        setAccessibleName(Texts::tr("About VELQORA"));
+        setToolTip(Texts::tr("About VELQORA"));
     }
 
   protected:
@@ -89,11 +96,13 @@ HeaderView::HeaderView(ContentView& editor, QWidget* parent) : QWidget(parent) {
     titleBlock->addWidget(window::textLabel(QStringLiteral("VELQORA"),
                                             fonts::system(23, QFont::DemiBold, fonts::Design::Rounded, 1.5),
                                             theme::white(), this));
-    titleBlock->addWidget(window::textLabel(QStringLiteral("MODERN STUDIO PRO   /   LIVE MICROTONAL TUNING"),
+    titleBlock->addWidget(window::textLabel(Texts::tr("MODERN STUDIO PRO   /   LIVE MICROTONAL TUNING"),
                                             fonts::system(10, QFont::Medium, fonts::Design::Monospaced, 1.6),
                                             theme::gold(0.85), this));
     row->addLayout(titleBlock);
     row->addStretch(1);
+
+    row->addWidget(languagePickers(this), 0, Qt::AlignVCenter);
 
     aboutButton_ = new AboutButton(this);
     aboutButton_->setObjectName(QStringLiteral("aboutButton"));

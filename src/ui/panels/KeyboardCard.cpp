@@ -1,5 +1,6 @@
 // The keyboard card: the first panel of the main window, with the live keyboard, its title
 // the sound controls and the LIVE MIDI switch.
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +22,11 @@
 namespace velqora {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::KeyboardCard)
+};
 
 class KeyboardCard : public QWidget {
   public:
@@ -67,17 +73,17 @@ QWidget* headerRow(ContentView& editor, QWidget* card) {
     auto* titles = new QVBoxLayout;
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(6);
-    titles->addWidget(window::textLabel(QStringLiteral("STUDIO KEYBED"),
+    titles->addWidget(window::textLabel(Texts::tr("STUDIO KEYBED"),
                                         fonts::system(13, QFont::DemiBold, fonts::Design::Rounded, 2.8),
                                         theme::gold(), row));
-    titles->addWidget(window::textLabel(
-        QStringLiteral("12-NOTE MICROTONAL CONTROLLER  \u2022  REAL-TIME MIDI"),
-        fonts::system(10, QFont::Medium, fonts::Design::Monospaced), theme::white(0.52), row));
+    titles->addWidget(window::textLabel(Texts::tr("12-NOTE MICROTONAL CONTROLLER  \u2022  REAL-TIME MIDI"),
+                                        fonts::system(10, QFont::Medium, fonts::Design::Monospaced),
+                                        theme::white(0.52), row));
     layout->addLayout(titles);
     layout->addStretch(1);
 
     // The only control for Live MIDI: it changes the flag and nothing else.
-    auto* live = new LiveMidiSwitch(QStringLiteral("LIVE MIDI"), row);
+    auto* live = new LiveMidiSwitch(Texts::tr("LIVE MIDI"), row);
     live->setObjectName(QStringLiteral("liveMidiSwitch"));
     live->setChecked(editor.liveEnabled());
     QObject::connect(live, &LiveMidiSwitch::toggled, &editor, [&editor](bool on) {
@@ -98,7 +104,7 @@ QWidget* headerRow(ContentView& editor, QWidget* card) {
 LivePianoKeyboard* liveKeyboard(ContentView& editor, QWidget* card) {
     auto* keys = new LivePianoKeyboard(card);
     keys->setObjectName(QStringLiteral("livePianoKeyboard"));
-    keys->setAccessibleName(QStringLiteral("Live piano keyboard"));
+    keys->setAccessibleName(Texts::tr("Live piano keyboard"));
     keys->setCents(editor.values());
     keys->setRoot(editor.root());
     keys->setOnTap([&editor](int note) { editor.onTap(note); });
@@ -123,14 +129,14 @@ QWidget* footerRow(QWidget* card) {
     layout->setSpacing(0);
     const QFont font = fonts::system(10, QFont::Medium, fonts::Design::Monospaced);
     const QColor color = theme::white(0.58);
-    layout->addWidget(window::iconLabel(QStringLiteral("cursorarrow.click"), QStringLiteral("CLICK TO SEND"),
-                                        font, color, row));
+    layout->addWidget(
+        window::iconLabel(QStringLiteral("cursorarrow.click"), Texts::tr("CLICK TO SEND"), font, color, row));
     layout->addStretch(1);
-    layout->addWidget(window::iconLabel(QStringLiteral("hand.point.up.left"), QStringLiteral("HOLD TO TUNE"),
-                                        font, color, row));
+    layout->addWidget(
+        window::iconLabel(QStringLiteral("hand.point.up.left"), Texts::tr("HOLD TO TUNE"), font, color, row));
     layout->addStretch(1);
-    layout->addWidget(window::iconLabel(QStringLiteral("waveform.path"), QStringLiteral("REAL-TIME SYSEx"),
-                                        font, color, row));
+    layout->addWidget(
+        window::iconLabel(QStringLiteral("waveform.path"), Texts::tr("REAL-TIME SYSEx"), font, color, row));
     return row;
 }
 

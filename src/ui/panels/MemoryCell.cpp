@@ -1,5 +1,6 @@
 #include "ui/panels/MemoryCell.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,11 @@
 namespace velqora {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::MemoryCell)
+};
 
 constexpr int minimumCellHeight = 43;
 constexpr qreal cornerRadius = 7;
@@ -30,7 +36,7 @@ MemoryCell::MemoryCell(int index, QWidget* parent) : QAbstractButton(parent), in
 }
 
 void MemoryCell::setSlot(const QString& name, bool filled) {
-    const QString shown = filled ? panel::oneLine(name) : QStringLiteral("Empty");
+    const QString shown = filled ? panel::oneLine(name) : Texts::tr("Empty");
     if (shown == name_ && filled == filled_) {
         return;
     }
@@ -119,8 +125,8 @@ void MemoryCell::leaveEvent(QEvent* event) {
 }
 
 void MemoryCell::updateAccessibleName() {
-    setAccessibleName(QStringLiteral("Memory %1, %2").arg(panel::formatTwoDigits(index_ + 1), name_));
-    setAccessibleDescription(selected_ ? QStringLiteral("Selected") : QString());
+    setAccessibleName(Texts::tr("Memory %1, %2").arg(panel::formatTwoDigits(index_ + 1), name_));
+    setAccessibleDescription(selected_ ? Texts::tr("Selected") : QString());
 }
 
 }  // namespace velqora

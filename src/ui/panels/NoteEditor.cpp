@@ -1,5 +1,6 @@
 // The note editor: the cents of one pitch class, set with a slider or five quick values.
 // The main window shows it in a popover while a note is being edited.
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -28,6 +29,11 @@
 namespace velqora {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::NoteEditor)
+};
 
 constexpr std::array<int, 5> quickValues = {-50, -25, 0, 25, 50};
 
@@ -61,7 +67,7 @@ void fillsEditorBackground(QWidget* widget) {
 
 QString titleFor(std::optional<int> note) {
     const QString name = note ? keyboard::noteName(*note) : QString();
-    return name.isEmpty() ? QStringLiteral("TUNE") : QStringLiteral("TUNE ") + name;
+    return name.isEmpty() ? Texts::tr("TUNE") : Texts::tr("TUNE %1").arg(name);
 }
 
 // The editor's value as the slider shows it: whole cents, halves away from zero.
@@ -80,6 +86,8 @@ QSlider* centsSlider(ContentView& editor, QWidget* parent) {
         return std::optional<qint64>(0);
     });
     slider->setObjectName(QStringLiteral("noteEditorSlider"));
+    // Minus on the left, plus on the right in every language, as the instrument shows cents.
+    slider->setLayoutDirection(Qt::LeftToRight);
     slider->setRange(-99, 99);
     slider->setSingleStep(1);
     slider->setPageStep(10);
@@ -148,7 +156,7 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     auto* slider = centsSlider(editor, view);
     QObject::connect(slider, &QSlider::sliderReleased, value, [value] { value->forgetLooks(); });
     fillsEditorBackground(slider);
-    slider->setAccessibleName(title->text() + QStringLiteral(" cents"));
+    slider->setAccessibleName(Texts::tr("%1 cents").arg(title->text()));
     view->setAccessibleName(title->text());
     column->addWidget(slider);
     // A typed value is taken as a quick value is: stored and sent at once.
@@ -161,8 +169,8 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
         // Bordered, as the panels' buttons are.
         auto* button = panel::button(panel::formatSigned(cents), view);
         // Said with its unit and a true minus sign: "−50 cents".
-        button->setAccessibleName((cents < 0 ? QStringLiteral("\u2212%1 cents").arg(-cents)
-                                             : QStringLiteral("%1 cents").arg(panel::formatSigned(cents))));
+        button->setAccessibleName(cents < 0 ? Texts::tr("\u2212%1 cents").arg(-cents)
+                                            : Texts::tr("%1 cents").arg(panel::formatSigned(cents)));
         panel::withoutDefaultAction(button);
         button->setMinimumWidth(50);
         QObject::connect(button, &QPushButton::clicked, &editor,
@@ -175,12 +183,12 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     auto* footer = new QHBoxLayout;
     footer->setSpacing(12);
     footer->addWidget(
-        window::textLabel(QStringLiteral("Changes are applied live"), fonts::style(fonts::TextStyle::Caption),
+        window::textLabel(Texts::tr("Changes are applied live"), fonts::style(fonts::TextStyle::Caption),
                           theme::secondaryText(), view),
         0, Qt::AlignVCenter);
     footer->addStretch(1);
     // Prominent (filled), in the tint of the panels' main actions.
-    auto* done = panel::prominentButton(QStringLiteral("Done"), panel::actionTint(), view);
+    auto* done = panel::prominentButton(Texts::tr("Done"), panel::actionTint(), view);
     done->setObjectName(QStringLiteral("noteEditorDone"));
     panel::withoutDefaultAction(done);
     QObject::connect(done, &QPushButton::clicked, &editor, [&editor] { editor.noteEditorDone(); });
@@ -191,7 +199,7 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
                      [&editor, view, title, value, slider](ContentView::Field field) {
                          if (field == ContentView::Field::EditingNote) {
                              title->setText(titleFor(editor.editingNote()));
-                             slider->setAccessibleName(title->text() + QStringLiteral(" cents"));
+                             slider->setAccessibleName(Texts::tr("%1 cents").arg(title->text()));
                              view->setAccessibleName(title->text());
                          } else if (field == ContentView::Field::EditCents) {
                              const QString text = centsText(editor.editCents());

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "editor/ContentView.h"
@@ -8,8 +9,17 @@
 
 namespace velqora {
 
+namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::ResetScaleButton)
+};
+
+}  // namespace
+
 QPushButton* resetScaleButton(ContentView& editor, QWidget* parent) {
-    auto* button = new QPushButton(QStringLiteral("RESET SCALE"), parent);
+    auto* button = new QPushButton(Texts::tr("RESET SCALE"), parent);
     const QFont font = fonts::system(14, QFont::Bold);
     button->setFont(font);
     const int iconSize = panel::iconPixels(font);
@@ -24,9 +34,9 @@ QPushButton* resetScaleButton(ContentView& editor, QWidget* parent) {
         "QPushButton:pressed { background-color: rgb(170, 24, 33); }"
         "QPushButton[keyboardFocus=\"true\"]:focus { border-color: rgba(255, 255, 255, 0.75); }"));
     button->setToolTip(
-        QStringLiteral("Reset all 12 notes to 0 cents; send to Kronos 2, Kronos 3, Nautilus or MTS when Live "
-                       "MIDI is enabled"));
-    button->setAccessibleName(QStringLiteral("Reset Scale to 12-tone equal temperament"));
+        Texts::tr("Reset all 12 notes to 0 cents; send to Kronos 2, Kronos 3, Nautilus or MTS when Live "
+                  "MIDI is enabled"));
+    button->setAccessibleName(Texts::tr("Reset Scale to 12-tone equal temperament"));
     QObject::connect(button, &QPushButton::clicked, &editor, [&editor] { editor.resetScale(); });
     return button;
 }

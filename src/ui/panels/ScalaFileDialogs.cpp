@@ -1,5 +1,6 @@
 #include "ui/panels/ScalaFileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +18,11 @@
 namespace velqora {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::ScalaFileDialogs)
+};
 
 // Where a dialog opens: the folder the last one was left in (which the session keeps for
 // the next run) while it is still there, or the home folder.
@@ -96,11 +102,11 @@ QString suggestedScalaFileName(const QString& description) {
 
 QFileDialog* openScalaImportDialog(ContentView& editor, QWidget* parent) {
     QFileDialog* dialog =
-        scalaDialog(editor, parent, QStringLiteral("Import a Scala Scale"), QFileDialog::AcceptOpen);
+        scalaDialog(editor, parent, Texts::tr("Import a Scala Scale"), QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFiles);
-    dialog->setNameFilters({QStringLiteral("Scala scale and keyboard mapping (*.scl *.ascl *.kbm)"),
-                            QStringLiteral("Scala scale (*.scl *.ascl)"),
-                            QStringLiteral("Scala keyboard mapping (*.kbm)")});
+    dialog->setNameFilters({Texts::tr("Scala scale and keyboard mapping (*.scl *.ascl *.kbm)"),
+                            Texts::tr("Scala scale (*.scl *.ascl)"),
+                            Texts::tr("Scala keyboard mapping (*.kbm)")});
     QObject::connect(dialog, &QFileDialog::filesSelected, &editor, [&editor](const QStringList& files) {
         std::vector<std::filesystem::path> paths;
         for (const QString& file : files) {
@@ -117,14 +123,14 @@ QFileDialog* openScalaImportDialog(ContentView& editor, QWidget* parent) {
 
 QFileDialog* openScalaExportDialog(ContentView& editor, QWidget* parent) {
     QFileDialog* dialog =
-        scalaDialog(editor, parent, QStringLiteral("Export as a Scala Scale"), QFileDialog::AcceptSave);
+        scalaDialog(editor, parent, Texts::tr("Export as a Scala Scale"), QFileDialog::AcceptSave);
     // Scala's pair of files, or the AnaMark tuning file that other soft synthesizers read.
-    const QString scala = QStringLiteral("Scala scale (*.scl)");
-    const QString anaMark = QStringLiteral("AnaMark tuning (*.tun)");
+    const QString scala = Texts::tr("Scala scale (*.scl)");
+    const QString anaMark = Texts::tr("AnaMark tuning (*.tun)");
     dialog->setNameFilters({scala, anaMark});
     dialog->setDefaultSuffix(QStringLiteral("scl"));
     dialog->selectFile(suggestedScalaFileName(panel::fromStd(editor.exportDescription())));
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Export"));
+    dialog->setLabelText(QFileDialog::Accept, Texts::tr("Export"));
     // The name typed so far follows the kind chosen.
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, anaMark](const QString& filter) {
         const QString suffix = filter == anaMark ? QStringLiteral("tun") : QStringLiteral("scl");
@@ -150,9 +156,9 @@ QFileDialog* openScalaExportDialog(ContentView& editor, QWidget* parent) {
                 const auto write = [&editor, tun] { editor.exportTun(localPath(tun)); };
                 if (QFileInfo::exists(tun)) {
                     askInSheet(parent, QStringLiteral("replaceFilesSheet"),
-                               QStringLiteral("Replace %1?").arg(panel::isolated(QFileInfo(tun).fileName())),
-                               QStringLiteral("A file of that name is already in the folder."),
-                               QStringLiteral("Replace"), true, write);
+                               Texts::tr("Replace %1?").arg(panel::isolated(QFileInfo(tun).fileName())),
+                               Texts::tr("A file of that name is already in the folder."),
+                               Texts::tr("Replace"), true, write);
                 } else {
                     write();
                 }
@@ -175,11 +181,11 @@ QFileDialog* openScalaExportDialog(ContentView& editor, QWidget* parent) {
                 return;
             }
             askInSheet(parent, QStringLiteral("replaceFilesSheet"),
-                       QStringLiteral("Replace %1?").arg(present.join(QStringLiteral(" and "))),
-                       QStringLiteral("The export writes %1 and %2 side by side.")
+                       Texts::tr("Replace %1?").arg(present.join(Texts::tr(" and "))),
+                       Texts::tr("The export writes %1 and %2 side by side.")
                            .arg(panel::isolated(QFileInfo(scl).fileName()),
                                 panel::isolated(QFileInfo(kbm).fileName())),
-                       QStringLiteral("Replace"), true, write);
+                       Texts::tr("Replace"), true, write);
         });
     dialog->open();
     return dialog;

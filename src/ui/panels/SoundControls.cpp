@@ -1,6 +1,7 @@
 #include "ui/panels/SoundControls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSlider>
@@ -19,21 +20,26 @@ namespace velqora {
 
 namespace {
 
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::SoundControls)
+};
+
 QString switchToolTip(const SoundService& service) {
     switch (service.state()) {
         case SoundService::State::Unavailable:
             return service.unavailableReason();
         case SoundService::State::On:
-            return QStringLiteral("Sound on: every key plays at its tuned pitch through ") +
-                   service.outputLabel() + QStringLiteral(". Sending is unaffected.");
+            return Texts::tr(
+                       "Sound on: every key plays at its tuned pitch through %1. Sending is unaffected.")
+                .arg(service.outputLabel());
         case SoundService::State::Starting:
-            return QStringLiteral("Sound: starting the audio output\u2026");
+            return Texts::tr("Sound: starting the audio output\u2026");
         case SoundService::State::Checking:
         case SoundService::State::Off:
             break;
     }
-    return QStringLiteral(
-        "Sound off: turn on to hear every key at its tuned pitch here (sending is unaffected).");
+    return Texts::tr("Sound off: turn on to hear every key at its tuned pitch here (sending is unaffected).");
 }
 
 }  // namespace
@@ -46,9 +52,9 @@ QWidget* soundControls(ContentView& editor, QWidget* parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
 
-    auto* onOff = new LiveMidiSwitch(QStringLiteral("Sound"), row);
+    auto* onOff = new LiveMidiSwitch(Texts::tr("Sound"), row);
     onOff->setObjectName(QStringLiteral("soundSwitch"));
-    onOff->setAccessibleName(QStringLiteral("Sound"));
+    onOff->setAccessibleName(Texts::tr("Sound"));
     onOff->setChecked(sound.service.isEnabled());
 
     auto* combo = new QComboBox;
@@ -57,12 +63,12 @@ QWidget* soundControls(ContentView& editor, QWidget* parent) {
         combo->addItem(QString::fromUtf8(program.name.data(), static_cast<qsizetype>(program.name.size())));
     }
     combo->setCurrentIndex(sound.service.programIndex());
-    auto* picker = panel::labelledPicker(QStringLiteral("Sound"), combo, 180, row, 11);
+    auto* picker = panel::labelledPicker(Texts::tr("Sound"), combo, 180, row, 11);
 
-    auto* scale = panel::button(QStringLiteral("Play Scale"), row);
+    auto* scale = panel::button(Texts::tr("Play Scale"), row);
     scale->setObjectName(QStringLiteral("playScaleButton"));
-    scale->setToolTip(QStringLiteral(
-        "Plays the twelve notes upwards from the root and the root an octave above, 0.3 s each"));
+    scale->setToolTip(
+        Texts::tr("Plays the twelve notes upwards from the root and the root an octave above, 0.3 s each"));
 
     SoundService* service = &sound.service;
     SoundKeys* keys = &sound.keys;

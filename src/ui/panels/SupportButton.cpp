@@ -1,5 +1,6 @@
 #include "ui/panels/SupportButton.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,7 +24,11 @@ constexpr int paddingY = 10;
 constexpr int iconGap = 6;
 constexpr qreal cornerRadius = 10;
 
-const QString label = QStringLiteral("SUPPORT / DONATE");
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::SupportButton)
+};
+
+QString label() { return Texts::tr("SUPPORT / DONATE"); }
 
 QFont labelFont() { return fonts::system(15, QFont::Bold); }
 
@@ -57,10 +62,10 @@ void drawSoftEllipse(QPainter& painter, QPointF centre, QSizeF size, qreal blur,
 }  // namespace
 
 SupportButton::SupportButton(QWidget* parent) : QAbstractButton(parent) {
-    setText(label);
+    setText(label());
     setFont(labelFont());
-    setAccessibleName(label);
-    setToolTip(QStringLiteral("Optional support \u2014 VELQORA is always free"));
+    setAccessibleName(label());
+    setToolTip(Texts::tr("Optional support \u2014 VELQORA is always free"));
     panel::keyboardFocusOnly(this);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -1,5 +1,6 @@
 // The advanced section: a collapsible grid of twelve sliders, one per pitch class, that
 // edits the same `values` as the keyboard's note editor.
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 
 #include "editor/ContentView.h"
 #include "model/NoteNames.h"
+#include "model/NoteNaming.h"
 #include "ui/kit/AncestorBackdrop.h"
 #include "ui/kit/CachedLabel.h"
 #include "ui/kit/CachedSlider.h"
@@ -31,6 +33,11 @@
 namespace velqora {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::TuningPanel)
+};
 
 using Field = ContentView::Field;
 
@@ -81,12 +88,17 @@ class TuningCell : public QWidget {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(8, 8, 8, 8);
         row->setSpacing(8);
-        const std::string_view noteName = noteNames[static_cast<std::size_t>(pitchClass)];
-        const QString name = QString::fromUtf8(noteName.data(), static_cast<qsizetype>(noteName.size()));
+        const QString name = displayNoteName(pitchClass);
 
         auto* nameLabel = new QLabel(name, this);
         nameLabel->setFont(fonts::style(fonts::TextStyle::Headline));
-        nameLabel->setFixedWidth(35);
+        // One width for all twelve, the widest name's ("F♯", or "Sol♯" in solfège).
+        const QFontMetrics metrics(nameLabel->font());
+        int widest = 35;
+        for (int each = 0; each < 12; ++each) {
+            widest = std::max(widest, metrics.horizontalAdvance(displayNoteName(each)) + 2);
+        }
+        nameLabel->setFixedWidth(widest);
         row->addWidget(nameLabel);
 
         slider = new TuningSlider(this);
@@ -95,7 +107,7 @@ class TuningCell : public QWidget {
         slider->setSingleStep(1);
         slider->setPageStep(10);
         slider->setMinimumWidth(10);
-        slider->setAccessibleName(QStringLiteral("%1 cents").arg(name));
+        slider->setAccessibleName(Texts::tr("%1 cents").arg(name));
         // Scrolling the page over the grid must not retune (and send) the notes under it.
         kit::guardWheel(slider);
         row->addWidget(slider, 1);
@@ -155,19 +167,24 @@ QWidget* tuningCard(ContentView& editor, QWidget* parent) {
     column->setSpacing(12);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(new QLabel(QStringLiteral("Microtonal Tuning"), card));
+    header->addWidget(new QLabel(Texts::tr("Microtonal Tuning"), card));
     header->itemAt(0)->widget()->setFont(fonts::style(fonts::TextStyle::Headline));
     header->addStretch(1);
-    header->addWidget(panel::label(QStringLiteral("\u221299 \u2026 +99 cents"),
+    header->addWidget(panel::label(Texts::tr("\u221299 \u2026 +99 cents"),
                                    fonts::style(fonts::TextStyle::Caption), theme::secondaryText(), card));
     column->addLayout(header);
 
-    auto* grid = new QGridLayout;
+    // The twelve notes run from C, low to high, left to right in every language, as the
+    // keyboard does; so does each cell's slider, minus on the left.
+    auto* gridArea = new QWidget(card);
+    gridArea->setLayoutDirection(Qt::LeftToRight);
+    auto* grid = new QGridLayout(gridArea);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(10);
     std::vector<TuningCell*> cells;
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
-        auto* cell = new TuningCell(pitchClass, card);
+        auto* cell = new TuningCell(pitchClass, gridArea);
         grid->addWidget(cell, pitchClass / columns, pitchClass % columns);
         // Every reported position goes to the editor, which stores it and sends it live
         // under the shared throttle; the label follows through `changed(Values)`.
@@ -188,7 +205,7 @@ QWidget* tuningCard(ContentView& editor, QWidget* parent) {
         grid->setColumnStretch(column, 1);
         grid->setColumnMinimumWidth(column, 10);
     }
-    column->addLayout(grid);
+    column->addWidget(gridArea);
 
     panel::bind(editor, card, {Field::Values}, [&editor, cells] {
         const std::vector<int>& values = editor.values();
@@ -206,7 +223,7 @@ QWidget* advancedSection(ContentView& editor, QWidget* parent) {
     frameLayout->addWidget(tuningCard(editor, frame));
 
     auto* header = new DisclosureHeader(
-        QStringLiteral("slider.horizontal.3"), QStringLiteral("ADVANCED \u2022 12-NOTE CENTS EDITOR"),
+        QStringLiteral("slider.horizontal.3"), Texts::tr("ADVANCED \u2022 12-NOTE CENTS EDITOR"),
         fonts::system(12, QFont::Bold, fonts::Design::Rounded, 1.2), theme::warmAccent());
     header->setObjectName(QStringLiteral("advancedHeader"));
     auto* group = new DisclosureGroup(header, frame, parent);

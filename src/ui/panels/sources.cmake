@@ -15,6 +15,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeaderView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeaderView.h
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LanguagePickers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LanguagePickers.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveMidiSwitch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LiveMidiSwitch.h
   ${CMAKE_CURRENT_LIST_DIR}/MemoryCell.cpp

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,8 +12,17 @@
 
 namespace velqora {
 
+namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::DeleteMemoryConfirmation)
+};
+
+}  // namespace
+
 QWidget* deleteMemoryConfirmation(ContentView& editor, QWidget* parent) {
-    const QString title = QStringLiteral("Delete selected memory?");
+    const QString title = Texts::tr("Delete selected memory?");
     auto* confirmation = new QWidget(parent);
     confirmation->setObjectName(QStringLiteral("deleteMemoryConfirmation"));
     confirmation->setWindowTitle(title);
@@ -30,10 +40,9 @@ QWidget* deleteMemoryConfirmation(ContentView& editor, QWidget* parent) {
     heading->addWidget(titleLabel, 1);
     column->addLayout(heading);
 
-    auto* message =
-        panel::label(QStringLiteral("The saved name and tuning will be removed from this slot. The "
-                                    "current keyboard tuning will not change."),
-                     fonts::style(fonts::TextStyle::Body), theme::secondaryText(), confirmation);
+    auto* message = panel::label(Texts::tr("The saved name and tuning will be removed from this slot. The "
+                                           "current keyboard tuning will not change."),
+                                 fonts::style(fonts::TextStyle::Body), theme::secondaryText(), confirmation);
     message->setObjectName(QStringLiteral("confirmationMessage"));
     message->setWordWrap(true);
     message->setFixedWidth(340);
@@ -42,9 +51,8 @@ QWidget* deleteMemoryConfirmation(ContentView& editor, QWidget* parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* remove =
-        panel::button(QStringLiteral("Delete Saved Memory"), confirmation, panel::destructiveText());
-    auto* cancel = panel::button(QStringLiteral("Cancel"), confirmation);
+    auto* remove = panel::button(Texts::tr("Delete Saved Memory"), confirmation, panel::destructiveText());
+    auto* cancel = panel::button(Texts::tr("Cancel"), confirmation);
     // Deleting is never the default: Return cancels, as Escape does.
     remove->setAutoDefault(false);
     cancel->setDefault(true);

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,6 +18,11 @@ namespace velqora {
 
 namespace {
 
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::DonateSheet)
+};
+
 void setButtonSymbol(QPushButton* button, const QString& name, const QColor& color) {
     const int size = panel::iconPixels(button->font());
     button->setIcon(icons::icon(name, color, size));
@@ -33,7 +39,7 @@ QWidget* donateSheetPaying(const support::Payees& payees, ContentView& editor, Q
     using fonts::TextStyle;
     auto* sheet = new QWidget(parent);
     sheet->setObjectName(QStringLiteral("donateSheet"));
-    sheet->setWindowTitle(QStringLiteral("Support VELQORA"));
+    sheet->setWindowTitle(Texts::tr("Support VELQORA"));
     QVBoxLayout* column = panel::sheetColumn(sheet, 16, 28, 420);
     const QColor primary = theme::white(0.92);
 
@@ -41,21 +47,20 @@ QWidget* donateSheetPaying(const support::Payees& payees, ContentView& editor, Q
                       Qt::AlignHCenter);
     QFont titleFont = fonts::style(TextStyle::Title2);
     titleFont.setBold(true);
-    column->addWidget(panel::centredLabel(QStringLiteral("Support VELQORA"), titleFont, primary, sheet));
-    column->addWidget(
-        panel::centredLabel(QStringLiteral("VELQORA is 100% free. Donations are entirely optional."),
-                            fonts::style(TextStyle::Body), theme::secondaryText(), sheet));
+    column->addWidget(panel::centredLabel(Texts::tr("Support VELQORA"), titleFont, primary, sheet));
+    column->addWidget(panel::centredLabel(Texts::tr("VELQORA is 100% free. Donations are entirely optional."),
+                                          fonts::style(TextStyle::Body), theme::secondaryText(), sheet));
     // A build that names no payee offers no payment: nothing may go to a stranger.
     if (!payees.payPalSetUp() && !payees.irisSetUp()) {
-        auto* notSetUp = panel::centredLabel(QStringLiteral("Donations are not set up in this build."),
+        auto* notSetUp = panel::centredLabel(Texts::tr("Donations are not set up in this build."),
                                              fonts::style(TextStyle::Body), primary, sheet);
         notSetUp->setObjectName(QStringLiteral("donationsNotSetUp"));
         column->addWidget(notSetUp);
     }
-    const QString notSetUpTip = QStringLiteral("Not set up in this build");
+    const QString notSetUpTip = Texts::tr("Not set up in this build");
     column->addWidget(panel::divider(Qt::Horizontal, 1.0, sheet));
 
-    auto* paypal = panel::prominentButton(QStringLiteral("Donate via PayPal"), panel::actionTint(), sheet);
+    auto* paypal = panel::prominentButton(Texts::tr("Donate via PayPal"), panel::actionTint(), sheet);
     paypal->setObjectName(QStringLiteral("donatePayPal"));
     panel::withoutDefaultAction(paypal);
     setButtonSymbol(paypal, QStringLiteral("arrow.up.right.square"), Qt::white);
@@ -71,8 +76,8 @@ QWidget* donateSheetPaying(const support::Payees& payees, ContentView& editor, Q
     });
     column->addWidget(paypal);
 
-    column->addWidget(panel::centredLabel(QStringLiteral("IRIS Payments"), fonts::style(TextStyle::Headline),
-                                          primary, sheet));
+    column->addWidget(
+        panel::centredLabel(Texts::tr("IRIS Payments"), fonts::style(TextStyle::Headline), primary, sheet));
     auto* number = panel::centredLabel(
         payees.irisSetUp() ? payees.numberDisplay : QStringLiteral("—"),
         panel::inDesign(fonts::style(TextStyle::Title3), fonts::Design::Monospaced), primary, sheet);
@@ -82,7 +87,7 @@ QWidget* donateSheetPaying(const support::Payees& payees, ContentView& editor, Q
     number->setCursor(Qt::IBeamCursor);
     column->addWidget(number);
 
-    auto* copy = panel::button(QStringLiteral("Copy IRIS mobile number"), sheet);
+    auto* copy = panel::button(Texts::tr("Copy IRIS mobile number"), sheet);
     copy->setObjectName(QStringLiteral("copyPayeeNumber"));
     panel::withoutDefaultAction(copy);
     setButtonSymbol(copy, QStringLiteral("doc.on.doc"), theme::white(0.85));
@@ -99,13 +104,12 @@ QWidget* donateSheetPaying(const support::Payees& payees, ContentView& editor, Q
     column->addWidget(copy, 0, Qt::AlignHCenter);
 
     column->addWidget(panel::centredLabel(
-        QStringLiteral("In your banking app, choose IRIS transfer and enter the mobile number above."),
+        Texts::tr("In your banking app, choose IRIS transfer and enter the mobile number above."),
         fonts::style(TextStyle::Caption), theme::secondaryText(), sheet));
-    column->addWidget(
-        panel::centredLabel(QStringLiteral("Thank you for supporting independent music software!"),
-                            fonts::style(TextStyle::Caption), primary, sheet));
+    column->addWidget(panel::centredLabel(Texts::tr("Thank you for supporting independent music software!"),
+                                          fonts::style(TextStyle::Caption), primary, sheet));
 
-    auto* close = panel::button(QStringLiteral("Close"), sheet);
+    auto* close = panel::button(Texts::tr("Close"), sheet);
     close->setObjectName(QStringLiteral("donateClose"));
     // First focus and Return: closing is the safe answer, a donation is the user's choice.
     panel::makeSheetDefault(close);

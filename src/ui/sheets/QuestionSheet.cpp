@@ -1,5 +1,6 @@
 #include "ui/sheets/QuestionSheet.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,11 @@
 namespace velqora {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::QuestionSheet)
+};
 
 // Shows `content` in a sheet over `window`; returns a function that closes it.
 std::function<void()> present(QWidget* content, QWidget* window) {
@@ -73,7 +79,7 @@ QWidget* askInSheet(QWidget* window, const QString& name, const QString& title, 
     buttons->addStretch(1);
     auto* action = destructive ? panel::button(actionText, content, panel::destructiveText())
                                : panel::prominentButton(actionText, panel::actionTint(), content);
-    auto* cancel = panel::button(QStringLiteral("Cancel"), content);
+    auto* cancel = panel::button(Texts::tr("Cancel"), content);
     panel::withoutDefaultAction(action);
     panel::makeSheetDefault(cancel);
     buttons->addWidget(action);

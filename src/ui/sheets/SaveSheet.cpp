@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,27 +11,35 @@
 
 namespace velqora {
 
+namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::SaveSheet)
+};
+
+}  // namespace
+
 QWidget* saveSheet(ContentView& editor, QWidget* parent) {
     auto* sheet = new QWidget(parent);
     sheet->setObjectName(QStringLiteral("saveSheet"));
     QVBoxLayout* column = panel::sheetColumn(sheet, 18, 30, 370);
 
-    const QString title = QStringLiteral("Save Custom Preset");
+    const QString title = Texts::tr("Save Custom Preset");
     sheet->setWindowTitle(title);
     column->addWidget(panel::sheetTitle(title, sheet));
 
     // Cancel keeps what was typed, so the field always shows `customName`.
     QLineEdit* name = panel::boundNameField(
         editor, ContentView::Field::CustomName, [&editor] { return editor.customName(); },
-        [&editor](const std::string& text) { editor.setCustomName(text); }, QStringLiteral("Preset name"),
-        sheet);
+        [&editor](const std::string& text) { editor.setCustomName(text); }, Texts::tr("Preset name"), sheet);
     name->setObjectName(QStringLiteral("presetNameField"));
     // An imported scale's description is cut to this too, so the field shows it whole.
     name->setMaxLength(maxPresetNameLength);
     column->addWidget(name);
 
     column->addLayout(panel::cancelAndConfirmRow(
-        QStringLiteral("Save"), [&editor] { editor.cancelSave(); }, [&editor] { editor.saveCustomPreset(); },
+        Texts::tr("Save"), [&editor] { editor.cancelSave(); }, [&editor] { editor.saveCustomPreset(); },
         &editor, sheet));
 
     sheet->setFocusProxy(name);

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "editor/SessionKeeper.h"
@@ -16,6 +17,7 @@
 #include "ui/kit/Popover.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WheelGuard.h"
+#include "ui/kit/WindowLanguage.h"
 #include "ui/panels/BuiltInSound.h"
 #include "ui/panels/HeaderView.h"
 #include "ui/panels/Panels.h"
@@ -104,6 +106,16 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
     new ScalaDropTarget(*this);
 
     addHistoryShortcuts();
+    makeNotePopover();
+    connect(editor_.get(), &ContentView::changed, this, [this](ContentView::Field field) {
+        if (field == ContentView::Field::EditingNote) {
+            followEditingNote();
+        }
+    });
+    connect(&languageNotifier(), &LanguageNotifier::changed, this, &MainWindowView::rebuildLater);
+}
+
+void MainWindowView::makeNotePopover() {
     notePopover_ = new Popover(noteEditor(*editor_, nullptr), this);
     connect(notePopover_, &Popover::dismissed, editor_.get(), [this] { editor_->noteEditorClosed(); });
     // While a note is edited, holding another key moves the editor to it; a click there
@@ -112,11 +124,56 @@ MainWindowView::MainWindowView(EditorEnvironment environment, QWidget* parent)
         notePopover_->letHoldsThrough(
             keys, [keys] { return keys->pressIsHold(); }, [keys] { keys->dropPress(); });
     }
-    connect(editor_.get(), &ContentView::changed, this, [this](ContentView::Field field) {
-        if (field == ContentView::Field::EditingNote) {
-            followEditingNote();
-        }
+}
+
+void MainWindowView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        rebuildLater();
+    }
+    QWidget::changeEvent(event);
+}
+
+void MainWindowView::rebuildLater() {
+    // Qt sends LanguageChange to every widget, and a picker's choice arrives from inside the
+    // picker: the content is made again once, after the events.
+    if (rebuildPending_) {
+        return;
+    }
+    rebuildPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        rebuildPending_ = false;
+        rebuildContent();
     });
+}
+
+void MainWindowView::rebuildContent() {
+    const int scrolled = scrollArea_->verticalScrollBar()->value();
+    QWidget* focused = QApplication::focusWidget();
+    const QString focusName = focused && isAncestorOf(focused) ? focused->objectName() : QString();
+
+    auto* stack = static_cast<QVBoxLayout*>(layout());
+    HeaderView* oldHeader = header_;
+    header_ = new HeaderView(*editor_, this);
+    delete stack->replaceWidget(oldHeader, header_);
+    delete oldHeader;
+    delete scrollArea_->takeWidget();
+    scrollArea_->setWidget(buildColumn());
+
+    const bool editing = notePopover_->isVisible();
+    // Its dismissal must not end the editing: the new popover takes it over.
+    notePopover_->disconnect(editor_.get());
+    delete notePopover_;
+    makeNotePopover();
+    if (editing) {
+        followEditingNote();
+    }
+    if (!focusName.isEmpty()) {
+        if (auto* again = findChild<QWidget*>(focusName); again && again->isVisibleTo(this)) {
+            again->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    // After the new column is laid out.
+    QTimer::singleShot(0, this, [this, scrolled] { scrollArea_->verticalScrollBar()->setValue(scrolled); });
 }
 
 MainWindowView::~MainWindowView() {
@@ -236,6 +293,7 @@ void MainWindowView::keepSession() {
     session_->addKey({"window", [this] { return placement_; }, {}});
     keepSoundInSession(*editor_, *session_);
     keepSplashInSession(*editor_, *session_);
+    keepLanguageInSession(*session_);
     top->installEventFilter(this);
 }
 

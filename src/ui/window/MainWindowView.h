@@ -39,6 +39,7 @@ class MainWindowView : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,12 +52,20 @@ class MainWindowView : public QWidget {
     void presentSheets();
     void followEditingNote();
     QPoint popoverAnchor() const;
+    // The note editor's popover, made again with the content.
+    void makeNotePopover();
+    // In a new language, or with other note names, the header, the panels and the note editor
+    // are made again: every text is then in the language, whatever part of the window holds it.
+    // The editor and its state stay; the scroll position and the focused control are kept.
+    void rebuildLater();
+    void rebuildContent();
 
     std::unique_ptr<ContentView> editor_;
     HeaderView* header_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     Popover* notePopover_ = nullptr;
     bool filesLoaded_ = false;
+    bool rebuildPending_ = false;
     std::unique_ptr<SessionKeeper> session_;
     // The window's placement as last seen, so that the session written at the very end
     // need not ask a window that is going away.

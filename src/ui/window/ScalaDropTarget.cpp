@@ -1,5 +1,6 @@
 #include "ui/window/ScalaDropTarget.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -16,6 +17,11 @@
 namespace velqora {
 
 namespace {
+
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::ScalaDropTarget)
+};
 
 // An accent frame over the whole window with a word in the middle; it takes no input.
 class DropHighlight : public QWidget {
@@ -37,7 +43,7 @@ class DropHighlight : public QWidget {
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(theme::white(0.95));
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Drop to import the Scala scale"));
+        painter.drawText(rect(), Qt::AlignCenter, Texts::tr("Drop to import the Scala scale"));
     }
 };
 
@@ -59,16 +65,16 @@ void ScalaDropTarget::showHighlight(bool shown) {
 
 QString ScalaDropTarget::refusal(const QMimeData* data) const {
     if (data == nullptr || !data->hasUrls() || data->urls().isEmpty()) {
-        return QStringLiteral("only Scala files (.scl, .ascl, .kbm) can be dropped");
+        return Texts::tr("only Scala files (.scl, .ascl, .kbm) can be dropped");
     }
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile()) {
-            return QStringLiteral("only files on this computer can be dropped, not links");
+            return Texts::tr("only files on this computer can be dropped, not links");
         }
         const std::filesystem::path file = pathFromName(nameFromSystem(
             QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toUtf8()).toStdString()));
         if (!(isSclFile(file) || isKbmFile(file))) {
-            return QStringLiteral("only Scala files (.scl, .ascl, .kbm) can be dropped, not %1")
+            return Texts::tr("only Scala files (.scl, .ascl, .kbm) can be dropped, not %1")
                 .arg(QString::fromStdString(isolatedName(file.filename().string())));
         }
     }
