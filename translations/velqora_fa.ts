@@ -2,21 +2,9 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa">
 <context>
-    <name>Texts</name>
+    <name>AboutSheet</name>
     <message>
-        <source>Unsupported instrument</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a MIDI destination first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2 sent • %3</source>
+        <source>Show the splash at start</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -512,10 +500,6 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Real-time scale/octave tuning, 1-byte form (ቤ…+63 cents)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Real-time single-note tuning change</source>
         <translation type="unfinished"></translation>
     </message>
@@ -532,15 +516,7 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The device ID the messages are for: All (7F) or 0愦</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The tuning program the messages write, 0愧</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -553,6 +529,18 @@ Examples:
     </message>
     <message>
         <source>live edits as single-note changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real-time scale/octave tuning, 1-byte form (−64…+63 cents)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device ID the messages are for: All (7F) or 0…126</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning program the messages write, 0…127</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -946,6 +934,22 @@ Examples:
         <source>MIDI send failed: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unsupported instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a MIDI destination first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 sent • %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velqora::MemoryCell</name>
@@ -1255,11 +1259,11 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ኙ … +99 cents</source>
+        <source>ADVANCED • 12-NOTE CENTS EDITOR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ADVANCED • 12-NOTE CENTS EDITOR</source>
+        <source>−99 … +99 cents</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1270,7 +1274,7 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type a whole number from ኙ to +99</source>
+        <source>Type a whole number from −99 to +99</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -19,20 +19,20 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(velqora::MIDIManager)
 };
 
-std::string unsupportedText() { return Texts::tr("Unsupported instrument").toStdString(); }
-std::string invalidScaleText() { return Texts::tr("Invalid scale").toStdString(); }
-std::string noDestinationText() { return Texts::tr("Select a MIDI destination first.").toStdString(); }
+std::string utf8(const QString& text) { return text.toStdString(); }
 
-// "E -50¢ sent • Scale 00", "Mi -50¢ sent • MTS": the note as the user reads it.
-std::string noteSentText(int note, int cents, const QString& where) {
-    return Texts::tr("%1 %2 sent \u2022 %3")
-        .arg(displayNoteName(note), signedCents(cents), where)
-        .toStdString();
-}
+QString unsupportedText() { return Texts::tr("Unsupported instrument"); }
+QString invalidScaleText() { return Texts::tr("Invalid scale"); }
+QString noDestinationText() { return Texts::tr("Select a MIDI destination first."); }
 
 QString scaleText(int slot) { return Texts::tr("Scale %1").arg(QString::asprintf("%02d", slot)); }
 
-std::string sentText(int note, int cents, int slot) { return noteSentText(note, cents, scaleText(slot)); }
+// "E -50¢ sent • Scale 00", "Mi -50¢ sent • MTS": the note as the user reads it.
+QString noteSentText(int note, int cents, const QString& where) {
+    return Texts::tr("%1 %2 sent \u2022 %3").arg(displayNoteName(note), signedCents(cents), where);
+}
+
+QString sentText(int note, int cents, int slot) { return noteSentText(note, cents, scaleText(slot)); }
 
 }  // namespace
 
@@ -90,7 +90,7 @@ void MIDIManager::setSelected(int index) {
 
 void MIDIManager::forgetMissingDestination() {
     // Asked for a destination that is now there: the request has been met.
-    if (status_ == noDestinationText() && hasValidSelection()) {
+    if (status_ == utf8(noDestinationText()) && hasValidSelection()) {
         setStatus(Texts::tr("Ready").toStdString());
     }
 }
@@ -174,7 +174,7 @@ bool MIDIManager::chooseNamed(const std::string& name) {
 void MIDIManager::sendNote(int note, int cents, int slot, const std::string& instrument, int channel) {
     if (tunesAllNotesAtOnce(instrument)) {
         ++failedSends_;
-        setStatus(unsupportedText());
+        setStatus(utf8(unsupportedText()));
         return;
     }
     sendUserScaleNote(selectedDestination(), note, cents, slot, instrument, channel);
@@ -184,12 +184,12 @@ void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& 
                              const std::string& instrument, int channel, std::string_view name) {
     if (!isSupportedInstrument(instrument)) {
         ++failedSends_;
-        setStatus(unsupportedText());
+        setStatus(utf8(unsupportedText()));
         return;
     }
     if (scale.size() != 12) {
         ++failedSends_;
-        setStatus(invalidScaleText());
+        setStatus(utf8(invalidScaleText()));
         return;
     }
     if (note < 0 || note > 11) {
@@ -200,7 +200,7 @@ void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& 
     if (tunesAllNotesAtOnce(instrument)) {
         sendMts(destination,
                 mtsLiveEditMessages(mtsSettings_, std::span<const int, 12>(scale.data(), 12), note, name),
-                noteSentText(note, cents, QStringLiteral("MTS")));
+                utf8(noteSentText(note, cents, QStringLiteral("MTS"))));
     } else {
         sendUserScaleNote(destination, note, cents, slot, instrument, channel);
     }
@@ -209,7 +209,7 @@ void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& 
 void MIDIManager::send(const std::vector<int>& scale, int slot, const std::string& instrument, int channel,
                        std::string_view name) {
     if (scale.size() != 12) {
-        setStatus(invalidScaleText());
+        setStatus(utf8(invalidScaleText()));
         return;
     }
     if (tunesAllNotesAtOnce(instrument)) {
@@ -247,7 +247,7 @@ void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cen
                                     const std::string& instrument, int channel) {
     if (!isSupportedInstrument(instrument)) {
         ++failedSends_;
-        setStatus(unsupportedText());
+        setStatus(utf8(unsupportedText()));
         return;
     }
     if (note < 0 || note > 11 || slot < 0 || slot > 15 || channel < firstGlobalChannel ||
@@ -257,18 +257,18 @@ void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cen
     }
     if (destination == 0) {
         ++failedSends_;
-        setStatus(noDestinationText());
+        setStatus(utf8(noDestinationText()));
         return;
     }
     const TuningMessage message = buildTuningMessage(instrument, slot, note, cents, channel);
-    report(service_->send(destination, message.view()), sentText(note, cents, slot));
+    report(service_->send(destination, message.view()), utf8(sentText(note, cents, slot)));
 }
 
 void MIDIManager::sendMts(std::uint32_t destination, const std::vector<std::vector<std::uint8_t>>& messages,
                           const std::string& doneText) {
     if (destination == 0) {
         ++failedSends_;
-        setStatus(noDestinationText());
+        setStatus(utf8(noDestinationText()));
         return;
     }
     // Every message reports its outcome; a failure stays the status the user sees.

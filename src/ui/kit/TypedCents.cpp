@@ -155,7 +155,7 @@ std::optional<int> typedCents(const QString& text) {
     return negative ? -magnitude : magnitude;
 }
 
-QString typedCentsRefusal() { return Texts::tr("Type a whole number from \u221299 to +99"); }
+QString typedCentsRefusal() { return Texts::tr("Type a whole number from −99 to +99"); }
 
 void typeIntoValue(QSlider* slider, QLabel* value, const QString& fieldName, std::function<void(int)> take) {
     if (slider != nullptr && value != nullptr && slider->parentWidget() != nullptr) {

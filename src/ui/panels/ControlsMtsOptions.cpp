@@ -50,7 +50,7 @@ QString formatDescription(MtsFormat format) {
         case MtsFormat::octave2Byte:
             return Texts::tr("Real-time scale/octave tuning, 2-byte form");
         case MtsFormat::octave1Byte:
-            return Texts::tr("Real-time scale/octave tuning, 1-byte form (\u221264\u2026+63 cents)");
+            return Texts::tr("Real-time scale/octave tuning, 1-byte form (−64…+63 cents)");
         case MtsFormat::singleNote:
             return Texts::tr("Real-time single-note tuning change");
         case MtsFormat::bulkDump:
@@ -106,7 +106,7 @@ QWidget* devicePicker(ContentView& editor, QWidget* parent) {
         names << QString::number(device);
     }
     combo->addItems(names);
-    combo->setToolTip(Texts::tr("The device ID the messages are for: All (7F) or 0\u2026126"));
+    combo->setToolTip(Texts::tr("The device ID the messages are for: All (7F) or 0…126"));
     auto* picker = panel::labelledPicker(Texts::tr("Device"), combo, 105, parent, 3);
     panel::bind(editor, combo, {Field::MtsSettings}, [&editor, combo, names] {
         const int device = editor.mtsSettings().device;
@@ -128,7 +128,7 @@ QWidget* programPicker(ContentView& editor, QWidget* parent) {
         names << QString::number(program);
     }
     combo->addItems(names);
-    combo->setToolTip(Texts::tr("The tuning program the messages write, 0\u2026127"));
+    combo->setToolTip(Texts::tr("The tuning program the messages write, 0…127"));
     auto* picker = panel::labelledPicker(Texts::tr("Program"), combo, 120, parent, 3);
     panel::bind(editor, combo, {Field::MtsSettings},
                 [&editor, combo, names] { panel::syncItems(combo, names, editor.mtsSettings().program); });

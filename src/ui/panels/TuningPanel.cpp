@@ -170,8 +170,8 @@ QWidget* tuningCard(ContentView& editor, QWidget* parent) {
     header->addWidget(new QLabel(Texts::tr("Microtonal Tuning"), card));
     header->itemAt(0)->widget()->setFont(fonts::style(fonts::TextStyle::Headline));
     header->addStretch(1);
-    header->addWidget(panel::label(Texts::tr("\u221299 \u2026 +99 cents"),
-                                   fonts::style(fonts::TextStyle::Caption), theme::secondaryText(), card));
+    header->addWidget(panel::label(Texts::tr("−99 … +99 cents"), fonts::style(fonts::TextStyle::Caption),
+                                   theme::secondaryText(), card));
     column->addLayout(header);
 
     // The twelve notes run from C, low to high, left to right in every language, as the
