@@ -81,7 +81,7 @@ int runWindow(int argc, char* argv[]) {
     // The language first, so that the window is made in it: the user's choice from the
     // session, else the system's.
     if (const auto sessionFile = EditorEnvironment::platformSessionFile()) {
-        const FileRead<nlohmann::json> session = readSessionFile(*sessionFile);
+        const SessionRead session = readSessionFile(*sessionFile);
         applyWindowLanguage(
             windowLanguageFrom(session.state == FileState::Read ? session.value : nlohmann::json()));
     } else {
