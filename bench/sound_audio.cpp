@@ -75,7 +75,7 @@ bool waitFor(Condition done, std::chrono::milliseconds within = std::chrono::sec
     return true;
 }
 
-const std::string soundLeft = std::string(soundJackClientName) + ":left";
+const std::string soundLeft = std::string(soundJackLeftPort);
 
 bool startSound(SoundService& sound, const char* program) {
     sound.setProgram(soundProgramIndex(program));
@@ -244,7 +244,7 @@ constexpr std::chrono::milliseconds settle{500};
 // figure when it did not start or the note was not heard.
 double oursAlone(SoundService& sound, Playing playing, double seconds) {
     sound.setEnabled(true);
-    const std::string left = std::string(soundJackClientName) + ":left";
+    const std::string left = std::string(soundJackLeftPort);
     if (!waitFor([&] { return sound.state() == SoundService::State::On; }) ||
         !waitFor([&] { return jackPortExists(left); })) {
         return -1.0;

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "midi/QuietLibraries.h"
+#include "midi/SharedJackClient.h"
 #include "sound/SoundSynth.h"
 
 namespace velqora {
@@ -23,17 +24,9 @@ constexpr double usualSampleRate = 48000.0;
 constexpr int periodFrames = 256;
 constexpr int periodCount = 3;
 
-// The rate of the JACK server that runs now, or 0 when none does (none is started).
-double runningJackSampleRate() {
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open("VELQORA probe", JackNoStartServer, &status);
-    if (client == nullptr) {
-        return 0.0;
-    }
-    const double rate = jack_get_sample_rate(client);
-    jack_client_close(client);
-    return rate;
-}
+// The rate of the JACK server that runs now, or 0 when none does (none is started). Asked
+// through the program's one client, which keeps libjack from meeting a dead server's client.
+double runningJackSampleRate() { return SharedJackClient::instance().serverSampleRate(); }
 
 // The socket a JACK server of the default name (JACK_DEFAULT_SERVER, else "default") listens on.
 bool jackServerSocketExists() {
@@ -118,9 +111,6 @@ fluid_audio_driver_t* startAudioOutput(const AudioOutputChoice& choice, SoundSyn
     fluid_settings_setstr(settings, "audio.driver", choice.driver.c_str());
     fluid_settings_setint(settings, "audio.period-size", periodFrames);
     fluid_settings_setint(settings, "audio.periods", periodCount);
-    fluid_settings_setstr(settings, "audio.jack.id", soundJackClientName);
-    fluid_settings_setint(settings, "audio.jack.autoconnect", 1);
-    fluid_settings_setint(settings, "audio.jack.multi", 0);
     fluid_settings_setstr(settings, "audio.pulseaudio.media-role", "music");
     return new_fluid_audio_driver(settings, synth.handle());
 }

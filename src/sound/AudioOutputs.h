@@ -9,9 +9,10 @@ namespace velqora {
 
 class SoundSynth;
 
-// One way out to the speakers, through one of FluidSynth's own audio drivers.
+// One way out to the speakers: JACK through the program's own client (JackSoundOutput), the
+// others through one of FluidSynth's own audio drivers.
 struct AudioOutputChoice {
-    std::string driver;  // FluidSynth's name: "jack", "pulseaudio", "alsa"
+    std::string driver;  // "jack", or FluidSynth's name: "pulseaudio", "alsa"
     std::string label;   // as the switch's tooltip shows it
     double sampleRate;   // the rate the synthesizer must render at for it
 };
@@ -25,12 +26,12 @@ enum class JackLookup { Glance, Ask };
 // audio device; it may wait on a JACK server, so never on the UI thread. Empty: `why` says.
 std::vector<AudioOutputChoice> reachableAudioOutputs(std::string& why, JackLookup jack);
 
-// The name the sound's JACK client takes.
-inline constexpr const char* soundJackClientName = "VELQORA Sound";
+// The sound's JACK ports, on the program's one client beside "MIDI OUT" and "MIDI IN".
+inline constexpr const char* soundJackLeftPort = "VELQORA:Sound left";
+inline constexpr const char* soundJackRightPort = "VELQORA:Sound right";
 
-// Plays `synth` through `choice`; null when the driver could not start. On JACK the ports are
-// connected to the system's playback ports once, as the driver starts, and left to the
-// patchbay after that. Never on the UI thread (a driver may take a while to start and stop).
+// Plays `synth` through FluidSynth's driver for `choice` (not JACK); null when the driver could
+// not start. Never on the UI thread (a driver may take a while to start and stop).
 fluid_audio_driver_t* startAudioOutput(const AudioOutputChoice& choice, SoundSynth& synth);
 void stopAudioOutput(fluid_audio_driver_t* driver);
 

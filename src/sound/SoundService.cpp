@@ -10,8 +10,16 @@
 
 namespace velqora {
 
+namespace {
+
+constexpr std::chrono::seconds lostServerRetry{1};
+
+}  // namespace
+
 SoundService::SoundService(QObject* parent, const QString& detuneFolder)
-    : QObject(parent), detuneFolder_(detuneFolder.isEmpty() ? DetuneCache::standardFolder() : detuneFolder) {
+    : QObject(parent),
+      jack_([this] { serverWentAway(); }),
+      detuneFolder_(detuneFolder.isEmpty() ? DetuneCache::standardFolder() : detuneFolder) {
     worker_ = std::thread([this] { run(); });
 }
 
@@ -100,24 +108,33 @@ int SoundService::programIndex() const {
 }
 
 void SoundService::noteOn(int key, int velocity) {
-    if (!playing_) {
+    if (!playing_ || key < 0 || key > 127 || velocity <= 0 || velocity > 127) {
         return;
     }
-    if (const auto s = synth()) {
-        s->noteOn(key, velocity);
-    }
+    const std::array<std::uint8_t, 3> message{0x90, static_cast<std::uint8_t>(key),
+                                              static_cast<std::uint8_t>(velocity)};
+    play(message);
 }
 
 void SoundService::noteOff(int key) {
-    if (const auto s = synth()) {
-        s->noteOff(key);
+    if (key < 0 || key > 127) {
+        return;
     }
+    const std::array<std::uint8_t, 3> message{0x80, static_cast<std::uint8_t>(key), 0};
+    play(message);
 }
 
 void SoundService::allNotesOff() {
-    if (const auto s = synth()) {
-        s->allNotesOff();
+    const std::array<std::uint8_t, 3> message{0xB0, 123, 0};
+    play(message);
+}
+
+void SoundService::controllerMessage(std::span<const std::uint8_t> message) {
+    // On JACK the process cycle plays what "MIDI IN" brings, in the cycle it came in.
+    if (!playing_ || (onJack_.load(std::memory_order_acquire) && jack_.hearsMidiInput())) {
+        return;
     }
+    play(message);
 }
 
 std::shared_ptr<SoundSynth> SoundService::synth() const {
@@ -238,28 +255,47 @@ void SoundService::applyProgram() {
     appliedProgram_ = index;
 }
 
-bool SoundService::startOutput() {
+bool SoundService::startOutput(bool retrying) {
     std::string why;
     outputs_ = reachableAudioOutputs(why, JackLookup::Ask);
     for (const AudioOutputChoice& output : outputs_) {
-        const auto s = synthFor(output.sampleRate);
+        // On JACK the sound renders in the program's own client, at its server's rate.
+        const bool jack = output.driver == "jack";
+        const double rate = jack ? jack_.open() : output.sampleRate;
+        if (rate <= 0.0) {
+            continue;
+        }
+        const auto s = synthFor(rate);
         if (!s) {
+            jack_.stop();
             publish(State::Unavailable, "", "No sound: the General MIDI soundfont could not be loaded.");
             return false;
         }
-        driver_ = startAudioOutput(output, *s);
-        if (driver_ != nullptr) {
+        if (jack) {
+            jackRunning_ = jack_.start(*s);
+            onJack_ = jackRunning_;
+        } else {
+            driver_ = startAudioOutput(output, *s);
+        }
+        if (running()) {
             playing_ = true;
             publish(State::On, output.label, "");
             return true;
         }
     }
-    publish(State::Unavailable, "", why.empty() ? "No audio output could be opened." : why);
+    if (!retrying) {
+        publish(State::Unavailable, "", why.empty() ? "No audio output could be opened." : why);
+    }
     return false;
 }
 
 void SoundService::stopOutput() {
     playing_ = false;
+    onJack_ = false;
+    // Out of the JACK cycles first (waiting for the one under way), so that nothing renders
+    // while the voices are cut.
+    jack_.stop();
+    jackRunning_ = false;
     // Cut, not released: without a driver a release would wait in the synthesizer and be the
     // first thing heard when the sound comes back on.
     if (const auto s = synth()) {
@@ -267,6 +303,22 @@ void SoundService::stopOutput() {
     }
     stopAudioOutput(driver_);
     driver_ = nullptr;
+}
+
+void SoundService::serverWentAway() {
+    {
+        const std::lock_guard lock(wantedMutex_);
+        jackLost_ = true;
+    }
+    wake_.notify_all();
+}
+
+void SoundService::play(std::span<const std::uint8_t> message) {
+    if (onJack_.load(std::memory_order_acquire)) {
+        jack_.hand(message);
+    } else if (const auto s = synth()) {
+        s->applyMidi(message);
+    }
 }
 
 void SoundService::run() {
@@ -280,36 +332,62 @@ void SoundService::run() {
             if (soundFont_.empty()) {
                 why = "No sound: no General MIDI soundfont is installed.";
             }
-            if (driver_ == nullptr) {
+            if (!running() && !serverLost_) {
                 publish(why.empty() ? State::Off : State::Unavailable, "", why);
             }
         }
         bool enabled = false;
+        bool lost = false;
         {
             std::unique_lock lock(wantedMutex_);
-            wake_.wait(lock, [this] {
-                return quit_ || wantLook_ || wantEnabled_ != (driver_ != nullptr) || measured_.has_value() ||
-                       (driver_ != nullptr && wantProgram_ != appliedProgram_);
-            });
+            const auto due = [this] {
+                return quit_ || wantLook_ || jackLost_ || wantEnabled_ != (running() || serverLost_) ||
+                       measured_.has_value() || (running() && wantProgram_ != appliedProgram_);
+            };
+            // While the server is away, a look for it (or another output) every second.
+            if (serverLost_) {
+                wake_.wait_for(lock, lostServerRetry, due);
+            } else {
+                wake_.wait(lock, due);
+            }
             if (quit_) {
                 break;
             }
             enabled = wantEnabled_;
             look = wantLook_;
             wantLook_ = false;
+            lost = jackLost_;
+            jackLost_ = false;
         }
-        if (enabled && driver_ == nullptr && !soundFont_.empty()) {
+        if (lost && jackRunning_) {
+            // The dead client is left (closed once, here or by the MIDI side), and the sound
+            // moves to another output or waits for a server to come back.
+            stopOutput();
+            serverLost_ = enabled;
+            if (serverLost_) {
+                publish(State::Stopped, "", "Sound stopped: the JACK server went away");
+            }
+        }
+        if (serverLost_) {
+            if (!enabled) {
+                serverLost_ = false;
+                publish(State::Off, "", "");
+            } else if (startOutput(true)) {
+                serverLost_ = false;
+            }
+        }
+        if (enabled && !running() && !serverLost_ && !soundFont_.empty()) {
             publish(State::Starting, "", "");
-            if (!startOutput()) {
+            if (!startOutput(false)) {
                 const std::lock_guard lock(wantedMutex_);
                 wantEnabled_ = false;
             }
-        } else if (!enabled && driver_ != nullptr) {
+        } else if (!enabled && running()) {
             stopOutput();
             publish(State::Off, "", "");
         }
         takeMeasuredDetune();
-        if (driver_ != nullptr) {
+        if (running()) {
             applyProgram();
         } else if (enabled && soundFont_.empty()) {
             const std::lock_guard lock(wantedMutex_);

@@ -9,11 +9,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "sound/AudioOutputs.h"
+#include "sound/JackSoundOutput.h"
 #include "sound/SoundSynth.h"
 
 namespace velqora {
@@ -34,7 +36,8 @@ class SoundService : public QObject {
         Unavailable,  // no output at all: unavailableReason() says why
         Off,
         Starting,
-        On,  // playing through outputLabel()
+        On,       // playing through outputLabel()
+        Stopped,  // on, but its JACK server went away: waiting for one, or another output
     };
 
     // `detuneFolder`: where measured detunes are kept (DetuneCache); empty for the program's
@@ -66,6 +69,9 @@ class SoundService : public QObject {
     void noteOn(int key, int velocity = 100);
     void noteOff(int key);
     void allNotesOff();
+    // A message a controller played on "MIDI IN", passed on by the MIDI service's thread.
+    // Where the sound renders in the MIDI client's own cycles it has played it already.
+    void controllerMessage(std::span<const std::uint8_t> message);
 
     // The synthesizer that plays now (for tests that listen to it); null while none was made.
     std::shared_ptr<SoundSynth> synth() const;
@@ -78,8 +84,12 @@ class SoundService : public QObject {
   private:
     void run();
     void publish(State state, const std::string& label, const std::string& why);
-    bool startOutput();
+    // `retrying`: after the server went away; a failure then leaves the state as it is.
+    bool startOutput(bool retrying);
     void stopOutput();
+    bool running() const { return driver_ != nullptr || jackRunning_; }
+    void serverWentAway();  // on libjack's thread
+    void play(std::span<const std::uint8_t> message);
     void applyProgram();
     std::shared_ptr<SoundSynth> synthFor(double sampleRate);
     const KeyDetune* knownDetune(int program, double sampleRate);
@@ -92,6 +102,7 @@ class SoundService : public QObject {
     bool wantEnabled_ = false;
     bool wantLook_ = false;
     bool quit_ = false;
+    bool jackLost_ = false;
     int wantProgram_ = 0;
     std::array<int, 12> tuning_{};
 
@@ -115,7 +126,11 @@ class SoundService : public QObject {
     std::thread measuringThread_;
 
     // The worker's own.
-    fluid_audio_driver_t* driver_ = nullptr;
+    fluid_audio_driver_t* driver_ = nullptr;  // FluidSynth's, outside JACK
+    JackSoundOutput jack_;
+    bool jackRunning_ = false;
+    bool serverLost_ = false;          // the switch is on, the JACK server went away
+    std::atomic<bool> onJack_{false};  // keys go to the JACK cycles (any thread reads)
     std::vector<AudioOutputChoice> outputs_;
     std::map<std::pair<int, double>, KeyDetune> detunes_;  // by program and sample rate
     int appliedProgram_ = -1;

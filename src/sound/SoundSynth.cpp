@@ -125,6 +125,33 @@ void SoundSynth::noteOff(int key) {
     }
 }
 
+void SoundSynth::applyMidi(std::span<const std::uint8_t> message) {
+    if (message.size() < 3) {
+        return;
+    }
+    const std::uint8_t kind = message[0] & 0xF0;
+    const int data1 = message[1] & 0x7F;
+    const int data2 = message[2] & 0x7F;
+    switch (kind) {
+        case 0x90:
+            if (data2 > 0) {
+                noteOn(data1, data2);
+                break;
+            }
+            [[fallthrough]];  // a note-on at velocity 0 is how many controllers say note-off
+        case 0x80:
+            noteOff(data1);
+            break;
+        case 0xB0:
+            if (data1 == 123) {  // All Notes Off
+                allNotesOff();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 void SoundSynth::allNotesOff() {
     if (ready_) {
         fluid_synth_all_notes_off(synth_, -1);

@@ -3,6 +3,7 @@
 #include <fluidsynth/types.h>
 
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <span>
 #include <string>
@@ -37,6 +38,11 @@ class SoundSynth {
     // of its keys (measureKeyDetune), which the tuning then cancels.
     void setProgram(int program, const KeyDetune& detune);
     int program() const;
+
+    // A MIDI message from outside (a controller, or a key of the window), the one place where
+    // such messages reach the synthesizer; any channel plays the melody channel. Safe in an
+    // audio callback: FluidSynth's own calls, nothing of ours that waits or allocates.
+    void applyMidi(std::span<const std::uint8_t> message);
 
     void noteOn(int key, int velocity);
     void noteOff(int key);

@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string leftPort = std::string(soundJackClientName) + ":left";
+const std::string leftPort = std::string(soundJackLeftPort);
 
 class SoundJack : public testing::Test {
   protected:

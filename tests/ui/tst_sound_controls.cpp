@@ -24,7 +24,7 @@ using namespace velqora::test;
 
 namespace {
 
-const std::string soundLeft = std::string(soundJackClientName) + ":left";
+const std::string soundLeft = std::string(soundJackLeftPort);
 constexpr float audible = 0.01f;
 
 std::size_t firstLoud(const std::vector<float>& sound, std::size_t from = 0) {

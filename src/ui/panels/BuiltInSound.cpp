@@ -1,6 +1,7 @@
 #include "ui/panels/BuiltInSound.h"
 
 #include <QMetaObject>
+#include <array>
 #include <memory>
 #include <mutex>
 
@@ -27,14 +28,12 @@ struct ControllerRelay {
         if (service == nullptr) {
             return;
         }
-        const bool on = (note.status & 0xF0) == 0x90 && note.velocity > 0;
-        if (on) {
-            service->noteOn(note.key, note.velocity);
+        const std::array<std::uint8_t, 3> message{note.status, note.key, note.velocity};
+        service->controllerMessage(message);
+        if ((note.status & 0xF0) == 0x90 && note.velocity > 0) {
             const int key = note.key;
             QMetaObject::invokeMethod(
                 keys, [k = keys, key] { emit k->controllerNote(key); }, Qt::QueuedConnection);
-        } else {
-            service->noteOff(note.key);
         }
     }
 };

@@ -33,6 +33,8 @@ QString switchToolTip(const SoundService& service) {
             return Texts::tr(
                        "Sound on: every key plays at its tuned pitch through %1. Sending is unaffected.")
                 .arg(service.outputLabel());
+        case SoundService::State::Stopped:
+            return Texts::tr("Sound stopped: the JACK server went away");
         case SoundService::State::Starting:
             return Texts::tr("Sound: starting the audio output\u2026");
         case SoundService::State::Checking:
