@@ -4,7 +4,6 @@
 #include <fluidsynth.h>
 #include <jack/jack.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "midi/QuietLibraries.h"
 #include "midi/SharedJackClient.h"
+#include "sound/JackPresence.h"
 #include "sound/SoundSynth.h"
 
 namespace velqora {
@@ -27,15 +27,6 @@ constexpr int periodCount = 3;
 // The rate of the JACK server that runs now, or 0 when none does (none is started). Asked
 // through the program's one client, which keeps libjack from meeting a dead server's client.
 double runningJackSampleRate() { return SharedJackClient::instance().serverSampleRate(); }
-
-// The socket a JACK server of the default name (JACK_DEFAULT_SERVER, else "default") listens on.
-bool jackServerSocketExists() {
-    const char* name = std::getenv("JACK_DEFAULT_SERVER");
-    const std::string server = name != nullptr && *name != '\0' ? name : "default";
-    const std::string path = "/dev/shm/jack_" + server + "_" + std::to_string(::getuid()) + "_0";
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
-}
 
 bool socketAccepts(const std::string& path) {
     sockaddr_un address{};
@@ -84,7 +75,7 @@ std::vector<AudioOutputChoice> reachableAudioOutputs(std::string& why, JackLooku
     silenceMidiLibraries();
     std::vector<AudioOutputChoice> outputs;
     if (jack == JackLookup::Glance) {
-        if (jackServerSocketExists()) {
+        if (jackServerVisible()) {
             outputs.push_back({"jack", "JACK", usualSampleRate});
         }
     } else if (const double rate = runningJackSampleRate(); rate > 0.0) {
