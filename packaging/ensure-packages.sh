@@ -8,7 +8,7 @@ VELQORA_BUILD_PACKAGES=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins
     nlohmann-json3-dev
     libgtest-dev libbenchmark-dev libjack-jackd2-dev libasound2-dev
-    libfluidsynth-dev timgm6mb-soundfont
+    libfluidsynth-dev libglib2.0-dev timgm6mb-soundfont
     fonts-material-design-icons-iconfont
 )
 

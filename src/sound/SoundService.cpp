@@ -1,10 +1,13 @@
 #include "sound/SoundService.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMetaObject>
 #include <algorithm>
+#include <filesystem>
 
 #include "sound/DetuneCache.h"
+#include "sound/SoundFontFile.h"
 #include "sound/SoundFontPath.h"
 #include "sound/SoundPrograms.h"
 
@@ -160,10 +163,18 @@ std::shared_ptr<SoundSynth> SoundService::synthFor(double sampleRate) {
     if (auto current = synth(); current && current->sampleRate() == sampleRate) {
         return current;
     }
+    loading_ = true;
     auto made = std::make_shared<SoundSynth>(sampleRate, soundFont_);
+    loading_ = false;
     if (!made->isReady()) {
+        loadProblem_ = made->problem();
         return nullptr;
     }
+    installSynth(made);
+    return made;
+}
+
+void SoundService::installSynth(std::shared_ptr<SoundSynth> made) {
     std::array<int, 12> tuning;
     {
         const std::lock_guard lock(wantedMutex_);
@@ -176,7 +187,83 @@ std::shared_ptr<SoundSynth> SoundService::synthFor(double sampleRate) {
     }
     appliedProgram_ = -1;
     applyProgram();
-    return made;
+}
+
+void SoundService::setSoundFont(const QString& path) {
+    {
+        const std::lock_guard lock(wantedMutex_);
+        wantSoundFont_ = QFile::encodeName(path).toStdString();
+    }
+    wake_.notify_all();
+}
+
+QString SoundService::soundFont() const {
+    const std::lock_guard lock(stateMutex_);
+    return QFile::decodeName(chosenSoundFont_.c_str());
+}
+
+QString SoundService::defaultSoundFont() { return QFile::decodeName(defaultSoundFontPath().c_str()); }
+
+QString SoundService::soundFontProblem() const {
+    const std::lock_guard lock(stateMutex_);
+    return soundFontProblem_;
+}
+
+bool SoundService::isLoading() const { return loading_; }
+
+namespace {
+
+QString notLoaded(const std::string& path, const QString& problem) {
+    const QString name = QFile::decodeName(std::filesystem::path(path).filename().string().c_str());
+    return QCoreApplication::translate("SoundService", "The soundfont \u201C%1\u201D was not loaded: %2.")
+        .arg(name, problem);
+}
+
+}  // namespace
+
+void SoundService::adoptSoundFont(const std::string& chosen) {
+    const std::string path = chosen.empty() ? defaultSoundFontPath() : chosen;
+    QString problem;
+    if (path != soundFont_) {
+        loading_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { emit stateChanged(); }, Qt::QueuedConnection);
+        // Made before the one playing goes, so that a file that cannot be loaded changes nothing.
+        const auto current = synth();
+        auto made = std::make_shared<SoundSynth>(current ? current->sampleRate() : 48000.0, path);
+        if (made->isReady()) {
+            const bool wasPlaying = running();
+            if (wasPlaying) {
+                stopOutput();
+            }
+            soundFont_ = path;
+            detunes_.clear();
+            if (current) {
+                installSynth(made);
+            }
+            if (wasPlaying && !startOutput(false)) {
+                const std::lock_guard lock(wantedMutex_);
+                wantEnabled_ = false;
+            }
+        } else {
+            problem = notLoaded(path, made->problem());
+        }
+        loading_ = false;
+    }
+    {
+        const std::lock_guard lock(stateMutex_);
+        if (problem.isEmpty()) {
+            chosenSoundFont_ = chosen;
+        }
+        soundFontProblem_ = problem;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            emit soundFontChanged();
+            emit stateChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 const KeyDetune* SoundService::knownDetune(int program, double sampleRate) {
@@ -203,7 +290,7 @@ void SoundService::measureInBackground(int program, double sampleRate) {
         measuringThread_.join();  // finished: its result was taken
     }
     measuringThread_ = std::thread([this, program, sampleRate, font = soundFont_] {
-        MeasuredDetune done{program, sampleRate, measureKeyDetune(font, sampleRate, program)};
+        MeasuredDetune done{font, program, sampleRate, measureKeyDetune(font, sampleRate, program)};
         {
             const std::lock_guard lock(wantedMutex_);
             measured_ = done;
@@ -224,9 +311,12 @@ void SoundService::takeMeasuredDetune() {
     if (!done) {
         return;
     }
-    detunes_[std::make_pair(done->program, done->sampleRate)] = done->detune;
     DetuneCache(detuneFolder_)
-        .store(QFile::decodeName(soundFont_.c_str()), done->program, done->sampleRate, done->detune);
+        .store(QFile::decodeName(done->soundFont.c_str()), done->program, done->sampleRate, done->detune);
+    if (done->soundFont != soundFont_) {
+        return;  // another soundfont was chosen meanwhile
+    }
+    detunes_[std::make_pair(done->program, done->sampleRate)] = done->detune;
     // Applied only to the program it was measured for; another one chosen meanwhile is applied
     // (and measured, if it must be) below.
     appliedProgram_ = -1;
@@ -268,7 +358,7 @@ bool SoundService::startOutput(bool retrying) {
         const auto s = synthFor(rate);
         if (!s) {
             jack_.stop();
-            publish(State::Unavailable, "", "No sound: the General MIDI soundfont could not be loaded.");
+            publish(State::Unavailable, "", notLoaded(soundFont_, loadProblem_).toStdString());
             return false;
         }
         if (jack) {
@@ -331,6 +421,8 @@ void SoundService::run() {
             outputs_ = reachableAudioOutputs(why, JackLookup::Glance);
             if (soundFont_.empty()) {
                 why = "No sound: no General MIDI soundfont is installed.";
+            } else if (const QString problem = velqora::soundFontProblem(soundFont_); !problem.isEmpty()) {
+                why = notLoaded(soundFont_, problem).toStdString();
             }
             if (!running() && !serverLost_) {
                 publish(why.empty() ? State::Off : State::Unavailable, "", why);
@@ -338,11 +430,13 @@ void SoundService::run() {
         }
         bool enabled = false;
         bool lost = false;
+        std::optional<std::string> chosen;
         {
             std::unique_lock lock(wantedMutex_);
             const auto due = [this] {
-                return quit_ || wantLook_ || jackLost_ || wantEnabled_ != (running() || serverLost_) ||
-                       measured_.has_value() || (running() && wantProgram_ != appliedProgram_);
+                return quit_ || wantLook_ || jackLost_ || wantSoundFont_.has_value() ||
+                       wantEnabled_ != (running() || serverLost_) || measured_.has_value() ||
+                       (running() && wantProgram_ != appliedProgram_);
             };
             // While the server is away, a look for it (or another output) every second.
             if (serverLost_) {
@@ -353,11 +447,20 @@ void SoundService::run() {
             if (quit_) {
                 break;
             }
-            enabled = wantEnabled_;
             look = wantLook_;
             wantLook_ = false;
             lost = jackLost_;
             jackLost_ = false;
+            chosen.swap(wantSoundFont_);
+        }
+        if (chosen) {
+            adoptSoundFont(*chosen);
+            chosen.reset();
+            look = true;  // a soundfont where there was none makes the sound available
+        }
+        {
+            const std::lock_guard lock(wantedMutex_);
+            enabled = wantEnabled_;
         }
         if (lost && jackRunning_) {
             // The dead client is left (closed once, here or by the MIDI side), and the sound

@@ -65,6 +65,19 @@ class SoundService : public QObject {
     // sounds is the tuned pitch within a fraction of a cent.
     bool isInTune() const { return inTune_.load(std::memory_order_acquire); }
 
+    // The soundfont the sound plays: a file's path, or empty for the system's default General
+    // MIDI soundfont. Loaded on the worker; one that cannot be loaded leaves the one before
+    // playing, and soundFontProblem() says why (soundFontChanged either way).
+    void setSoundFont(const QString& path);
+    // The soundfont chosen and in use (empty: the default).
+    QString soundFont() const;
+    // The file the default stands for now (empty when none is installed).
+    static QString defaultSoundFont();
+    // Why the soundfont chosen last could not be loaded, naming it; empty when it was.
+    QString soundFontProblem() const;
+    // A soundfont is being loaded (on the switch's way on, or a newly chosen one).
+    bool isLoading() const;
+
     // Sound a MIDI key (0 ... 127) while the sound is on; ignored while it is off.
     void noteOn(int key, int velocity = 100);
     void noteOff(int key);
@@ -80,6 +93,9 @@ class SoundService : public QObject {
     void stateChanged();
     // setProgram chose another program (on the caller's thread).
     void programChanged();
+    // The soundfont in use, or the reason one could not be loaded, changed (queued from the
+    // worker).
+    void soundFontChanged();
 
   private:
     void run();
@@ -95,6 +111,8 @@ class SoundService : public QObject {
     const KeyDetune* knownDetune(int program, double sampleRate);
     void measureInBackground(int program, double sampleRate);
     void takeMeasuredDetune();
+    void adoptSoundFont(const std::string& chosen);
+    void installSynth(std::shared_ptr<SoundSynth> made);
 
     // What the UI thread asked for, read by the worker.
     mutable std::mutex wantedMutex_;
@@ -105,6 +123,7 @@ class SoundService : public QObject {
     bool jackLost_ = false;
     int wantProgram_ = 0;
     std::array<int, 12> tuning_{};
+    std::optional<std::string> wantSoundFont_;
 
     // What the worker made; the UI thread only reads.
     mutable std::mutex stateMutex_;
@@ -114,9 +133,13 @@ class SoundService : public QObject {
     std::shared_ptr<SoundSynth> synth_;
     std::atomic<bool> playing_{false};
     std::atomic<bool> inTune_{false};
+    std::atomic<bool> loading_{false};
+    std::string chosenSoundFont_;
+    QString soundFontProblem_;
 
     // A detune measured on the measuring thread, waiting for the worker (under wantedMutex_).
     struct MeasuredDetune {
+        std::string soundFont;
         int program;
         double sampleRate;
         KeyDetune detune;
@@ -135,6 +158,7 @@ class SoundService : public QObject {
     std::map<std::pair<int, double>, KeyDetune> detunes_;  // by program and sample rate
     int appliedProgram_ = -1;
     std::string soundFont_;
+    QString loadProblem_;  // why soundFont_ did not load, the last time it was tried
     QString detuneFolder_;
 
     std::thread worker_;

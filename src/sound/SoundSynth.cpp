@@ -1,12 +1,15 @@
 #include "sound/SoundSynth.h"
 
 #include <fluidsynth.h>
+#include <glib.h>
 
+#include <QCoreApplication>
 #include <cmath>
 #include <vector>
 
 #include "sound/KeyPitches.h"
 #include "sound/PitchEstimate.h"
+#include "sound/SoundFontFile.h"
 #include "sound/SynthTuning.h"
 
 namespace velqora {
@@ -41,6 +44,10 @@ void silenceSoundLibrary() {
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) {
             fluid_set_log_function(level, nullptr, nullptr);
         }
+        // FluidSynth tries a file its own reader refuses with the DLS reader of libinstpatch,
+        // which complains through GLib's log of the process (a damaged soundfont is the
+        // window's to explain).
+        g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     });
 }
 
@@ -58,9 +65,22 @@ SoundSynth::SoundSynth(double sampleRate, const std::string& soundFont)
     fluid_settings_setint(settings_, "synth.reverb.active", 0);
     fluid_settings_setnum(settings_, "synth.gain", 0.5);
     fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+    // Only the samples of the presets played are read into memory, when they are selected: a
+    // large soundfont is ready in a moment and keeps little.
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    // Checked first: FluidSynth would wait for ever on a FIFO and read anything it is given.
+    problem_ = soundFontProblem(soundFont);
+    if (!problem_.isEmpty()) {
+        return;
+    }
     synth_ = new_fluid_synth(settings_);
-    if (synth_ == nullptr || soundFont.empty() ||
-        fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
+    if (synth_ == nullptr) {
+        problem_ = QCoreApplication::translate("SoundFontFile", "the synthesizer could not be made");
+        return;
+    }
+    if (fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
+        problem_ =
+            QCoreApplication::translate("SoundFontFile", "FluidSynth cannot read the instruments in it");
         return;
     }
     {

@@ -2,6 +2,7 @@
 
 #include <fluidsynth/types.h>
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -28,6 +29,8 @@ class SoundSynth {
     SoundSynth& operator=(const SoundSynth&) = delete;
 
     bool isReady() const { return ready_; }
+    // Why the soundfont was not loaded, in words for the window; empty when it was.
+    const QString& problem() const { return problem_; }
     double sampleRate() const { return sampleRate_; }
     const std::string& soundFont() const { return soundFont_; }
 
@@ -65,6 +68,7 @@ class SoundSynth {
     double sampleRate_;
     std::string soundFont_;
     bool ready_ = false;
+    QString problem_;
 
     mutable std::mutex mutex_;
     std::array<double, 12> tuning_{};

@@ -1,6 +1,8 @@
 // The keyboard card's Sound switch, picker and Play Scale button, and the keys that sound:
 // pressed with the mouse and the letter keys, heard through the test JACK server.
 
+#include <QComboBox>
+#include <QFile>
 #include <QSignalSpy>
 #include <QSlider>
 #include <algorithm>
@@ -14,8 +16,10 @@
 #include "support/PitchMeter.h"
 #include "support/SliderHandle.h"
 #include "support/TestJackServer.h"
+#include "support/TestSoundFonts.h"
 #include "tst_panels_harness.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
+#include "ui/kit/ElidedLabel.h"
 #include "ui/panels/BuiltInSound.h"
 #include "ui/panels/LiveMidiSwitch.h"
 
@@ -272,6 +276,37 @@ class SoundControlsTest : public QObject {
         QVERIFY2(std::abs(centsBetween(measurePitch(steady, rate, expected), expected)) <= 1.0, "D at −20 ¢");
         QTest::mouseRelease(d, Qt::LeftButton, {}, handle);
         QVERIFY(QTest::qWaitFor([&] { return !sounding.isSounding(62); }, 10000));
+    }
+
+    void theSoundFontPickerOffersTheInstalledOnesAndABrokenChoiceSaysWhyAndKeepsTheSound() {
+        auto* fonts = card->findChild<QComboBox*>(QStringLiteral("soundFontPicker"));
+        QVERIFY(fonts);
+        QVERIFY(fonts->itemText(0).startsWith(QStringLiteral("Default (")));
+        QCOMPARE(fonts->itemText(fonts->count() - 1), QStringLiteral("Other\u2026"));
+        const QString small = QString::fromUtf8(testSoundFonts.front().path);
+        const int smallIndex = fonts->findData(small);
+        if (!isInstalled(testSoundFonts.front())) {
+            QSKIP(notInstalledLine(testSoundFonts.front()).c_str());
+        }
+        QVERIFY(smallIndex > 0);
+        turnOn();
+        auto* status = card->findChild<ElidedLabel*>(QStringLiteral("soundStatus"));
+        QVERIFY(status);
+        // An empty file: refused with its reason on screen, and the sound plays on.
+        const QString empty = dataDir.filePath(QStringLiteral("empty.sf2"));
+        QFile(empty).open(QIODevice::WriteOnly);
+        service().setSoundFont(empty);
+        QVERIFY(QTest::qWaitFor([&] { return status->text().contains(QStringLiteral("empty.sf2")); }, 10000));
+        QVERIFY(status->text().contains(QStringLiteral("empty")));
+        QCOMPARE(service().state(), SoundService::State::On);
+        QCOMPARE(fonts->currentIndex(), 0);
+        // An installed one, chosen in the picker: loaded, and the sound comes back on with it.
+        choose(fonts, smallIndex);
+        QVERIFY(QTest::qWaitFor([&] { return service().soundFont() == small; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return service().state() == SoundService::State::On; }, 20000));
+        QVERIFY(status->text().isEmpty());
+        QCOMPARE(fonts->currentData().toString(), small);
+        QVERIFY(QTest::qWaitFor([&] { return capture->portExists(soundLeft); }, 10000));
     }
 
     void playScaleSoundsThirteenNotesUpFromTheRoot() {

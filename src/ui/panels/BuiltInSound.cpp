@@ -88,6 +88,13 @@ BuiltInSound builtInSound(ContentView& editor) {
 
 void keepSoundInSession(ContentView& editor, SessionKeeper& session) {
     SoundService* service = &builtInSound(editor).service;
+    // Before the switch, so that a sound that comes back on loads the soundfont it played.
+    session.addKey({"soundFont", [service] { return nlohmann::json(service->soundFont().toStdString()); },
+                    [service](const nlohmann::json& value) {
+                        if (value.is_string()) {
+                            service->setSoundFont(QString::fromStdString(value.get<std::string>()));
+                        }
+                    }});
     session.addKey({"sound", [service] { return nlohmann::json(service->isEnabled()); },
                     [service](const nlohmann::json& value) {
                         if (value.is_boolean()) {
@@ -109,6 +116,8 @@ void keepSoundInSession(ContentView& editor, SessionKeeper& session) {
                     }});
     QObject::connect(service, &SoundService::stateChanged, &session, [&session] { session.noteChange(); });
     QObject::connect(service, &SoundService::programChanged, &session, [&session] { session.noteChange(); });
+    QObject::connect(service, &SoundService::soundFontChanged, &session,
+                     [&session] { session.noteChange(); });
 }
 
 }  // namespace velqora

@@ -16,7 +16,8 @@ struct BuiltInSound {
 };
 BuiltInSound builtInSound(ContentView& editor);
 
-// Keeps the Sound switch and the program in the session ("sound", "soundProgram" by name).
+// Keeps the Sound switch, the program and the soundfont in the session ("sound", "soundProgram"
+// by name, "soundFont" by path, empty for the default).
 void keepSoundInSession(ContentView& editor, SessionKeeper& session);
 
 // The key of the octave from middle C for pitch class `note` (0 ... 12, 12 = C′).

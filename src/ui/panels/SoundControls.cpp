@@ -12,9 +12,11 @@
 #include "sound/SoundPrograms.h"
 #include "sound/SoundService.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
+#include "ui/kit/ElidedLabel.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/panels/BuiltInSound.h"
 #include "ui/panels/LiveMidiSwitch.h"
+#include "ui/panels/SoundFontPicker.h"
 
 namespace velqora {
 
@@ -107,7 +109,9 @@ QWidget* soundControls(ContentView& editor, QWidget* parent) {
 
     layout->addWidget(onOff, 0, Qt::AlignVCenter);
     layout->addWidget(picker, 0, Qt::AlignVCenter);
+    layout->addWidget(soundFontPicker(*service, row), 0, Qt::AlignVCenter);
     layout->addWidget(scale, 0, Qt::AlignVCenter);
+    layout->addWidget(soundStatusLine(*service, row), 1, Qt::AlignVCenter);
     return row;
 }
 

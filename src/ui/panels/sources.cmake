@@ -32,6 +32,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScalaFileDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScalaFileDialogs.h
   ${CMAKE_CURRENT_LIST_DIR}/SoundControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundFontPicker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundFontPicker.h
   ${CMAKE_CURRENT_LIST_DIR}/SoundControls.h
   ${CMAKE_CURRENT_LIST_DIR}/SupportButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SupportButton.h
