@@ -17,7 +17,10 @@ namespace velqora {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SoundFontFile", text); }
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::SoundFontFile)
+};
 
 // Closes the descriptor on every way out.
 struct OpenFile {
@@ -38,52 +41,53 @@ std::uint32_t littleEndian32(const unsigned char* bytes) {
 
 QString soundFontProblem(const std::string& path) {
     if (path.empty()) {
-        return tr("no file was given");
+        return Texts::tr("no file was given");
     }
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
     const OpenFile file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (file.fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
-            return tr("the file does not exist");
+            return Texts::tr("the file does not exist");
         }
         if (errno == EACCES || errno == EPERM) {
-            return tr("the file may not be read (permission denied)");
+            return Texts::tr("the file may not be read (permission denied)");
         }
-        return tr("the file cannot be opened (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return Texts::tr("the file cannot be opened (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) {
-        return tr("the file cannot be examined (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return Texts::tr("the file cannot be examined (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     if (S_ISDIR(info.st_mode)) {
-        return tr("it is a folder, not a file");
+        return Texts::tr("it is a folder, not a file");
     }
     if (!S_ISREG(info.st_mode)) {
-        return tr("it is not a regular file (a pipe, a socket or a device)");
+        return Texts::tr("it is not a regular file (a pipe, a socket or a device)");
     }
     if (info.st_size == 0) {
-        return tr("the file is empty");
+        return Texts::tr("the file is empty");
     }
     // RIFF, its size, "sfbk", then the first chunk: the list of the file's names ("INFO").
     std::array<unsigned char, 24> header{};
     const ssize_t got = ::pread(file.fd, header.data(), header.size(), 0);
     if (got < 0) {
-        return tr("the file cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return Texts::tr("the file cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     const auto holds = [&](std::size_t at, const char* tag) {
         return got >= static_cast<ssize_t>(at + 4) && std::memcmp(header.data() + at, tag, 4) == 0;
     };
     if (!holds(0, "RIFF") || (got >= 12 && !holds(8, "sfbk"))) {
-        return tr("it is not a SoundFont file (.sf2 or .sf3)");
+        return Texts::tr("it is not a SoundFont file (.sf2 or .sf3)");
     }
     // The RIFF size counts what follows the first eight bytes.
     if (got < static_cast<ssize_t>(header.size()) ||
         static_cast<std::uint64_t>(littleEndian32(header.data() + 4)) + 8 >
             static_cast<std::uint64_t>(info.st_size)) {
-        return tr("the file is cut short (it holds fewer bytes than its header says)");
+        return Texts::tr("the file is cut short (it holds fewer bytes than its header says)");
     }
     if (!holds(12, "LIST") || !holds(20, "INFO")) {
-        return tr("the file is damaged (its first part is not a SoundFont's)");
+        return Texts::tr("the file is damaged (its first part is not a SoundFont's)");
     }
     return {};
 }

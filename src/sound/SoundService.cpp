@@ -215,7 +215,7 @@ namespace {
 
 QString notLoaded(const std::string& path, const QString& problem) {
     const QString name = QFile::decodeName(std::filesystem::path(path).filename().string().c_str());
-    return QCoreApplication::translate("SoundService", "The soundfont \u201C%1\u201D was not loaded: %2.")
+    return QCoreApplication::translate("velqora::SoundService", "The soundfont “%1” was not loaded: %2.")
         .arg(name, problem);
 }
 

@@ -75,12 +75,12 @@ SoundSynth::SoundSynth(double sampleRate, const std::string& soundFont)
     }
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) {
-        problem_ = QCoreApplication::translate("SoundFontFile", "the synthesizer could not be made");
+        problem_ = QCoreApplication::translate("velqora::SoundFontFile", "the synthesizer could not be made");
         return;
     }
     if (fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
-        problem_ =
-            QCoreApplication::translate("SoundFontFile", "FluidSynth cannot read the instruments in it");
+        problem_ = QCoreApplication::translate("velqora::SoundFontFile",
+                                               "FluidSynth cannot read the instruments in it");
         return;
     }
     {

@@ -282,7 +282,7 @@ class SoundControlsTest : public QObject {
         auto* fonts = card->findChild<QComboBox*>(QStringLiteral("soundFontPicker"));
         QVERIFY(fonts);
         QVERIFY(fonts->itemText(0).startsWith(QStringLiteral("Default (")));
-        QCOMPARE(fonts->itemText(fonts->count() - 1), QStringLiteral("Other\u2026"));
+        QCOMPARE(fonts->itemText(fonts->count() - 1), QStringLiteral("Other…"));
         const QString small = QString::fromUtf8(testSoundFonts.front().path);
         const int smallIndex = fonts->findData(small);
         if (!isInstalled(testSoundFonts.front())) {

@@ -16,7 +16,10 @@ namespace velqora {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SoundFontPicker", text); }
+// The texts of this part, in the language spoken.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::SoundFontPicker)
+};
 
 // The item data of "Other…": no file has this path.
 const QString otherItem = QStringLiteral("\n");
@@ -29,9 +32,9 @@ void fill(QComboBox* combo, const QString& current) {
     const QString standard = SoundService::defaultSoundFont();
     // The default is a link the system points at one of the installed files: named after that file.
     const QString standardName = standard.isEmpty()
-                                     ? tr("none installed")
+                                     ? Texts::tr("none installed")
                                      : QFileInfo(QFileInfo(standard).canonicalFilePath()).completeBaseName();
-    combo->addItem(tr("Default (%1)").arg(standardName), QString());
+    combo->addItem(Texts::tr("Default (%1)").arg(standardName), QString());
     QStringList paths;
     for (const std::string& file : installedSoundFonts()) {
         paths << QFile::decodeName(file.c_str());
@@ -43,7 +46,7 @@ void fill(QComboBox* combo, const QString& current) {
         combo->addItem(QFileInfo(path).completeBaseName(), path);
         combo->setItemData(combo->count() - 1, path, Qt::ToolTipRole);
     }
-    combo->addItem(tr("Other\u2026"), otherItem);
+    combo->addItem(Texts::tr("Other…"), otherItem);
     combo->setCurrentIndex(std::max(0, combo->findData(current)));
 }
 
@@ -53,13 +56,13 @@ QWidget* soundFontPicker(SoundService& service, QWidget* parent) {
     auto* combo = new QComboBox;
     combo->setObjectName(QStringLiteral("soundFontPicker"));
     fill(combo, service.soundFont());
-    auto* picker = panel::labelledPicker(tr("Soundfont"), combo, 200, parent, 12);
+    auto* picker = panel::labelledPicker(Texts::tr("Soundfont"), combo, 200, parent, 12);
     SoundService* sound = &service;
     QObject::connect(combo, &QComboBox::activated, combo, [sound, combo](int index) {
         QString path = combo->itemData(index).toString();
         if (path == otherItem) {
-            path = QFileDialog::getOpenFileName(combo->window(), tr("Choose a Soundfont"), QString(),
-                                                tr("SoundFont files (*.sf2 *.sf3);;All files (*)"));
+            path = QFileDialog::getOpenFileName(combo->window(), Texts::tr("Choose a Soundfont"), QString(),
+                                                Texts::tr("SoundFont files (*.sf2 *.sf3);;All files (*)"));
             if (path.isEmpty()) {
                 fill(combo, sound->soundFont());
                 return;
@@ -84,7 +87,7 @@ ElidedLabel* soundStatusLine(SoundService& service, QWidget* parent) {
     const auto refresh = [sound, line] {
         QString text;
         if (sound->isLoading() || sound->state() == SoundService::State::Starting) {
-            text = tr("Loading sound\u2026");
+            text = Texts::tr("Loading sound…");
         } else if (!sound->soundFontProblem().isEmpty()) {
             text = sound->soundFontProblem();
         } else if (sound->state() == SoundService::State::Unavailable) {
