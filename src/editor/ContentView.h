@@ -216,6 +216,9 @@ class ContentView : public QObject {
     void loadMemory(int index);
     void requestRenameMemory();
     void renameSelectedMemory();
+    // Selects a slot without loading it (a session brings back the slot that was selected);
+    // an index outside the eight changes nothing.
+    void selectMemory(int index);
     void requestDeleteMemory();
     void deleteSelectedMemory();
     bool memoryIsModified() const;

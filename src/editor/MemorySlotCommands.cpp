@@ -58,6 +58,14 @@ void ContentView::loadMemory(int index) {
     });
 }
 
+void ContentView::selectMemory(int index) {
+    if (!isMemoryIndex(index)) {
+        return;
+    }
+    selectedMemory_ = index;
+    emit changed(Field::SelectedMemory);
+}
+
 void ContentView::requestRenameMemory() {
     const int i = selectedMemory_;
     if (!isMemoryIndex(i)) {

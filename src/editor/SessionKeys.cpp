@@ -168,6 +168,12 @@ std::vector<SessionKey> editorSessionKeys(ContentView& editor) {
                  e->setSlot(*slot);
              }
          }},
+        {"memorySlot", [e] { return json(e->selectedMemory()); },
+         [e](const json& value) {
+             if (const auto slot = intWithin(value, 0, static_cast<int>(memorySlotCount) - 1)) {
+                 e->selectMemory(*slot);
+             }
+         }},
         {"channel", [e] { return json(e->channel()); },
          [e](const json& value) {
              if (const auto channel = intWithin(value, firstGlobalChannel, lastGlobalChannel)) {

@@ -33,6 +33,7 @@ const json keptSession = {
       {"selectedPreset", 2}}},
     {"instrument", "Nautilus"},
     {"slot", 5},
+    {"memorySlot", 1},
     {"channel", 10},
     {"liveMidi", false},
     {"transpose", -3},
@@ -57,6 +58,8 @@ TEST(Session, EveryChoiceComesBackAndUnknownMembersStay) {
                                                  .selectedPreset = 2}));
         EXPECT_EQ(editor->selectedInstrument(), "Nautilus");
         EXPECT_EQ(editor->slot(), 5);
+        // Memory 02 is selected again, and only selected: the tuning is the session's.
+        EXPECT_EQ(editor->selectedMemory(), 1);
         EXPECT_EQ(editor->channel(), 10);
         EXPECT_FALSE(editor->liveEnabled());
         EXPECT_EQ(editor->transpose(), -3);
@@ -84,6 +87,9 @@ TEST(Session, ValuesItCannotUseLeaveTheirChoiceAtItsDefault) {
         {"instrument", "Kronos 4"},
         {"slot", 16},
         {"slot", "3"},
+        {"memorySlot", 8},
+        {"memorySlot", -1},
+        {"memorySlot", "1"},
         {"channel", 0},
         {"channel", 17},
         {"liveMidi", 0},
@@ -107,6 +113,7 @@ TEST(Session, ValuesItCannotUseLeaveTheirChoiceAtItsDefault) {
         EXPECT_EQ(editor->tuning(), defaults);
         EXPECT_EQ(editor->selectedInstrument(), "Kronos 3");
         EXPECT_EQ(editor->slot(), 0);
+        EXPECT_EQ(editor->selectedMemory(), 0);
         EXPECT_EQ(editor->channel(), 1);
         EXPECT_TRUE(editor->liveEnabled());
         EXPECT_EQ(editor->transpose(), 0);

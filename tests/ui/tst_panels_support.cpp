@@ -168,15 +168,28 @@ class PanelsSupportTest : public QObject {
             QCOMPARE(notice->text(), QStringLiteral("Donations are not set up in this build."));
             QVERIFY(notice->isVisible());
         }
-        auto* donate = findByName<QPushButton>(sheet.get(), QStringLiteral("donatePayPal"));
-        auto* copy = findByName<QPushButton>(sheet.get(), QStringLiteral("copyPayeeNumber"));
-        QCOMPARE(donate->isEnabled(), payPal);
-        QCOMPARE(copy->isEnabled(), iris);
-        QCOMPARE(findByName<QLabel>(sheet.get(), QStringLiteral("payeeNumber"))->text(),
-                 iris ? payees.numberDisplay : QStringLiteral("—"));
-        // Real clicks on disabled buttons do nothing.
-        QTest::mouseClick(donate, Qt::LeftButton);
-        QTest::mouseClick(copy, Qt::LeftButton);
+        // A payment without its payee is not offered at all: no button, no number, no
+        // instructions to enter one.
+        auto* donate = sheet->findChild<QPushButton*>(QStringLiteral("donatePayPal"));
+        auto* copy = sheet->findChild<QPushButton*>(QStringLiteral("copyPayeeNumber"));
+        QCOMPARE(donate != nullptr, payPal);
+        QCOMPARE(copy != nullptr, iris);
+        QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("payeeNumber")) != nullptr, iris);
+        QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("irisInstructions")) != nullptr, iris);
+        QStringList texts;
+        for (const QLabel* label : sheet->findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        QCOMPARE(texts.join(u'\n').contains(QStringLiteral("IRIS")), iris);
+        QCOMPARE(texts.join(u'\n').contains(QStringLiteral("mobile number")), iris);
+        if (iris) {
+            QCOMPARE(findByName<QLabel>(sheet.get(), QStringLiteral("payeeNumber"))->text(),
+                     payees.numberDisplay);
+            QTest::mouseClick(copy, Qt::LeftButton);
+        }
+        if (payPal) {
+            QTest::mouseClick(donate, Qt::LeftButton);
+        }
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(catcher.opened.size(), payPal ? 1 : 0);
         QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -195,8 +208,9 @@ class PanelsSupportTest : public QObject {
         auto editor = makeEditor(dataDir);
         std::unique_ptr<QWidget> sheet(donateSheet(*editor, nullptr));
         QVERIFY(sheet->findChild<QLabel*>(QStringLiteral("donationsNotSetUp")) != nullptr);
-        QVERIFY(!findByName<QPushButton>(sheet.get(), QStringLiteral("donatePayPal"))->isEnabled());
-        QVERIFY(!findByName<QPushButton>(sheet.get(), QStringLiteral("copyPayeeNumber"))->isEnabled());
+        QVERIFY(sheet->findChild<QPushButton*>(QStringLiteral("donatePayPal")) == nullptr);
+        QVERIFY(sheet->findChild<QPushButton*>(QStringLiteral("copyPayeeNumber")) == nullptr);
+        QVERIFY(sheet->findChild<QLabel*>(QStringLiteral("irisInstructions")) == nullptr);
     }
 
     void supportButtonAnimatesOnlyWhileSeen() {

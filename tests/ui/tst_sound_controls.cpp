@@ -135,7 +135,7 @@ class SoundControlsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(card.get()));
         QVERIFY(QTest::qWaitFor([&] { return service().state() == SoundService::State::Off; }, 10000));
         // A program with one steady plucked tone, whose pitch can be measured to a cent.
-        auto* picker = pickerNamed(card.get(), QStringLiteral("Sound"));
+        auto* picker = pickerNamed(card.get(), QStringLiteral("Sound program"));
         QVERIFY(picker);
         choose(picker, soundProgramIndex("Sitar"));
         QCOMPARE(service().programIndex(), soundProgramIndex("Sitar"));

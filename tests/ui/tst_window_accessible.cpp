@@ -46,6 +46,29 @@ class WindowAccessibleTest : public QObject {
   private slots:
     void initTestCase() { applyWindowAppearance(); }
 
+    // Each control a user can reach is told apart by its name alone: a screen reader's list
+    // of controls, or a voice command, never meets two of the same name.
+    void everyControlHasANameOfItsOwn() {
+        ShownWindow window;
+        QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));
+        QMultiHash<QString, QString> controls;  // name -> object name
+        for (QWidget* widget : window.view->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus)) {
+                continue;
+            }
+            QAccessibleInterface* control = accessible(widget);
+            QVERIFY(control != nullptr);
+            const QString name = control->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+            controls.insert(name, widget->objectName());
+        }
+        QVERIFY(controls.size() > 10);
+        for (const QString& name : controls.uniqueKeys()) {
+            QVERIFY2(controls.count(name) == 1,
+                     qPrintable(name + QStringLiteral(": ") + QStringList(controls.values(name)).join(u' ')));
+        }
+    }
+
     void theNoteEditorIsADialogNamedByItsTitle() {
         ShownWindow window;
         QVERIFY(QTest::qWaitForWindowExposed(window.view.get()));

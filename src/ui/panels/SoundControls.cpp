@@ -68,6 +68,9 @@ QWidget* soundControls(ContentView& editor, QWidget* parent) {
     }
     combo->setCurrentIndex(sound.service.programIndex());
     auto* picker = panel::labelledPicker(Texts::tr("Sound"), combo, 180, row, 11);
+    // The switch beside it is "Sound" too: named by what it chooses, the picker is a control
+    // of its own to a screen reader, its visible caption still the start of its name.
+    combo->setAccessibleName(Texts::tr("Sound program"));
 
     auto* scale = panel::button(Texts::tr("Play Scale"), row);
     scale->setObjectName(QStringLiteral("playScaleButton"));

@@ -57,55 +57,54 @@ QWidget* donateSheetPaying(const support::Payees& payees, ContentView& editor, Q
         notSetUp->setObjectName(QStringLiteral("donationsNotSetUp"));
         column->addWidget(notSetUp);
     }
-    const QString notSetUpTip = Texts::tr("Not set up in this build");
     column->addWidget(panel::divider(Qt::Horizontal, 1.0, sheet));
 
-    auto* paypal = panel::prominentButton(Texts::tr("Donate via PayPal"), panel::actionTint(), sheet);
-    paypal->setObjectName(QStringLiteral("donatePayPal"));
-    panel::withoutDefaultAction(paypal);
-    setButtonSymbol(paypal, QStringLiteral("arrow.up.right.square"), Qt::white);
-    // Only a well-formed https address reaches the browser; the sheet stays open either way.
-    paypal->setEnabled(payees.payPalSetUp());
-    if (!payees.payPalSetUp()) {
-        paypal->setToolTip(notSetUpTip);
+    // Only the payments this build names a payee for are shown, each with its instructions:
+    // a button that could only be disabled, or a number to enter that is not there, is left out.
+    if (payees.payPalSetUp()) {
+        auto* paypal = panel::prominentButton(Texts::tr("Donate via PayPal"), panel::actionTint(), sheet);
+        paypal->setObjectName(QStringLiteral("donatePayPal"));
+        panel::withoutDefaultAction(paypal);
+        setButtonSymbol(paypal, QStringLiteral("arrow.up.right.square"), Qt::white);
+        // Only a well-formed https address reaches the browser; the sheet stays open either way.
+        QObject::connect(paypal, &QPushButton::clicked, sheet, [link = payees.donationLink] {
+            if (const auto url = support::donationUrl(link)) {
+                QDesktopServices::openUrl(*url);
+            }
+        });
+        column->addWidget(paypal);
     }
-    QObject::connect(paypal, &QPushButton::clicked, sheet, [link = payees.donationLink] {
-        if (const auto url = support::donationUrl(link)) {
-            QDesktopServices::openUrl(*url);
-        }
-    });
-    column->addWidget(paypal);
 
-    column->addWidget(
-        panel::centredLabel(Texts::tr("IRIS Payments"), fonts::style(TextStyle::Headline), primary, sheet));
-    auto* number = panel::centredLabel(
-        payees.irisSetUp() ? payees.numberDisplay : QStringLiteral("—"),
-        panel::inDesign(fonts::style(TextStyle::Title3), fonts::Design::Monospaced), primary, sheet);
-    number->setObjectName(QStringLiteral("payeeNumber"));
-    number->setWordWrap(false);
-    number->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    number->setCursor(Qt::IBeamCursor);
-    column->addWidget(number);
+    if (payees.irisSetUp()) {
+        column->addWidget(panel::centredLabel(Texts::tr("IRIS Payments"), fonts::style(TextStyle::Headline),
+                                              primary, sheet));
+        auto* number = panel::centredLabel(
+            payees.numberDisplay, panel::inDesign(fonts::style(TextStyle::Title3), fonts::Design::Monospaced),
+            primary, sheet);
+        number->setObjectName(QStringLiteral("payeeNumber"));
+        number->setWordWrap(false);
+        number->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        number->setCursor(Qt::IBeamCursor);
+        column->addWidget(number);
 
-    auto* copy = panel::button(Texts::tr("Copy IRIS mobile number"), sheet);
-    copy->setObjectName(QStringLiteral("copyPayeeNumber"));
-    panel::withoutDefaultAction(copy);
-    setButtonSymbol(copy, QStringLiteral("doc.on.doc"), theme::white(0.85));
-    // Whatever was on the clipboard (text or not) gives way to the digits the banking app wants.
-    copy->setEnabled(payees.irisSetUp());
-    if (!payees.irisSetUp()) {
-        copy->setToolTip(notSetUpTip);
+        auto* copy = panel::button(Texts::tr("Copy IRIS mobile number"), sheet);
+        copy->setObjectName(QStringLiteral("copyPayeeNumber"));
+        panel::withoutDefaultAction(copy);
+        setButtonSymbol(copy, QStringLiteral("doc.on.doc"), theme::white(0.85));
+        // Whatever was on the clipboard (text or not) gives way to the digits the banking app wants.
+        QObject::connect(copy, &QPushButton::clicked, sheet, [digits = payees.numberCopy] {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            clipboard->clear();
+            clipboard->setText(digits);
+        });
+        column->addWidget(copy, 0, Qt::AlignHCenter);
+
+        auto* instructions = panel::centredLabel(
+            Texts::tr("In your banking app, choose IRIS transfer and enter the mobile number above."),
+            fonts::style(TextStyle::Caption), theme::secondaryText(), sheet);
+        instructions->setObjectName(QStringLiteral("irisInstructions"));
+        column->addWidget(instructions);
     }
-    QObject::connect(copy, &QPushButton::clicked, sheet, [digits = payees.numberCopy] {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        clipboard->setText(digits);
-    });
-    column->addWidget(copy, 0, Qt::AlignHCenter);
-
-    column->addWidget(panel::centredLabel(
-        Texts::tr("In your banking app, choose IRIS transfer and enter the mobile number above."),
-        fonts::style(TextStyle::Caption), theme::secondaryText(), sheet));
     column->addWidget(panel::centredLabel(Texts::tr("Thank you for supporting independent music software!"),
                                           fonts::style(TextStyle::Caption), primary, sheet));
 
