@@ -270,6 +270,9 @@ class ContentView : public QObject {
     // value in `to` (others, changed since without a step, stay), then what the step sent
     // is sent again for the tuning now.
     void applyStep(const TuningState& from, const TuningState& to, StepSends sends);
+    // The preset at `removed` left the list: every step's choice after it moves down one, and
+    // a step that chose it chooses `replacement` (as the list's choice did).
+    void forgetPresetInHistory(int removed, int replacement);
     StepSends liveSends(StepSends kind) const;
     struct OpenGesture {
         TuningState before;

@@ -39,6 +39,10 @@ bool ContentView::deletePreset(int index) {
     presets_.erase(presets_.begin() + index);
     emit changed(Field::Presets);
     const int selected = selectedPreset();
+    // The choice that stood on the deleted preset goes to the one now in its place (or the
+    // one before it, at the end of the list); undo and redo steps follow the same way.
+    const int replacement = index < static_cast<int>(presets_.size()) ? index : index - 1;
+    forgetPresetInHistory(index, replacement);
     if (selected > index || (selected == index && selected >= static_cast<int>(presets_.size()))) {
         setSelectedPreset(selected - 1);
     } else {

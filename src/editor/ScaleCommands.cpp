@@ -59,9 +59,13 @@ void ContentView::saveCustomPreset() {
     };
     presets_.push_back(std::move(preset));
     emit changed(Field::Presets);
-    setSelectedPreset(static_cast<int>(presets_.size()) - 1);
+    // Choosing the new preset is a step of its own: undo goes back to the preset chosen
+    // before, and the preset stays in the library.
+    recordStep("Save " + presets_.back().name, StepSends::Nothing, [&] {
+        setSelectedPreset(static_cast<int>(presets_.size()) - 1);
+        setCustomName("");  // the preset's name is the tuning's now
+    });
     saveLibrary();
-    setCustomName("");
     setShowSave(false);
 }
 

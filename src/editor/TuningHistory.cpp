@@ -25,6 +25,15 @@ class TuningStep : public QUndoCommand {
           sends_(sends) {}
 
     void undo() override { editor_.applyStep(after_, before_, sends_); }
+    void forgetPreset(int removed, int replacement) {
+        for (TuningState* state : {&before_, &after_}) {
+            if (state->selectedPreset == removed) {
+                state->selectedPreset = replacement;
+            } else if (state->selectedPreset > removed) {
+                --state->selectedPreset;
+            }
+        }
+    }
     void redo() override {
         // Pushed once the change was made and sent: only a later redo applies it.
         if (done_) {
@@ -35,11 +44,20 @@ class TuningStep : public QUndoCommand {
 
   private:
     ContentView& editor_;
-    const TuningState before_;
-    const TuningState after_;
+    TuningState before_;
+    TuningState after_;
     const ContentView::StepSends sends_;
     bool done_ = false;
 };
+
+void ContentView::forgetPresetInHistory(int removed, int replacement) {
+    for (int at = 0; at < history_.count(); ++at) {
+        // The stack holds only the steps pushed here; it hands them out as const.
+        if (auto* step = dynamic_cast<const TuningStep*>(history_.command(at))) {
+            const_cast<TuningStep*>(step)->forgetPreset(removed, replacement);
+        }
+    }
+}
 
 void ContentView::undo() {
     closeGesture();

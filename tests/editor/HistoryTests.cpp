@@ -102,6 +102,46 @@ TEST_F(History, UndoingAPresetLoadOrAnImportSendsNothing) {
     EXPECT_EQ(receiver.settle().size(), 1u);
 }
 
+// Saving a preset chooses it as a step of its own; deleting presets moves every step's choice
+// with the list, so undo and redo never choose a preset the user did not.
+TEST_F(History, UndoAfterSavingAndDeletingPresetsChoosesWhatWasChosen) {
+    editor->setLiveEnabled(false);
+    const int rast = 2;
+    const int builtIns = static_cast<int>(editor->presets().size());
+    editor->loadPreset(rast);
+    editor->setTuningSlider(4, -33);
+    const TuningState edited = editor->tuning();
+    editor->setCustomName("First");
+    editor->saveCustomPreset();
+    EXPECT_EQ(undoText(editor.editor()), "Save First");
+    EXPECT_EQ(editor->selectedPreset(), builtIns);
+
+    // The saved preset deleted: undo goes back to the choice before the save, Rast.
+    ASSERT_TRUE(editor->deletePreset(builtIns));
+    editor->undo();
+    EXPECT_EQ(editor->selectedPreset(), rast);
+    EXPECT_EQ(editor->values(), edited.values);
+    editor->undo();  // the edit
+    EXPECT_EQ(editor->selectedPreset(), rast);
+    EXPECT_EQ(editor->values(), editor->presets()[rast].cents);
+
+    // Two saved presets; the first deleted: the second's steps follow it down the list.
+    editor->redo();
+    editor->redo();  // the save again: its preset is gone, and the choice is where it stood
+    editor->setCustomName("Second");
+    editor->saveCustomPreset();
+    editor->setTuningSlider(0, 9);
+    editor->setCustomName("Third");
+    editor->saveCustomPreset();
+    const int third = static_cast<int>(editor->presets().size()) - 1;
+    ASSERT_EQ(editor->presets()[static_cast<std::size_t>(third)].name, "Third");
+    ASSERT_TRUE(editor->deletePreset(third - 1));
+    EXPECT_EQ(editor->presets()[static_cast<std::size_t>(editor->selectedPreset())].name, "Third");
+    editor->undo();  // saving Third
+    editor->redo();
+    EXPECT_EQ(editor->presets()[static_cast<std::size_t>(editor->selectedPreset())].name, "Third");
+}
+
 TEST_F(History, AResetsUndoSendsTheWholeRestoredScaleAndItsRedoTheZeros) {
     editor->setLiveEnabled(false);
     const std::vector<int> maqam = {0, -50, 0, 0, -25, 0, 0, 14, -14, 0, -99, 99};
