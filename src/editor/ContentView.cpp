@@ -66,7 +66,7 @@ void ContentView::setTuning(TuningState tuning) {
         emit changed(Field::SelectedPreset);
     }
     if (tuning_.degrees != before.degrees) {
-        emit changed(Field::Degrees);
+        degreesChanged();
     }
 }
 

@@ -307,6 +307,8 @@ class ContentView : public QObject {
                                              const std::string& bytes);
     void setValues(std::vector<int> values);
     void setDegrees(std::vector<std::string> degrees);
+    // Tells the status texts the new names, then notifies Degrees.
+    void degreesChanged();
     // A key the degrees do not spell was changed: the tuning is no longer the maqam's.
     void dropDegreesIfOutside(int key);
     void setMemoryMessage(const std::string& text);

@@ -60,6 +60,18 @@ void ContentView::setDegrees(std::vector<std::string> degrees) {
         return;
     }
     tuning_.degrees = std::move(degrees);
+    degreesChanged();
+}
+
+void ContentView::degreesChanged() {
+    const KeySpellings keys = keySpellings(tuning_.degrees);
+    std::array<std::string, 12> names;
+    for (std::size_t key = 0; key < names.size(); ++key) {
+        if (keys[key]) {
+            names[key] = spelledName(*keys[key]);
+        }
+    }
+    midi_->setSpelledNames(names);
     emit changed(Field::Degrees);
 }
 

@@ -28,13 +28,16 @@ QString noDestinationText() { return Texts::tr("Select a MIDI destination first.
 QString scaleText(int slot) { return Texts::tr("Scale %1").arg(QString::asprintf("%02d", slot)); }
 
 // "E -50¢ sent • Scale 00", "Mi -50¢ sent • MTS": the note as the user reads it.
-QString noteSentText(int note, int cents, const QString& where) {
-    return Texts::tr("%1 %2 sent \u2022 %3").arg(displayNoteName(note), signedCents(cents), where);
+QString noteSentText(const QString& note, int cents, const QString& where) {
+    return Texts::tr("%1 %2 sent \u2022 %3").arg(note, signedCents(cents), where);
 }
 
-QString sentText(int note, int cents, int slot) { return noteSentText(note, cents, scaleText(slot)); }
-
 }  // namespace
+
+QString MIDIManager::displayedNote(int note) const {
+    const std::string& spelled = spelledNames_[static_cast<std::size_t>(note)];
+    return spelled.empty() ? displayNoteName(note) : displayNoteSpelling(QString::fromStdString(spelled));
+}
 
 MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, QObject* parent)
     : MIDIManager(std::move(service), Role::Editing, parent) {}
@@ -200,7 +203,7 @@ void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& 
     if (tunesAllNotesAtOnce(instrument)) {
         sendMts(destination,
                 mtsLiveEditMessages(mtsSettings_, std::span<const int, 12>(scale.data(), 12), note, name),
-                utf8(noteSentText(note, cents, QStringLiteral("MTS"))));
+                utf8(noteSentText(displayedNote(note), cents, QStringLiteral("MTS"))));
     } else {
         sendUserScaleNote(destination, note, cents, slot, instrument, channel);
     }
@@ -261,7 +264,8 @@ void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cen
         return;
     }
     const TuningMessage message = buildTuningMessage(instrument, slot, note, cents, channel);
-    report(service_->send(destination, message.view()), utf8(sentText(note, cents, slot)));
+    report(service_->send(destination, message.view()),
+           utf8(noteSentText(displayedNote(note), cents, scaleText(slot))));
 }
 
 void MIDIManager::sendMts(std::uint32_t destination, const std::vector<std::vector<std::uint8_t>>& messages,

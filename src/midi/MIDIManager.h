@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -92,6 +93,10 @@ class MIDIManager : public QObject {
     const MtsSettings& mtsSettings() const { return mtsSettings_; }
     void setMtsSettings(const MtsSettings& settings) { mtsSettings_ = settings; }
 
+    // How the tuning's maqam spells each pitch class, with letters ("E½♭"; empty for a key it
+    // does not spell): the status text names a sent note so, in the naming the user chose.
+    void setSpelledNames(const std::array<std::string, 12>& names) { spelledNames_ = names; }
+
     // Since the manager was made: messages the service took, and messages that did not go
     // out (refused by the service, or not sent for want of an instrument, a destination or a
     // valid note or slot). Compared before and after a send, they tell whether every message
@@ -120,6 +125,9 @@ class MIDIManager : public QObject {
     void connectSelected();
     void watchDelivery();
     void checkDelivery();
+
+    QString displayedNote(int note) const;
+    std::array<std::string, 12> spelledNames_;
 
     std::unique_ptr<MidiService> service_;
     // The handler the input port's notes go to; read on the service's thread.

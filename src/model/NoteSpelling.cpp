@@ -116,4 +116,10 @@ KeySpellings keySpellings(const std::vector<std::string>& degrees) {
     return keys;
 }
 
+std::string keyName(const KeySpellings& keys, int key) {
+    const int pitch = pitchClass(key);
+    const auto& spelling = keys[static_cast<std::size_t>(pitch)];
+    return spelling ? spelledName(*spelling) : std::string(noteNames[static_cast<std::size_t>(pitch)]);
+}
+
 }  // namespace velqora

@@ -72,4 +72,7 @@ namespace velqora {
 using KeySpellings = std::array<std::optional<NoteSpelling>, 12>;
 KeySpellings keySpellings(const std::vector<std::string>& degrees);
 
+// What a key is called: its spelled name when the degrees spell it, else noteNames' name.
+std::string keyName(const KeySpellings& keys, int key);
+
 }  // namespace velqora

@@ -22,6 +22,26 @@ TEST_F(InstrumentSend, TapSendsThatNotesCurrentValue) {
     EXPECT_EQ(editor->midi().status(), "C\u266F +12\u00A2 sent \u2022 Scale 03");
 }
 
+// With a maqam loaded the status names the note as the maqam spells it.
+TEST_F(InstrumentSend, TheStatusSpellsTheNoteAsTheMaqamDoes) {
+    editor->setLiveEnabled(false);
+    ASSERT_TRUE(editor->loadLibraryTuning("Bayati (Arabic, quarter tones)"));
+    editor->setLiveEnabled(true);
+    editor->onTap(4);
+    receiver.waitForMessages(1);
+    EXPECT_EQ(editor->midi().status(), "E\u00BD\u266D -50\u00A2 sent \u2022 Scale 03");
+    editor->onTap(10);
+    receiver.waitForMessages(1);
+    EXPECT_EQ(editor->midi().status(), "B\u266D +0\u00A2 sent \u2022 Scale 03");
+    // A key outside the maqam changed: the plain names are back.
+    editor->setLiveEnabled(false);
+    editor->setTuningSlider(1, 7);
+    editor->setLiveEnabled(true);
+    editor->onTap(10);
+    receiver.waitForMessages(1);
+    EXPECT_EQ(editor->midi().status(), "A\u266F +0\u00A2 sent \u2022 Scale 03");
+}
+
 TEST_F(InstrumentSend, ResetWritesTwelveZerosIntoTheSelectedSlot) {
     editor->setSelectedInstrument("Nautilus");
     editor->setSlot(5);

@@ -17,6 +17,7 @@
 #include "model/PresetJson.h"
 #include "model/TuningFiles.h"
 #include "tst_panels_harness.h"
+#include "ui/keyboard/LivePianoKeyboard.h"
 #include "ui/kit/ElidedLabel.h"
 #include "ui/panels/DisclosureGroup.h"
 #include "ui/panels/MemoryCell.h"
@@ -334,6 +335,9 @@ class PanelsControlsTest : public QObject {
     void pickerFiltersAndLoadsALibraryTuning() {
         auto* presets = qobject_cast<PresetPicker*>(picker(QStringLiteral("Preset")));
         QVERIFY(presets != nullptr);
+        const std::unique_ptr<QWidget> card(keyboardCard(*editor, nullptr));
+        auto* keys = card->findChild<LivePianoKeyboard*>();
+        QVERIFY(keys != nullptr);
         presets->showPopup();
         QTRY_VERIFY(presets->isPopupShown());
         QTest::keyClicks(presets->filterField(), QStringLiteral("bayati (arabic, q"));
@@ -349,12 +353,22 @@ class PanelsControlsTest : public QObject {
         QCOMPARE(editor->values()[4], -50);
         QCOMPARE(presetState(), QStringLiteral("Preset loaded"));
         QCOMPARE(presetName(), QStringLiteral("Bayati (Arabic, quarter tones)"));
+        QCOMPARE(keys->keyName(4), QStringLiteral("E\u00BD\u266D"));
+        QCOMPARE(keys->keyName(10), QStringLiteral("B\u266D"));
+        QCOMPARE(keys->keyName(2), QStringLiteral("D"));
+        QVERIFY(keys->isDimmed(1));
+        QVERIFY(!keys->isDimmed(4));
+        // Another preset: plain names, nothing dimmed.
+        editor->loadPreset(0);
+        QCOMPARE(keys->keyName(10), QStringLiteral("A\u266F"));
+        QVERIFY(!keys->isDimmed(1));
         // A filter that matches nothing leaves the choice alone.
         presets->showPopup();
         QTest::keyClicks(presets->filterField(), QStringLiteral("no such maqam"));
         QCOMPARE(presets->popupList()->model()->rowCount(), 0);
         QTest::keyClick(presets->filterField(), Qt::Key_Escape);
-        QCOMPARE(presets->currentText(), QStringLiteral("Bayati (Arabic, quarter tones)"));
+        QVERIFY(!presets->isPopupShown());
+        QCOMPARE(presets->currentText(), QStringLiteral("Equal Temperament"));
     }
 
     void userScaleMenuSetsTheSlot() {

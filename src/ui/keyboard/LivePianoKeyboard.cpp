@@ -83,6 +83,26 @@ void LivePianoKeyboard::setRoot(int root) {
     updateKey(root_);
 }
 
+void LivePianoKeyboard::setKeyNames(const std::array<QString, 12>& names,
+                                    const std::array<bool, 12>& dimmed) {
+    for (std::size_t note = 0; note < names.size(); ++note) {
+        if (names_[note] != names[note] || dimmed_[note] != dimmed[note]) {
+            names_[note] = names[note];
+            dimmed_[note] = dimmed[note];
+            updateKey(static_cast<int>(note));
+            notifyAccessibleName(static_cast<int>(note));
+        }
+    }
+}
+
+QString LivePianoKeyboard::keyName(int note) const {
+    if (note < 0 || note >= 12) {
+        return {};
+    }
+    return names_[static_cast<std::size_t>(note)].isEmpty() ? keyboard::noteName(note)
+                                                            : names_[static_cast<std::size_t>(note)];
+}
+
 void LivePianoKeyboard::setOnTap(std::function<void(int)> onTap) { onTap_ = std::move(onTap); }
 
 void LivePianoKeyboard::setOnHold(std::function<void(int)> onHold) { onHold_ = std::move(onHold); }
@@ -334,7 +354,7 @@ bool LivePianoKeyboard::event(QEvent* event) {
         case QEvent::ToolTip: {
             const auto* help = static_cast<QHelpEvent*>(event);
             if (const auto note = noteAt(help->pos())) {
-                QToolTip::showText(help->globalPos(), keyboard::keyToolTip(*note), this,
+                QToolTip::showText(help->globalPos(), keyboard::keyToolTip(keyName(*note)), this,
                                    keyRect(*note).toAlignedRect());
             } else {
                 QToolTip::hideText();
@@ -379,6 +399,8 @@ void LivePianoKeyboard::paintEvent(QPaintEvent* event) {
     scene.width = width();
     scene.cents = cents_;
     scene.root = root_;
+    scene.names = names_;
+    scene.dimmed = dimmed_;
     scene.focusAmount = focusAmount_;
     if (markerShown_ && hasFocus()) {
         scene.markedKey = markedNote_;

@@ -48,6 +48,14 @@ class LivePianoKeyboard : public QWidget {
     // Inputs; each repaints only the keys whose look changed.
     void setCents(const std::vector<int>& cents);  // twelve entries, index = pitch class
     void setRoot(int root);
+    // How each key is named (an empty name: the plain one) and which keys the tuning's mode
+    // leaves out, which are drawn dimmed.
+    void setKeyNames(const std::array<QString, 12>& names, const std::array<bool, 12>& dimmed);
+    // The key's name as shown, and whether it is dimmed.
+    QString keyName(int note) const;
+    bool isDimmed(int note) const {
+        return note >= 0 && note < 12 && dimmed_[static_cast<std::size_t>(note)];
+    }
     void setOnTap(std::function<void(int note)> onTap);
     void setOnHold(std::function<void(int note)> onHold);
     // Told when a key begins and stops sounding: a press on a key (down until its release, or
@@ -128,6 +136,8 @@ class LivePianoKeyboard : public QWidget {
 
     std::array<int, 12> cents_{};
     int root_ = 0;
+    std::array<QString, 12> names_{};
+    std::array<bool, 12> dimmed_{};
     std::function<void(int)> onTap_;
     std::function<void(int)> onHold_;
     std::function<void(int, bool)> onSound_;

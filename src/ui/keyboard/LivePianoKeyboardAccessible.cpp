@@ -40,9 +40,9 @@ class KeyAccessible : public QAccessibleInterface, public QAccessibleActionInter
         }
         switch (t) {
             case QAccessible::Name:
-                return accessibleKeyName(note_, keyboard_->cents(note_));
+                return accessibleKeyName(keyboard_->keyName(note_), keyboard_->cents(note_));
             case QAccessible::Description:
-                return keyToolTip(note_);
+                return keyToolTip(keyboard_->keyName(note_));
             default:
                 return {};
         }

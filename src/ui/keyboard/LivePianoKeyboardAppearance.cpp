@@ -36,12 +36,16 @@ QString noteName(int note) { return displayNoteName(note); }
 
 QString centsLabel(int cents) { return QString::asprintf("%+d", cents) + QChar(0x00A2); }
 
-QString accessibleKeyName(int note, int cents) {
-    return Texts::tr("%1, %2 cents").arg(noteName(note), QString::asprintf("%+d", cents));
+QString accessibleKeyName(int note, int cents) { return accessibleKeyName(noteName(note), cents); }
+
+QString accessibleKeyName(const QString& name, int cents) {
+    return Texts::tr("%1, %2 cents").arg(name, QString::asprintf("%+d", cents));
 }
 
-QString keyToolTip(int note) {
-    return Texts::tr("Click: send %1 \u2022 Hold: tune cents").arg(noteName(note)) + QStringLiteral("\n\n") +
+QString keyToolTip(int note) { return keyToolTip(noteName(note)); }
+
+QString keyToolTip(const QString& name) {
+    return Texts::tr("Click: send %1 \u2022 Hold: tune cents").arg(name) + QStringLiteral("\n\n") +
            Texts::tr(
                "Keys A W S E D F T G Y H U J K: play %1 \u2026 %1\u2032 while held (Sound on; nothing is "
                "sent)")

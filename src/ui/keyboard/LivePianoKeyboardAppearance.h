@@ -29,11 +29,13 @@ KeyAppearance animatedKeyAppearance(int note, int cents, int root, qreal focusAm
 // "+14¢", "+0¢", "-7¢".
 QString centsLabel(int cents);
 
-// The key's spoken name, "F♯, +14 cents".
+// The key's spoken name, "F♯, +14 cents"; with `name`, the key named so ("E½♭, -50 cents").
 QString accessibleKeyName(int note, int cents);
+QString accessibleKeyName(const QString& name, int cents);
 
-// "Click: send F♯ • Hold: tune cents".
+// "Click: send F♯ • Hold: tune cents"; with `name`, the key named so.
 QString keyToolTip(int note);
+QString keyToolTip(const QString& name);
 
 // The note name for a pitch class, or an empty string for anything else.
 QString noteName(int note);

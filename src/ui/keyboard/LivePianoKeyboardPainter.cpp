@@ -84,7 +84,8 @@ KeyboardPainter::KeyboardPainter()
     for (int note = 0; note < 12; ++note) {
         QStaticText& name = names_[static_cast<size_t>(note)];
         name.setTextFormat(Qt::PlainText);
-        name.setText(noteName(note));
+        nameTexts_[static_cast<size_t>(note)] = noteName(note);
+        name.setText(nameTexts_[static_cast<size_t>(note)]);
         name.prepare(QTransform(), isBlack(note) ? blackNameFont_ : whiteNameFont_);
     }
 }
@@ -450,6 +451,12 @@ void KeyboardPainter::paintKey(QPainter& painter, int note, const KeyboardScene&
     // The label column, stacked up from the bottom inset: cents, name, root dot. A line the
     // repaint does not reach is not drawn (a drag repaints the cents line alone).
     const QStaticText& label = centsText(look.centsText, look.black);
+    const QString& nameText = scene.names[index].isEmpty() ? noteName(note) : scene.names[index];
+    if (nameTexts_[index] != nameText) {
+        nameTexts_[index] = nameText;
+        names_[index].setText(nameText);
+        names_[index].prepare(QTransform(), look.black ? blackNameFont_ : whiteNameFont_);
+    }
     const QStaticText& name = names_[index];
     const qreal centre = at.x() + shapes.size.width() / 2;
     const qreal centsHeight = look.black ? blackCentsHeight_ : whiteCentsHeight_;
@@ -461,6 +468,12 @@ void KeyboardPainter::paintKey(QPainter& painter, int note, const KeyboardScene&
         return dirty.intersects(QRectF(rect.left(), top - 3, rect.width(), height + 6).toAlignedRect());
     };
 
+    // A key the mode leaves out: veiled, its labels faint.
+    const bool dimmed = scene.dimmed[index];
+    if (dimmed) {
+        painter.fillPath(shapes.body.translated(at), flatBrush(theme::black(look.black ? 0.35 : 0.28)));
+        painter.setOpacity(0.45);
+    }
     if (reached(centsTop, centsHeight)) {
         painter.setFont(look.black ? blackCentsFont_ : whiteCentsFont_);
         painter.setPen(look.centsColor);
@@ -472,6 +485,9 @@ void KeyboardPainter::paintKey(QPainter& painter, int note, const KeyboardScene&
         painter.drawStaticText(QPointF(centre - name.size().width() / 2, nameTop), name);
     }
     painter.setPen(Qt::NoPen);
+    if (dimmed) {
+        painter.setOpacity(1);
+    }
 
     if (look.rootDot) {
         const QPointF dot(centre - rootDotSize / 2, nameTop - labelSpacing - rootDotSize);

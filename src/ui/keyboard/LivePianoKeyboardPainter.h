@@ -22,6 +22,10 @@ struct KeyboardScene {
     qreal width = 0;
     std::array<int, 12> cents{};
     int root = 0;
+    // Each key's name when the tuning spells its notes (empty: the plain name), and the keys
+    // its mode leaves out, drawn dimmed.
+    std::array<QString, 12> names{};
+    std::array<bool, 12> dimmed{};
     std::array<qreal, 12> focusAmount{};  // 0 unfocused … 1 focused, eased
     std::optional<int> markedKey;         // the keyboard-navigation marker, when shown
     // A key drawn with its face at focusAmount 0 or 1 but sunk by `heldSink` points, for the
@@ -123,6 +127,7 @@ class KeyboardPainter {
     // The cents texts laid out, by kind (white, black) and text: a drag goes through the same
     // values again and again, and laying a text out costs more than drawing it.
     std::array<QHash<QString, QStaticText>, 2> centsTexts_;
+    std::array<QString, 12> nameTexts_;  // what names_ were laid out from
 };
 
 }  // namespace velqora::keyboard

@@ -9,8 +9,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/ContentView.h"
+#include "model/NoteNaming.h"
+#include "model/NoteSpelling.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Theme.h"
@@ -107,18 +110,38 @@ LivePianoKeyboard* liveKeyboard(ContentView& editor, QWidget* card) {
     keys->setAccessibleName(Texts::tr("Live piano keyboard"));
     keys->setCents(editor.values());
     keys->setRoot(editor.root());
+    // Named as the tuning's maqam spells them, the keys it leaves out dimmed.
+    const auto showSpelling = [&editor, keys] {
+        const KeySpellings spelled = keySpellings(editor.degrees());
+        const bool spelling =
+            std::any_of(spelled.begin(), spelled.end(), [](const auto& key) { return key.has_value(); });
+        std::array<QString, 12> names;
+        std::array<bool, 12> dimmed{};
+        for (std::size_t key = 0; key < spelled.size(); ++key) {
+            if (spelled[key]) {
+                names[key] = displayNoteSpelling(QString::fromStdString(spelledName(*spelled[key])));
+            }
+            dimmed[key] = spelling && !spelled[key];
+        }
+        keys->setKeyNames(names, dimmed);
+    };
+    showSpelling();
     keys->setOnTap([&editor](int note) { editor.onTap(note); });
     keys->setOnHold([&editor](int note) { editor.onHold(note); });
     soundFromKeyboard(editor, keys);
     // The keyboard repaints only the keys whose look changed, so every change is passed on.
-    QObject::connect(&editor, &ContentView::changed, keys, [&editor, keys](ContentView::Field field) {
-        if (field == ContentView::Field::Values) {
-            keys->setCents(editor.values());
-        }
-        if (field == ContentView::Field::Root) {
-            keys->setRoot(editor.root());
-        }
-    });
+    QObject::connect(&editor, &ContentView::changed, keys,
+                     [&editor, keys, showSpelling](ContentView::Field field) {
+                         if (field == ContentView::Field::Values) {
+                             keys->setCents(editor.values());
+                         }
+                         if (field == ContentView::Field::Root) {
+                             keys->setRoot(editor.root());
+                         }
+                         if (field == ContentView::Field::Degrees) {
+                             showSpelling();
+                         }
+                     });
     return keys;
 }
 

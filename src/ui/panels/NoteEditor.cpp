@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "editor/ContentView.h"
+#include "model/NoteNaming.h"
+#include "model/NoteSpelling.h"
 #include "ui/keyboard/LivePianoKeyboardAppearance.h"
 #include "ui/kit/AccessibleRoles.h"
 #include "ui/kit/CachedLabel.h"
@@ -65,8 +67,16 @@ void fillsEditorBackground(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
-QString titleFor(std::optional<int> note) {
-    const QString name = note ? keyboard::noteName(*note) : QString();
+// Named as the tuning's maqam spells the note, when it does.
+QString titleFor(const ContentView& editor) {
+    const std::optional<int> note = editor.editingNote();
+    QString name;
+    if (note && *note >= 0 && *note < 12) {
+        const std::optional<NoteSpelling> spelled =
+            keySpellings(editor.degrees())[static_cast<std::size_t>(*note)];
+        name = spelled ? displayNoteSpelling(QString::fromStdString(spelledName(*spelled)))
+                       : keyboard::noteName(*note);
+    }
     return name.isEmpty() ? Texts::tr("TUNE") : Texts::tr("TUNE %1").arg(name);
 }
 
@@ -128,7 +138,7 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
 
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(12);
-    auto* title = window::textLabel(titleFor(editor.editingNote()), fonts::style(fonts::TextStyle::Headline),
+    auto* title = window::textLabel(titleFor(editor), fonts::style(fonts::TextStyle::Headline),
                                     theme::white(0.92), view);
     title->setObjectName(QStringLiteral("noteEditorTitle"));
     // Drawn as window::textLabel draws it, each value's picture kept (see CachedLabel).
@@ -198,7 +208,7 @@ QWidget* noteEditor(ContentView& editor, QWidget* parent) {
     QObject::connect(&editor, &ContentView::changed, view,
                      [&editor, view, title, value, slider](ContentView::Field field) {
                          if (field == ContentView::Field::EditingNote) {
-                             title->setText(titleFor(editor.editingNote()));
+                             title->setText(titleFor(editor));
                              slider->setAccessibleName(Texts::tr("%1 cents").arg(title->text()));
                              view->setAccessibleName(title->text());
                          } else if (field == ContentView::Field::EditCents) {
