@@ -71,8 +71,32 @@ void SoundKeys::endNote(int key) {
 }
 
 void SoundKeys::playScale(int root) {
+    const int tonic = middleC + ((root % 12) + 12) % 12;
+    std::vector<int> keys;
+    for (int step = 0; step < scaleLength; ++step) {
+        keys.push_back(tonic + step);
+    }
+    play(std::move(keys));
+}
+
+void SoundKeys::playMaqam(const std::vector<int>& degrees) {
+    if (degrees.empty()) {
+        return;
+    }
+    const int tonic = middleC + ((degrees.front() % 12) + 12) % 12;
+    std::vector<int> up;
+    for (const int degree : degrees) {
+        up.push_back(tonic + ((degree - degrees.front()) % 12 + 12) % 12);
+    }
+    std::vector<int> keys = up;
+    keys.push_back(tonic + 12);
+    keys.insert(keys.end(), up.rbegin(), up.rend());
+    play(std::move(keys));
+}
+
+void SoundKeys::play(std::vector<int> keys) {
     stopScale();
-    scaleRoot_ = ((root % 12) + 12) % 12;
+    scaleKeys_ = std::move(keys);
     scaleIndex_ = -1;
     scaleTick();
     scaleTimer_.start();
@@ -80,7 +104,7 @@ void SoundKeys::playScale(int root) {
 
 void SoundKeys::stopScale() {
     if (scaleIndex_ >= 0) {
-        sound_.noteOff(middleC + scaleRoot_ + scaleIndex_);
+        sound_.noteOff(scaleKeys_[static_cast<std::size_t>(scaleIndex_)]);
         scaleIndex_ = -1;
         emit scaleNote(-1);
     }
@@ -89,16 +113,16 @@ void SoundKeys::stopScale() {
 
 void SoundKeys::scaleTick() {
     if (scaleIndex_ >= 0) {
-        sound_.noteOff(middleC + scaleRoot_ + scaleIndex_);
+        sound_.noteOff(scaleKeys_[static_cast<std::size_t>(scaleIndex_)]);
     }
     ++scaleIndex_;
-    if (scaleIndex_ >= scaleLength) {
+    if (static_cast<std::size_t>(scaleIndex_) >= scaleKeys_.size()) {
         scaleIndex_ = -1;
         scaleTimer_.stop();
         emit scaleNote(-1);
         return;
     }
-    const int key = middleC + scaleRoot_ + scaleIndex_;
+    const int key = scaleKeys_[static_cast<std::size_t>(scaleIndex_)];
     sound_.noteOn(key, 100);
     emit scaleNote(key);
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
+#include <vector>
 
 namespace velqora {
 
@@ -28,6 +29,10 @@ class SoundKeys : public QObject {
     // Plays the twelve notes upwards from `root` (0 = C) in the octave from middle C, then the
     // root an octave above, one after another; a new call starts it again.
     void playScale(int root);
+    // Plays a maqam: `degrees` are the pitch classes of its degrees in order from the tonic;
+    // each sounds in the octave above the tonic's in the octave from middle C, up to the tonic
+    // an octave above, then back down to the tonic. Does nothing without degrees.
+    void playMaqam(const std::vector<int>& degrees);
     void stopScale();
     bool isPlayingScale() const { return scaleTimer_.isActive(); }
 
@@ -39,6 +44,7 @@ class SoundKeys : public QObject {
 
   private:
     void endNote(int key);
+    void play(std::vector<int> keys);
     void scaleTick();
 
     SoundService& sound_;
@@ -50,7 +56,7 @@ class SoundKeys : public QObject {
     };
     std::array<Held, 128> keys_{};
     QTimer scaleTimer_;
-    int scaleRoot_ = 0;
+    std::vector<int> scaleKeys_;  // the keys the playing scale sounds, in order
     int scaleIndex_ = -1;
 };
 

@@ -326,6 +326,23 @@ class SoundControlsTest : public QObject {
         expected << -1;
         QCOMPARE(played, expected);
     }
+
+    // With a maqam loaded: its degrees from the tonic up to the octave and back down.
+    void playScaleSoundsTheMaqamUpAndDown() {
+        turnOn();
+        QVERIFY(editor->loadLibraryTuning("Hijaz (Arabic, quarter tones)"));
+        SoundKeys& sounding = builtInSound(*editor).keys;
+        QSignalSpy notes(&sounding, &SoundKeys::scaleNote);
+        click(findByText(card.get(), QStringLiteral("Play Scale")));
+        QVERIFY(QTest::qWaitFor([&] { return !notes.isEmpty() && notes.last().at(0).toInt() == -1; }, 20000));
+        QList<int> played;
+        for (const QList<QVariant>& note : notes) {
+            played << note.at(0).toInt();
+        }
+        // D E♭ F♯ G A B♭ C, the D above, and down again.
+        const QList<int> expected = {62, 63, 66, 67, 69, 70, 72, 74, 72, 70, 69, 67, 66, 63, 62, -1};
+        QCOMPARE(played, expected);
+    }
 };
 
 QTEST_MAIN(SoundControlsTest)

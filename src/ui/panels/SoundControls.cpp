@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "editor/ContentView.h"
+#include "model/NoteSpelling.h"
 #include "sound/SoundKeys.h"
 #include "sound/SoundPrograms.h"
 #include "sound/SoundService.h"
@@ -74,8 +75,15 @@ QWidget* soundControls(ContentView& editor, QWidget* parent) {
 
     auto* scale = panel::button(Texts::tr("Play Scale"), row);
     scale->setObjectName(QStringLiteral("playScaleButton"));
-    scale->setToolTip(
-        Texts::tr("Plays the twelve notes upwards from the root and the root an octave above, 0.3 s each"));
+    // With a maqam loaded it plays the maqam's degrees.
+    panel::bind(editor, scale, {ContentView::Field::Degrees}, [&editor, scale] {
+        scale->setToolTip(
+            editor.degrees().empty()
+                ? Texts::tr("Plays the twelve notes upwards from the root and the root an octave "
+                            "above, 0.3 s each")
+                : Texts::tr("Plays the maqam's degrees from its tonic up to the octave and back "
+                            "down, 0.3 s each"));
+    });
 
     SoundService* service = &sound.service;
     SoundKeys* keys = &sound.keys;
@@ -108,7 +116,19 @@ QWidget* soundControls(ContentView& editor, QWidget* parent) {
             combo->setCurrentIndex(service->programIndex());
         }
     });
-    QObject::connect(scale, &QPushButton::clicked, row, [&editor, keys] { keys->playScale(editor.root()); });
+    QObject::connect(scale, &QPushButton::clicked, row, [&editor, keys] {
+        std::vector<int> degrees;
+        for (const std::string& degree : editor.degrees()) {
+            if (const auto spelling = parseNoteSpelling(degree)) {
+                degrees.push_back(spelledKey(*spelling));
+            }
+        }
+        if (degrees.empty()) {
+            keys->playScale(editor.root());
+        } else {
+            keys->playMaqam(degrees);
+        }
+    });
 
     layout->addWidget(onOff, 0, Qt::AlignVCenter);
     layout->addWidget(picker, 0, Qt::AlignVCenter);
