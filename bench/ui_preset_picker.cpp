@@ -20,6 +20,7 @@
 #include "model/TuningFiles.h"
 #include "ui/kit/WindowAppearance.h"
 #include "ui/panels/PresetPicker.h"
+#include "ui/panels/PresetPickerModel.h"
 #include "ui/window/MainWindowView.h"
 
 namespace {
@@ -114,6 +115,34 @@ void pickerOpens(benchmark::State& state) {
     state.counters["rows"] = picker->count();
 }
 
+// The first opening after the list changed (a preset saved, the library read): the filter's
+// rows are mapped anew, once for every row.
+void pickerOpensAfterAChange(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const auto folder = folderWithLibrary(count);
+    EditorEnvironment environment = EditorEnvironment::platformDefault();
+    environment.dataFolder = folder->path().toStdString();
+    environment.makeMidiService = [] { return makeSystemMidiService(MidiBackend::Jack); };
+    MainWindowView view(environment);
+    view.resize(1090, 755);
+    view.show();
+    if (!waitFor([&] { return view.isVisible() && view.findChild<PresetPicker*>() != nullptr; })) {
+        state.SkipWithError("no window");
+        return;
+    }
+    auto* picker = view.findChild<PresetPicker*>();
+    picker->showPopup();
+    picker->hidePopup();
+    auto* rows = static_cast<PresetPickerModel*>(picker->model());
+    timeOpening(
+        state, [&] { return picker->popupList()->viewport(); }, [&] { picker->showPopup(); },
+        [&] {
+            picker->hidePopup();
+            rows->rebuild();  // untimed: what a change of the list costs before the opening
+        });
+    state.counters["presets"] = static_cast<double>(view.editor().presets().size());
+}
+
 void plainComboOpens(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     QStringList names;
@@ -136,6 +165,14 @@ void plainComboOpens(benchmark::State& state) {
 
 BENCHMARK(pickerOpens)
     ->Name("picker/open_until_drawn")
+    ->ArgName("presets")
+    ->Arg(8)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(pickerOpensAfterAChange)
+    ->Name("picker/first_open_after_a_change_until_drawn")
     ->ArgName("presets")
     ->Arg(8)
     ->Arg(10000)
