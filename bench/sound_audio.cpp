@@ -1,9 +1,17 @@
-// The built-in sound through a real JACK server.
+// The built-in sound through a real JACK server, as the window has it: the sound on the program's
+// one JACK client, whose "MIDI IN" is listened to meanwhile.
 //
 // Onset: the sound is on (JACK output, Sitar, whose attack is audible from its first frame), a capture client
-// of this program's own listens to "VELQORA Sound:left"; each iteration presses a key (noteOn, as a press on
+// of this program's own listens to "VELQORA:Sound left"; each iteration presses a key (noteOn, as a press on
 // the keyboard does) and takes JACK's time from the call to the first sample of the note that reaches the
-// capture client, in milliseconds and in JACK periods.
+// capture client, in milliseconds, and counts the presses heard only a period or more after the
+// cycle that followed them (`second_cycle`). Beside it: a note-on played into "VELQORA:MIDI IN" by a
+// JACK controller, and the same note-on played into the standalone `fluidsynth -a jack -m jack`.
+//
+// Start: from the switch turned on (a new SoundService, so the soundfont is loaded again) to the
+// first sample of a tap heard on the capture client, beside the standalone command from its
+// exec to the first sample of a note-on played into its MIDI port as soon as the port exists;
+// the same soundfont, in turns, the median ratio the figure.
 //
 // CPU: the CPU time of a whole process (every thread, the kernel's per-process clock) over a
 // wall-clock span as a share of one core, with the sound off, on and silent, and on with one
@@ -29,10 +37,12 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -40,10 +50,13 @@
 
 #include "BenchJackServer.h"
 #include "RunBenchmarks.h"
+#include "midi/BoundedMidiService.h"
+#include "midi/MIDIManager.h"
 #include "sound/AudioOutputs.h"
 #include "sound/SoundPrograms.h"
 #include "sound/SoundService.h"
 #include "support/JackAudioCapture.h"
+#include "support/JackController.h"
 
 extern char** environ;
 
@@ -76,6 +89,12 @@ bool waitFor(Condition done, std::chrono::milliseconds within = std::chrono::sec
 }
 
 const std::string soundLeft = std::string(soundJackLeftPort);
+
+// What the window has on the server beside the sound: its MIDI client, listening to "MIDI IN".
+struct ListeningMidi {
+    MIDIManager midi{makeSystemMidiService(MidiBackend::Jack)};
+    ListeningMidi() { midi.setInputListening(true); }
+};
 
 bool startSound(SoundService& sound, const char* program) {
     sound.setProgram(soundProgramIndex(program));
@@ -182,8 +201,16 @@ class StandaloneFluidsynth {
         posix_spawn_file_actions_addclose(&actions, fds[1]);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args = {"fluidsynth", "-a", "jack",
-                                         "-n",         "-o", std::string("audio.jack.id=") + clientName};
+        // One client for its MIDI input and its audio, as ours is.
+        std::vector<std::string> args = {"fluidsynth",
+                                         "-a",
+                                         "jack",
+                                         "-m",
+                                         "jack",
+                                         "-o",
+                                         std::string("audio.jack.id=") + clientName,
+                                         "-o",
+                                         std::string("midi.jack.id=") + clientName};
         args.insert(args.end(), settings.begin(), settings.end());
         args.push_back(soundFont);
         std::vector<char*> argv;
@@ -243,6 +270,7 @@ constexpr std::chrono::milliseconds settle{500};
 // Our sound switched on alone on the server, measured, and switched off again; a negative
 // figure when it did not start or the note was not heard.
 double oursAlone(SoundService& sound, Playing playing, double seconds) {
+    const ListeningMidi midi;
     sound.setEnabled(true);
     const std::string left = std::string(soundJackLeftPort);
     if (!waitFor([&] { return sound.state() == SoundService::State::On; }) ||
@@ -299,7 +327,9 @@ double median(std::vector<double> values) {
 // Ours and the standalone command in turns, each alone on the same server (see the top).
 void compareInRounds(benchmark::State& state, Playing playing) {
     SoundService sound;
-    if (!startSound(sound, "Strings")) {
+    // In tune first: no detune is measured in the background while the CPU is.
+    if (!startSound(sound, "Strings") ||
+        !waitFor([&] { return sound.isInTune(); }, std::chrono::seconds(60))) {
         state.SkipWithError("the sound did not start");
         return;
     }
@@ -338,20 +368,31 @@ void compareInRounds(benchmark::State& state, Playing playing) {
     state.counters["ratio_median"] = median(ratios);
 }
 
-void BM_SoundOnsetAfterPress(benchmark::State& state) {
-    SoundService sound;
-    constexpr double recordingSeconds = 2.0;
-    test::JackAudioCapture capture("velqora-bench-capture", recordingSeconds);
-    if (!capture.isOpen() || !startSound(sound, "Sitar") ||
-        !waitFor([&] { return capture.portExists(soundLeft); }) || !capture.connectFrom(soundLeft)) {
-        state.SkipWithError("no JACK server, or the sound did not start on it");
-        return;
+double periodSeconds() {
+    jack_status_t status{};
+    double seconds = 0.0;
+    if (jack_client_t* client = jack_client_open("velqora-bench-look", JackNoStartServer, &status)) {
+        seconds = static_cast<double>(jack_get_buffer_size(client)) / jack_get_sample_rate(client);
+        jack_client_close(client);
     }
+    return seconds;
+}
+
+// A press is heard in the cycle after it, at its first frames; one heard later than a period
+// (and a millisecond of attack) after the press waited for a second cycle.
+constexpr double attackAllowance = 0.001;
+
+// Presses, listens and releases, once an iteration (see the top).
+void measureOnsets(benchmark::State& state, test::JackAudioCapture& capture,
+                   const std::function<void()>& press, const std::function<void()>& release,
+                   double recordingSeconds) {
+    const double period = periodSeconds();
     std::vector<double> onsets;
+    int secondCycle = 0;
     for (auto _ : state) {
         capture.watchForOnset(1e-4f);
         const jack_time_t pressed = jack_get_time();
-        sound.noteOn(69, 100);
+        press();
         if (!waitFor([&] { return capture.onsetTime() != 0; }, std::chrono::seconds(2))) {
             state.SkipWithError("the note was not heard");
             return;
@@ -362,7 +403,10 @@ void BM_SoundOnsetAfterPress(benchmark::State& state) {
             (static_cast<double>(capture.onsetTime()) - static_cast<double>(pressed)) / 1e6;
         state.SetIterationTime(std::max(seconds, 0.0));
         onsets.push_back(seconds * 1000.0);
-        sound.noteOff(69);
+        if (seconds > period + attackAllowance) {
+            ++secondCycle;
+        }
+        release();
         // The release dies away before the next press, so that only the new note is heard. A
         // release that outlasts the recording starts it afresh, or the full recording would
         // keep its loud end and the wait would run to its timeout.
@@ -389,15 +433,188 @@ void BM_SoundOnsetAfterPress(benchmark::State& state) {
     state.counters["onset_min_ms"] = onsets.front();
     state.counters["onset_max_ms"] = onsets.back();
     state.counters["onset_median_ms"] = onsets[onsets.size() / 2];
-    jack_status_t status{};
-    if (jack_client_t* client = jack_client_open("velqora-bench-look", JackNoStartServer, &status)) {
-        const double frames = jack_get_buffer_size(client);
-        state.counters["period_frames"] = frames;
-        state.counters["bound_ms"] = 1000.0 * frames / jack_get_sample_rate(client) + 5.0;
-        jack_client_close(client);
-    }
+    state.counters["second_cycle"] = secondCycle;
+    state.counters["period_ms"] = period * 1000.0;
 }
-BENCHMARK(BM_SoundOnsetAfterPress)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+constexpr double onsetRecordingSeconds = 2.0;
+constexpr int onsetPresses = 30;
+constexpr int sitar = 104;
+
+void BM_SoundOnsetAfterPress(benchmark::State& state) {
+    const ListeningMidi midi;
+    SoundService sound;
+    test::JackAudioCapture capture("velqora-bench-capture", onsetRecordingSeconds);
+    if (!capture.isOpen() || !startSound(sound, "Sitar") ||
+        !waitFor([&] { return capture.portExists(soundLeft); }) || !capture.connectFrom(soundLeft)) {
+        state.SkipWithError("no JACK server, or the sound did not start on it");
+        return;
+    }
+    measureOnsets(
+        state, capture, [&] { sound.noteOn(69, 100); }, [&] { sound.noteOff(69); }, onsetRecordingSeconds);
+}
+BENCHMARK(BM_SoundOnsetAfterPress)->UseManualTime()->Iterations(onsetPresses)->Unit(benchmark::kMillisecond);
+
+void BM_SoundOnsetAfterMidiIn(benchmark::State& state) {
+    const ListeningMidi midi;
+    SoundService sound;
+    test::JackAudioCapture capture("velqora-bench-capture", onsetRecordingSeconds);
+    test::JackController controller;
+    if (!capture.isOpen() || !controller.isOpen() || !startSound(sound, "Sitar") ||
+        !waitFor([&] { return capture.portExists(soundLeft); }) || !capture.connectFrom(soundLeft) ||
+        !waitFor([&] { return controller.connectTo("VELQORA:MIDI IN"); })) {
+        state.SkipWithError("no JACK server, or the sound did not start on it");
+        return;
+    }
+    measureOnsets(
+        state, capture,
+        [&] {
+            controller.play({{0x90, 69, 100}});
+        },
+        [&] {
+            controller.play({{0x80, 69, 0}});
+        },
+        onsetRecordingSeconds);
+}
+BENCHMARK(BM_SoundOnsetAfterMidiIn)->UseManualTime()->Iterations(onsetPresses)->Unit(benchmark::kMillisecond);
+
+// The standalone command's settings, read from a synthesizer of ours made for the server's rate.
+std::vector<std::string> standaloneSettings() {
+    SoundService sound;
+    if (!startSound(sound, "Sitar")) {
+        return {};
+    }
+    const auto ours = sound.synth();
+    std::vector<std::string> settings = mirroredSettings(*ours);
+    settings.push_back(ours->soundFont());
+    return settings;
+}
+
+void BM_StandaloneOnsetAfterJackNoteOn(benchmark::State& state) {
+    std::vector<std::string> settings = standaloneSettings();
+    if (settings.empty()) {
+        state.SkipWithError("our sound did not start (its settings are the standalone's)");
+        return;
+    }
+    const std::string soundFont = settings.back();
+    settings.pop_back();
+    StandaloneFluidsynth standalone(settings, soundFont);
+    const std::string left = std::string(StandaloneFluidsynth::clientName) + ":left";
+    const std::string midiIn = std::string(StandaloneFluidsynth::clientName) + ":midi_00";
+    test::JackAudioCapture capture("velqora-bench-capture", onsetRecordingSeconds);
+    test::JackController controller;
+    if (!standalone.started() || !capture.isOpen() || !controller.isOpen() || !capture.connectFrom(left) ||
+        !waitFor([&] { return controller.connectTo(midiIn); })) {
+        state.SkipWithError("the standalone fluidsynth did not start");
+        return;
+    }
+    controller.play({{0xC0, sitar}});
+    measureOnsets(
+        state, capture,
+        [&] {
+            controller.play({{0x90, 69, 100}});
+        },
+        [&] {
+            controller.play({{0x80, 69, 0}});
+        },
+        onsetRecordingSeconds);
+}
+BENCHMARK(BM_StandaloneOnsetAfterJackNoteOn)
+    ->UseManualTime()
+    ->Iterations(onsetPresses)
+    ->Unit(benchmark::kMillisecond);
+
+// From the switch to the first sample of a tap heard; 0 when it was not heard.
+double oursSwitchToFirstNote(test::JackAudioCapture& capture) {
+    const QTemporaryDir cache;
+    const ListeningMidi midi;
+    SoundService sound(nullptr, cache.path());
+    sound.setProgram(soundProgramIndex("Sitar"));
+    if (!waitFor([&] { return sound.state() == SoundService::State::Off; })) {
+        return 0.0;
+    }
+    capture.watchForOnset(1e-4f);
+    const jack_time_t start = jack_get_time();
+    sound.setEnabled(true);
+    const bool heard = waitFor([&] { return sound.state() == SoundService::State::On; }) &&
+                       waitFor([&] { return capture.portExists(soundLeft); }) &&
+                       capture.connectFrom(soundLeft) &&
+                       (sound.noteOn(69, 100), waitFor([&] { return capture.onsetTime() != 0; }));
+    const double seconds =
+        heard ? (static_cast<double>(capture.onsetTime()) - static_cast<double>(start)) / 1e6 : 0.0;
+    sound.setEnabled(false);
+    waitFor([&] { return sound.state() == SoundService::State::Off && !capture.portExists(soundLeft); });
+    return seconds;
+}
+
+// From the standalone command's exec to the first sample of a note-on played into its MIDI
+// port as soon as that port and its audio port exist.
+double standaloneExecToFirstNote(test::JackAudioCapture& capture, test::JackController& controller,
+                                 const std::vector<std::string>& settings, const std::string& soundFont) {
+    const std::string left = std::string(StandaloneFluidsynth::clientName) + ":left";
+    const std::string midiIn = std::string(StandaloneFluidsynth::clientName) + ":midi_00";
+    double seconds = 0.0;
+    {
+        capture.watchForOnset(1e-4f);
+        const jack_time_t start = jack_get_time();
+        StandaloneFluidsynth standalone(settings, soundFont);
+        const bool heard = waitFor([&] { return capture.portExists(left) && capture.portExists(midiIn); }) &&
+                           capture.connectFrom(left) && controller.connectTo(midiIn) &&
+                           (controller.play({{0xC0, sitar}, {0x90, 69, 100}}),
+                            waitFor([&] { return capture.onsetTime() != 0; }));
+        seconds = heard ? (static_cast<double>(capture.onsetTime()) - static_cast<double>(start)) / 1e6 : 0.0;
+    }
+    waitFor([&] { return !capture.portExists(left); });
+    return seconds;
+}
+
+void BM_SoundSwitchToFirstNote(benchmark::State& state) {
+    std::vector<std::string> settings = standaloneSettings();
+    if (settings.empty()) {
+        state.SkipWithError("our sound did not start (its settings are the standalone's)");
+        return;
+    }
+    const std::string soundFont = settings.back();
+    settings.pop_back();
+    test::JackAudioCapture capture("velqora-bench-capture", onsetRecordingSeconds);
+    test::JackController controller;
+    if (!capture.isOpen() || !controller.isOpen()) {
+        state.SkipWithError("no JACK server");
+        return;
+    }
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    std::vector<double> ratios;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        double mine = 0.0;
+        double standalone = 0.0;
+        if (round % 2 == 1) {
+            mine = oursSwitchToFirstNote(capture);
+            standalone = standaloneExecToFirstNote(capture, controller, settings, soundFont);
+        } else {
+            standalone = standaloneExecToFirstNote(capture, controller, settings, soundFont);
+            mine = oursSwitchToFirstNote(capture);
+        }
+        if (mine <= 0.0 || standalone <= 0.0) {
+            state.SkipWithError(mine <= 0.0 ? "our first note was not heard"
+                                            : "fluidsynth's first note was not heard");
+            return;
+        }
+        state.SetIterationTime(mine);
+        ours.push_back(mine * 1000.0);
+        theirs.push_back(standalone * 1000.0);
+        ratios.push_back(mine / standalone);
+        const std::string n = std::to_string(round);
+        state.counters["ours_ms_" + n] = mine * 1000.0;
+        state.counters["fluidsynth_ms_" + n] = standalone * 1000.0;
+    }
+    state.counters["ours_median_ms"] = median(ours);
+    state.counters["fluidsynth_median_ms"] = median(theirs);
+    state.counters["ratio_median"] = median(ratios);
+}
+BENCHMARK(BM_SoundSwitchToFirstNote)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_SoundOff(benchmark::State& state) {
     for (auto _ : state) {
