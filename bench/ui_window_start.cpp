@@ -92,3 +92,27 @@ BENCHMARK(libraryRead)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// Decoding the splash picture the window draws: the one of the default window's size and its
+// twice-as-large sibling, which the window decoded before it had one of its own size.
+void splashDecode(benchmark::State& state) {
+    const QString path = state.range(0) == 1 ? QStringLiteral(":/velqora/SplashScreen.png")
+                                             : QStringLiteral(":/velqora/SplashScreen@2x.png");
+    for (auto _ : state) {
+        QImage image(path);
+        if (image.isNull()) {
+            state.SkipWithError("no splash picture");
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(splashDecode)
+    ->Name("window/splash_decode")
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
