@@ -5,208 +5,343 @@
     <name>AboutSheet</name>
     <message>
         <source>Show the splash at start</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار شاشة البداية عند التشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Microtonal Tuning Editor</source>
+        <translation>محرّر الضبط الدقيق الأبعاد</translation>
+    </message>
+    <message>
+        <source>Edit maqam tunings and Scala scales, and send them to KORG KRONOS and NAUTILUS or over MTS</source>
+        <translation>حرّر ضبط المقامات وسلالم Scala، وأرسلها إلى KORG KRONOS وNAUTILUS أو عبر MTS</translation>
+    </message>
+    <message>
+        <source>Microtonal tuning editor for KORG workstations</source>
+        <translation>محرّر الضبط الدقيق الأبعاد لمحطات KORG</translation>
+    </message>
+</context>
+<context>
+    <name>PresetPicker</name>
+    <message>
+        <source>Type to filter</source>
+        <translation>اكتب للتصفية</translation>
+    </message>
+    <message>
+        <source>Filter presets</source>
+        <translation>تصفية الإعدادات</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>عربي</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>تركي</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>فارسي</translation>
+    </message>
+    <message>
+        <source>Built-in presets</source>
+        <translation>الإعدادات المدمجة</translation>
+    </message>
+    <message>
+        <source>Your presets</source>
+        <translation>إعداداتك</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>يعرض المساعدة حول خيارات سطر الأوامر.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>يعرض المساعدة متضمنةً خيارات Qt الخاصة.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>يعرض معلومات الإصدار.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>الخيارات:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>المُعطيات:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>خيار غير معروف &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>خيارات غير معروفة: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>قيمة ناقصة بعد &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>قيمة غير متوقعة بعد &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionNotices</name>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>حجمه أكبر من %1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than %1 levels</source>
+        <translation>تداخله أعمق من %1 مستوى</translation>
+    </message>
+    <message>
+        <source>it is not JSON</source>
+        <translation>ليس بصيغة JSON</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>لا يحوي كائن JSON</translation>
+    </message>
+    <message>
+        <source>it is not a file that can be read</source>
+        <translation>ليس ملفاً يمكن قراءته</translation>
+    </message>
+    <message>
+        <source>session.json could not be read; it is set aside as %1 and the defaults are used (%2)</source>
+        <translation>تعذّرت قراءة session.json؛ نُحّي باسم %1 وتُستخدم القيم الافتراضية (%2)</translation>
+    </message>
+    <message>
+        <source>session.json could not be read and could not be set aside; the defaults are used and this session is not kept (%1)</source>
+        <translation>تعذّرت قراءة session.json وتعذّرت تنحيته؛ تُستخدم القيم الافتراضية ولن تُحفظ هذه الجلسة (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 مذكور مرتين</translation>
+    </message>
+    <message>
+        <source>%1 holds a byte that is not UTF-8</source>
+        <translation>%1 يحوي بايتاً ليس من UTF-8</translation>
+    </message>
+    <message>
+        <source>Part of session.json could not be read and is back at its defaults: %1</source>
+        <translation>تعذّرت قراءة جزء من session.json فعاد إلى قيمه الافتراضية: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>؛ </translation>
     </message>
 </context>
 <context>
     <name>velqora::AboutSheet</name>
     <message>
         <source>About VELQORA</source>
-        <translation type="unfinished"></translation>
+        <translation>حول VELQORA</translation>
     </message>
     <message>
         <source>Professional microtonal tuning editor for KORG KRONOS, KRONOS 2, KRONOS 3 and NAUTILUS, and for every instrument that takes MTS (MIDI Tuning Standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>محرّر احترافي لضبط الأبعاد الصوتية الدقيقة لآلات KORG KRONOS وKRONOS 2 وKRONOS 3 وNAUTILUS، ولكل آلة تقبل MTS (معيار ضبط MIDI)</translation>
     </message>
     <message>
         <source>by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>من إعداد %1</translation>
     </message>
     <message>
         <source>Free for everyone • No license key required</source>
-        <translation type="unfinished"></translation>
+        <translation>مجاني للجميع • لا يحتاج إلى مفتاح ترخيص</translation>
     </message>
     <message>
         <source>Made for musicians, with love. Music should bring us together, not cost us more.</source>
-        <translation type="unfinished"></translation>
+        <translation>صُنع للموسيقيين بمحبة. الموسيقى تجمعنا، ولا ينبغي أن تكلّفنا أكثر.</translation>
     </message>
     <message>
         <source>Support / Donate ❤️</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم / التبرع ❤️</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>velqora::ActionsRow</name>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل المقام</translation>
     </message>
     <message>
         <source>SEND FULL TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال الضبط كاملاً</translation>
     </message>
     <message>
         <source>Send all 12 notes to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال النغمات الـ12 كلها إلى الآلة</translation>
     </message>
     <message>
         <source>Advanced MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI متقدم</translation>
     </message>
     <message>
         <source>Kronos 2, Kronos 3, Nautilus &amp; MTS • Other models pending verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Kronos 2 وKronos 3 وNautilus وMTS • الطرازات الأخرى بانتظار التحقق</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>undo or redo, then the step</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ إعداد</translation>
     </message>
     <message>
         <source>Save the tuning as a custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الضبط كإعداد خاص</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد…</translation>
     </message>
     <message>
         <source>Import a 12-note Scala scale (.scl), with its keyboard mapping (.kbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد سلّم Scala من 12 نغمة (.scl) مع تعيين لوحة المفاتيح (.kbm)</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير…</translation>
     </message>
     <message>
         <source>Export the tuning as a Scala scale (.scl) and keyboard mapping (.kbm), or as an AnaMark tuning file (.tun) of all 128 notes</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الضبط كسلّم Scala (.scl) مع تعيين لوحة المفاتيح (.kbm)، أو كملف ضبط AnaMark (.tun) للنغمات الـ128 كلها</translation>
     </message>
     <message>
         <source>Save Library</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المكتبة</translation>
     </message>
     <message>
         <source>Apply Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق النقل</translation>
     </message>
     <message>
         <source>BY %1</source>
-        <translation type="unfinished"></translation>
+        <translation>من إعداد %1</translation>
     </message>
     <message>
         <source>• FREE EDITION</source>
-        <translation type="unfinished"></translation>
+        <translation>• النسخة المجانية</translation>
     </message>
 </context>
 <context>
     <name>velqora::CommandLine</name>
     <message>
         <source>Print the names of the MIDI destinations, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة أسماء وجهات MIDI، واحداً في كل سطر.</translation>
     </message>
     <message>
         <source>Print the names of the presets --send takes, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة أسماء الإعدادات التي يقبلها ‎--send‎، واحداً في كل سطر.</translation>
     </message>
     <message>
         <source>Send a tuning without opening a window: SOURCE is a .scl or .ascl file or the name of a preset in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ضبط دون فتح نافذة: SOURCE ملف ‎.scl‎ أو ‎.ascl‎ أو اسم إعداد في المكتبة.</translation>
     </message>
     <message>
         <source>With a .scl SOURCE: the keyboard mapping whose middle note is the tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>مع SOURCE من نوع ‎.scl‎: تعيين لوحة المفاتيح الذي تكون نغمته الوسطى هي القرار.</translation>
     </message>
     <message>
         <source>The MIDI destination to send to, as --list-destinations prints it.</source>
-        <translation type="unfinished"></translation>
+        <translation>وجهة MIDI المراد الإرسال إليها، كما يطبعها ‎--list-destinations‎.</translation>
     </message>
     <message>
         <source>The user scale to write, 0 to %1 (default 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>سلّم المستخدم المراد كتابته، من 0 إلى %1 (الافتراضي 0).</translation>
     </message>
     <message>
         <source>The instrument&apos;s Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.</source>
-        <translation type="unfinished"></translation>
+        <translation>قناة MIDI العامة للآلة، من %1 إلى %2 (الافتراضي %1)؛ لآلات KORG فقط.</translation>
     </message>
     <message>
         <source>With the MIDI Tuning Standard: scale2 or scale1 (the real-time scale/octave tuning in its 2-byte or 1-byte form), note (single-note changes of all 128 keys) or bulk (the bulk tuning dump); default scale2.</source>
-        <translation type="unfinished"></translation>
+        <translation>مع معيار ضبط MIDI: scale2 أو scale1 (ضبط السلّم/الأوكتاف الفوري بصيغة البايتين أو البايت الواحد)، أو note (تغيير كل نغمة على حدة لجميع المفاتيح الـ128)، أو bulk (التفريغ الكامل للضبط)؛ الافتراضي scale2.</translation>
     </message>
     <message>
         <source>With the MIDI Tuning Standard: the device ID, all or 0 to 126 (default all).</source>
-        <translation type="unfinished"></translation>
+        <translation>مع معيار ضبط MIDI: معرّف الجهاز، all أو من 0 إلى 126 (الافتراضي all).</translation>
     </message>
     <message>
         <source>With --mts-format note or bulk: the tuning program written, 0 to 127 (default 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>مع ‎--mts-format note‎ أو ‎bulk‎: برنامج الضبط المكتوب، من 0 إلى 127 (الافتراضي 0).</translation>
     </message>
     <message>
         <source>With --mts-format note or bulk: the pitch of A4 in Hz, 400 to 480 (default 440).</source>
-        <translation type="unfinished"></translation>
+        <translation>مع ‎--mts-format note‎ أو ‎bulk‎: درجة A4 بالهرتز، من 400 إلى 480 (الافتراضي 440).</translation>
     </message>
     <message>
         <source>The instrument the messages are made for: %1 (default %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>الآلة التي تُعدّ لها الرسائل: %1 (الافتراضي %2).</translation>
     </message>
     <message>
         <source>Edits a 12-note microtonal tuning and sends it to the instrument.
 Without options it opens the window; FILE.scl [FILE.kbm] imports a scale into it once it shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحرّر ضبطاً دقيق الأبعاد من 12 نغمة ويرسله إلى الآلة.
+دون خيارات يفتح النافذة؛ FILE.scl [FILE.kbm]‎ يستورد سلّماً إليها حين تظهر.</translation>
     </message>
     <message>
         <source>A scale to import into the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>سلّم يُستورد إلى النافذة.</translation>
     </message>
     <message>
         <source>no MIDI service could be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى أي خدمة MIDI</translation>
     </message>
     <message>
         <source>the destination is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهة لم تعد موجودة</translation>
     </message>
     <message>
         <source>the messages did not reach the destination: our port was not connected to it</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تصل الرسائل إلى الوجهة: منفذنا لم يكن متصلاً بها</translation>
     </message>
     <message>
         <source>the MIDI server went away</source>
-        <translation type="unfinished"></translation>
+        <translation>توقّف خادم MIDI</translation>
     </message>
     <message>
         <source>the MIDI server does not answer (is it stopped or hung?)</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم MIDI لا يستجيب (هل هو متوقف أو معلّق؟)</translation>
     </message>
     <message>
         <source>the MIDI service refused the messages</source>
-        <translation type="unfinished"></translation>
+        <translation>رفضت خدمة MIDI الرسائل</translation>
     </message>
     <message>
         <source>--%1 is given more than once; one run takes one</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعطي ‎--%1‎ أكثر من مرة؛ التشغيل الواحد يقبل واحداً</translation>
     </message>
     <message>
         <source>Usage: %1 [FILE.scl [FILE.kbm]]
        %1 --send SOURCE --to NAME [options]
        %1 --list-destinations | --list-presets</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: %1 [FILE.scl [FILE.kbm]]
+       %1 --send SOURCE --to NAME [options]
+       %1 --list-destinations | --list-presets</translation>
     </message>
     <message>
         <source>
@@ -221,598 +356,632 @@ Examples:
   %1 --send Bayati --to &quot;KRONOS:KRONOS MIDI 1 28:0&quot; --slot 3
       writes the preset Bayati into user scale 3 of a Kronos 3, with no window
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+رموز الخروج:
+  0  تمّ: أُغلقت النافذة أو نُفّذ الطلب
+  1  فُهم الطلب ولم يُنفّذ؛ سطر واحد على الخطأ القياسي يذكر السبب
+  2  لم يُفهم سطر الأوامر
+
+أمثلة:
+  %1 rast.scl rast.kbm
+      يفتح النافذة ويستورد السلّم مع تعيين لوحة المفاتيح
+  %1 --send Bayati --to &quot;KRONOS:KRONOS MIDI 1 28:0&quot; --slot 3
+      يكتب الإعداد Bayati في سلّم المستخدم 3 لآلة Kronos 3، دون نافذة
+</translation>
     </message>
     <message>
         <source>the preset library %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة مكتبة الإعدادات %1</translation>
     </message>
     <message>
         <source>the preset library (presets.json) could not be read; looking for &quot;%1&quot; among the built-in presets</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة مكتبة الإعدادات (presets.json)؛ يُبحث عن &quot;%1&quot; بين الإعدادات المدمجة</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a Scala scale (.scl) and no preset has that name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ليس سلّم Scala (.scl) ولا يحمل أي إعداد هذا الاسم</translation>
     </message>
     <message>
         <source>no preset named &quot;%1&quot; in the library</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد في المكتبة إعداد باسم &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the preset &quot;%1&quot; does not hold twelve notes</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد &quot;%1&quot; لا يحوي اثنتي عشرة نغمة</translation>
     </message>
     <message>
         <source>--%1 goes with --instrument &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>‎--%1‎ يُستخدم مع ‎--instrument &quot;%2&quot;‎</translation>
     </message>
     <message>
         <source>--mts-format takes scale2, scale1, note or bulk, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>‎--mts-format‎ يقبل scale2 أو scale1 أو note أو bulk، لا &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--device takes all or a number from 0 to %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>‎--device‎ يقبل all أو رقماً من 0 إلى %1، لا &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--program takes a number from 0 to %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>‎--program‎ يقبل رقماً من 0 إلى %1، لا &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--a4 takes a frequency from %1 to %2 Hz, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>‎--a4‎ يقبل تردداً من %1 إلى %2 هرتز، لا &quot;%3&quot;</translation>
     </message>
     <message>
         <source>--send needs --to NAME (see --list-destinations)</source>
-        <translation type="unfinished"></translation>
+        <translation>‎--send‎ يحتاج إلى ‎--to NAME‎ (انظر ‎--list-destinations‎)</translation>
     </message>
     <message>
         <source>unsupported instrument &quot;%1&quot; (choose one of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>آلة غير مدعومة &quot;%1&quot; (اختر واحدة من: %2)</translation>
     </message>
     <message>
         <source>--slot takes a whole number, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>‎--slot‎ يقبل عدداً صحيحاً، لا &quot;%1&quot;</translation>
     </message>
     <message>
         <source>slot %1 is out of range (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>الخانة %1 خارج النطاق (من 0 إلى %2)</translation>
     </message>
     <message>
         <source>--channel takes a number from %1 to %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>‎--channel‎ يقبل رقماً من %1 إلى %2، لا &quot;%3&quot;</translation>
     </message>
     <message>
         <source>--kbm goes with a .scl SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>‎--kbm‎ يُستخدم مع SOURCE من نوع ‎.scl‎</translation>
     </message>
     <message>
         <source>no MIDI server answers: neither the ALSA sequencer nor a JACK server could be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستجيب أي خادم MIDI: تعذّر الوصول إلى مُتسلسِل ALSA وإلى خادم JACK</translation>
     </message>
     <message>
         <source>no MIDI destination named &quot;%1&quot; (see --list-destinations)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد وجهة MIDI باسم &quot;%1&quot; (انظر ‎--list-destinations‎)</translation>
     </message>
     <message>
         <source>files to import open the window; they do not go with --send, --list-destinations or --list-presets</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الاستيراد تفتح النافذة؛ لا تُستخدم مع ‎--send‎ أو ‎--list-destinations‎ أو ‎--list-presets‎</translation>
     </message>
     <message>
         <source>--%1 and --%2 are separate requests</source>
-        <translation type="unfinished"></translation>
+        <translation>‎--%1‎ و‎--%2‎ طلبان منفصلان</translation>
     </message>
     <message>
         <source>--%1 goes with --send</source>
-        <translation type="unfinished"></translation>
+        <translation>‎--%1‎ يُستخدم مع ‎--send‎</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a Scala file; the window imports FILE.scl [FILE.kbm]</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ليس ملف Scala؛ النافذة تستورد ‎FILE.scl [FILE.kbm]‎</translation>
     </message>
     <message>
         <source>at most two files: FILE.scl [FILE.kbm]</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفان على الأكثر: ‎FILE.scl [FILE.kbm]‎</translation>
     </message>
     <message>
         <source>two scales given; the window imports one FILE.scl, with at most one FILE.kbm</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعطي سلّمان؛ النافذة تستورد ‎FILE.scl‎ واحداً، مع ‎FILE.kbm‎ واحد على الأكثر</translation>
     </message>
     <message>
         <source>two keyboard mappings given; the window imports one FILE.scl with one FILE.kbm</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعطي تعيينان للوحة المفاتيح؛ النافذة تستورد ‎FILE.scl‎ واحداً مع ‎FILE.kbm‎ واحد</translation>
     </message>
     <message>
         <source>a keyboard mapping (.kbm) maps a scale; name the scale too: FILE.scl FILE.kbm</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين لوحة المفاتيح (.kbm) يُطبَّق على سلّم؛ اذكر السلّم أيضاً: ‎FILE.scl FILE.kbm‎</translation>
     </message>
     <message>
         <source>cannot open a window: no display; without one, send a tuning with --send SOURCE --to NAME (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح نافذة: لا توجد شاشة؛ دونها أرسل الضبط بـ ‎--send SOURCE --to NAME‎ (انظر ‎--help‎)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one preset in another case; give its exact name</source>
+        <translation>&quot;%1&quot; يطابق أكثر من إعداد بحالة أحرف مختلفة؛ اكتب اسمه بدقة</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --mts-format note or bulk, not %2</source>
+        <translation>‎--%1‎ يُستخدم مع ‎--mts-format note‎ أو ‎bulk‎، لا مع %2</translation>
     </message>
 </context>
 <context>
     <name>velqora::ContentView</name>
     <message>
         <source>Load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل %1</translation>
     </message>
     <message>
         <source>presets.json and user-memories.json could not be read; both are kept and will be set aside as .damaged-… files at the next save</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة presets.json وuser-memories.json؛ سيُحتفظ بهما ويُنحّيان كملفات .damaged-… عند الحفظ التالي</translation>
     </message>
     <message>
         <source>%1 could not be read; it is kept and will be set aside as %1.damaged-… at the next save</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة %1؛ سيُحتفظ به ويُنحّى باسم %1.damaged-… عند الحفظ التالي</translation>
     </message>
     <message>
         <source>%1 would be larger than %2 MiB, too large to be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتجاوز %1 حجم %2 ميغابايت، وهذا أكبر من أن يُقرأ ثانية</translation>
     </message>
     <message>
         <source>could not move the damaged %1 aside</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنحية الملف التالف %1</translation>
     </message>
     <message>
         <source>the presets could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر ترميز الإعدادات</translation>
     </message>
     <message>
         <source>the memory slots could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر ترميز خانات الذاكرة</translation>
     </message>
     <message>
         <source>Saved slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت الخانة %1</translation>
     </message>
     <message>
         <source>Slot %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الخانة %1 فارغة</translation>
     </message>
     <message>
         <source>Loaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حُمّل %1</translation>
     </message>
     <message>
         <source>Named %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سُمّي %1</translation>
     </message>
     <message>
         <source>Deleted slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذفت الخانة %1</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد %1</translation>
     </message>
     <message>
         <source>Imported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد %1</translation>
     </message>
     <message>
         <source>Imported %1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد %1 مع %2</translation>
     </message>
     <message>
         <source>Imported %1 without a .kbm (keys in order)</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد %1 دون ملف .kbm (المفاتيح بالترتيب)</translation>
     </message>
     <message>
         <source>take one .scl file, and with it at most one .kbm file</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف .scl واحداً، ومعه ملف .kbm واحد على الأكثر</translation>
     </message>
     <message>
         <source>the tuning does not hold twelve usable offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>الضبط لا يحوي اثنتي عشرة إزاحة صالحة</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Exported %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>صُدّر %1 و%2</translation>
     </message>
     <message>
         <source>Reset Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفير السلّم</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل المقام</translation>
     </message>
     <message>
         <source>My Maqam</source>
-        <translation type="unfinished"></translation>
+        <translation>مقامي</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>صُدّر %1</translation>
     </message>
     <message>
         <source>Change Root</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير القرار</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل %1</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Imported %1; %2</source>
+        <translation>استُورد %1؛ %2</translation>
+    </message>
+    <message>
+        <source>Imported %1 with %2; %3</source>
+        <translation>استُورد %1 مع %2؛ %3</translation>
     </message>
 </context>
 <context>
     <name>velqora::ControlsCard</name>
     <message>
         <source>STUDIO CONTROLS</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة التحكم</translation>
     </message>
 </context>
 <context>
     <name>velqora::ControlsMemoryBlock</name>
     <message>
         <source>USER MEMORY SLOTS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8 CUSTOM TUNINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>خانات ذاكرة المستخدم</translation>
     </message>
     <message>
         <source>Unsaved changes in selected memory</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات غير محفوظة في الذاكرة المحددة</translation>
     </message>
     <message>
         <source>Save to Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ في الخانة</translation>
     </message>
     <message>
         <source>Rename Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية الخانة</translation>
     </message>
     <message>
         <source>Delete Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الخانة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n CUSTOM TUNINGS</source>
+        <translation>
+            <numerusform>لا ضبط خاص</numerusform>
+            <numerusform>ضبط خاص واحد</numerusform>
+            <numerusform>ضبطان خاصان</numerusform>
+            <numerusform>%n ضبطات خاصة</numerusform>
+            <numerusform>%n ضبطاً خاصاً</numerusform>
+            <numerusform>%n ضبط خاص</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>velqora::ControlsMtsOptions</name>
     <message>
         <source>2-byte</source>
-        <translation type="unfinished"></translation>
+        <translation>بايتان</translation>
     </message>
     <message>
         <source>1-byte</source>
-        <translation type="unfinished"></translation>
+        <translation>بايت واحد</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>نغمة منفردة</translation>
     </message>
     <message>
         <source>Bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>دفعة كاملة</translation>
     </message>
     <message>
         <source>Real-time scale/octave tuning, 2-byte form</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط السلّم/الأوكتاف الفوري، صيغة البايتين</translation>
     </message>
     <message>
         <source>Real-time single-note tuning change</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير فوري لضبط نغمة منفردة</translation>
     </message>
     <message>
         <source>Non-real-time bulk tuning dump</source>
-        <translation type="unfinished"></translation>
+        <translation>تفريغ كامل للضبط غير فوري</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج</translation>
     </message>
     <message>
         <source>The pitch of A4 the absolute pitches are reckoned from</source>
-        <translation type="unfinished"></translation>
+        <translation>درجة A4 التي تُحسب منها الدرجات المطلقة</translation>
     </message>
     <message>
         <source>live edits as single-note changes</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديلات المباشرة كتغييرات نغمة منفردة</translation>
     </message>
     <message>
         <source>Real-time scale/octave tuning, 1-byte form (−64…+63 cents)</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط السلّم/الأوكتاف الفوري، صيغة البايت الواحد (⁦−64…+63⁩ سنت)</translation>
     </message>
     <message>
         <source>The device ID the messages are for: All (7F) or 0…126</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الجهاز الذي تُوجَّه إليه الرسائل: الكل (7F) أو 0…126</translation>
     </message>
     <message>
         <source>The tuning program the messages write, 0…127</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج الضبط الذي تكتبه الرسائل، 0…127</translation>
     </message>
 </context>
 <context>
     <name>velqora::ControlsSourceRow</name>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>الآلة</translation>
     </message>
     <message>
         <source>Preset actions</source>
-        <translation type="unfinished"></translation>
+        <translation>إجراءات الإعداد</translation>
     </message>
     <message>
         <source>Rename Preset…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية الإعداد…</translation>
     </message>
     <message>
         <source>Delete Preset…</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الإعداد…</translation>
     </message>
     <message>
         <source>Rename Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية الإعداد</translation>
     </message>
     <message>
         <source>Save Name</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الاسم</translation>
     </message>
     <message>
         <source>Delete the preset %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الإعداد %1؟</translation>
     </message>
     <message>
         <source>It leaves the Preset list and the saved library. The current tuning does not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُزال من قائمة الإعدادات ومن المكتبة المحفوظة. الضبط الحالي لن يتغيّر.</translation>
     </message>
     <message>
         <source>Delete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الإعداد</translation>
     </message>
     <message>
         <source>Rename or delete this preset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية هذا الإعداد أو حذفه</translation>
     </message>
     <message>
         <source>Built-in presets cannot be renamed or deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إعادة تسمية الإعدادات المدمجة أو حذفها</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد</translation>
     </message>
     <message>
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>القرار</translation>
     </message>
     <message>
         <source>User Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>سلّم المستخدم</translation>
     </message>
     <message>
         <source>Selected User Scale %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سلّم المستخدم المحدد %1</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل</translation>
     </message>
 </context>
 <context>
     <name>velqora::ControlsStatusRow</name>
     <message>
         <source>Unsaved tuning changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات غير محفوظة في الضبط</translation>
     </message>
     <message>
         <source>Preset loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد محمَّل</translation>
     </message>
     <message>
         <source>No MIDI destinations — connect the instrument, then Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد وجهات MIDI — صِل الآلة ثم اضغط تحديث</translation>
     </message>
     <message>
         <source>MIDI OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>مخرج MIDI</translation>
     </message>
     <message>
         <source>No MIDI destinations</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد وجهات MIDI</translation>
     </message>
     <message>
         <source>MIDI destinations available</source>
-        <translation type="unfinished"></translation>
+        <translation>وجهات MIDI متاحة</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>القناة</translation>
     </message>
     <message>
         <source>The Global MIDI Channel set on the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>قناة MIDI العامة المضبوطة على الآلة</translation>
     </message>
     <message>
         <source>Only the KORG instruments have a Global MIDI Channel; this message reaches every channel</source>
-        <translation type="unfinished"></translation>
+        <translation>لآلات KORG وحدها قناة MIDI عامة؛ هذه الرسالة تصل إلى كل القنوات</translation>
     </message>
 </context>
 <context>
     <name>velqora::DeleteMemoryConfirmation</name>
     <message>
         <source>Delete selected memory?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الذاكرة المحددة؟</translation>
     </message>
     <message>
         <source>The saved name and tuning will be removed from this slot. The current keyboard tuning will not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُزال الاسم والضبط المحفوظان من هذه الخانة. ضبط لوحة المفاتيح الحالي لن يتغيّر.</translation>
     </message>
     <message>
         <source>Delete Saved Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الذاكرة المحفوظة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>velqora::DonateSheet</name>
     <message>
         <source>Support VELQORA</source>
-        <translation type="unfinished"></translation>
+        <translation>ادعم VELQORA</translation>
     </message>
     <message>
         <source>VELQORA is 100% free. Donations are entirely optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>VELQORA مجاني بالكامل. التبرعات اختيارية تماماً.</translation>
     </message>
     <message>
         <source>Donations are not set up in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>التبرعات غير مهيّأة في هذا الإصدار.</translation>
     </message>
     <message>
         <source>Not set up in this build</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مهيّأ في هذا الإصدار</translation>
     </message>
     <message>
         <source>Donate via PayPal</source>
-        <translation type="unfinished"></translation>
+        <translation>تبرّع عبر PayPal</translation>
     </message>
     <message>
         <source>IRIS Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>مدفوعات IRIS</translation>
     </message>
     <message>
         <source>Copy IRIS mobile number</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ رقم هاتف IRIS</translation>
     </message>
     <message>
         <source>In your banking app, choose IRIS transfer and enter the mobile number above.</source>
-        <translation type="unfinished"></translation>
+        <translation>في تطبيق مصرفك، اختر تحويل IRIS وأدخل رقم الهاتف أعلاه.</translation>
     </message>
     <message>
         <source>Thank you for supporting independent music software!</source>
-        <translation type="unfinished"></translation>
+        <translation>شكراً لدعمك برمجيات الموسيقى المستقلة!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>velqora::EditorTexts</name>
     <message>
         <source>Live MIDI is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI المباشر متوقف</translation>
     </message>
     <message>
         <source>Live MIDI supported for Kronos 2, Kronos 3, Nautilus and MTS</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI المباشر مدعوم لآلات Kronos 2 وKronos 3 وNautilus وMTS</translation>
     </message>
     <message>
         <source>Select Kronos 2, Kronos 3, Nautilus or MTS for MIDI sending</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر Kronos 2 أو Kronos 3 أو Nautilus أو MTS لإرسال MIDI</translation>
     </message>
     <message>
         <source>Save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الحفظ: %1</translation>
     </message>
     <message>
         <source>Import failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاستيراد: %1</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التصدير: %1</translation>
     </message>
     <message>
         <source>no folder for application data</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مجلد لبيانات التطبيق</translation>
     </message>
     <message>
         <source>Choose a slot, then save your tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خانة، ثم احفظ ضبطك.</translation>
     </message>
 </context>
 <context>
     <name>velqora::HeaderMidiPill</name>
     <message>
         <source>MIDI SEND FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إرسال MIDI</translation>
     </message>
     <message>
         <source>MIDI READY</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI جاهز</translation>
     </message>
     <message>
         <source>SELECT MIDI OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مخرج MIDI</translation>
     </message>
 </context>
 <context>
     <name>velqora::HeaderView</name>
     <message>
         <source>About VELQORA</source>
-        <translation type="unfinished"></translation>
+        <translation>حول VELQORA</translation>
     </message>
     <message>
         <source>MODERN STUDIO PRO   /   LIVE MICROTONAL TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>استوديو حديث احترافي   /   ضبط دقيق الأبعاد مباشر</translation>
     </message>
 </context>
 <context>
     <name>velqora::KeyboardCard</name>
     <message>
         <source>STUDIO KEYBED</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة مفاتيح الاستوديو</translation>
     </message>
     <message>
         <source>12-NOTE MICROTONAL CONTROLLER  •  REAL-TIME MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>متحكم دقيق الأبعاد من 12 نغمة  •  MIDI فوري</translation>
     </message>
     <message>
         <source>LIVE MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI مباشر</translation>
     </message>
     <message>
         <source>Live piano keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة مفاتيح البيانو المباشرة</translation>
     </message>
     <message>
         <source>CLICK TO SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر للإرسال</translation>
     </message>
     <message>
         <source>HOLD TO TUNE</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط مطوّلاً للضبط</translation>
     </message>
     <message>
         <source>REAL-TIME SYSEx</source>
-        <translation type="unfinished"></translation>
+        <translation>SysEx فوري</translation>
     </message>
 </context>
 <context>
     <name>velqora::Language</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>النظام</translation>
     </message>
 </context>
 <context>
@@ -820,177 +989,303 @@ Examples:
     <message>
         <source>Automatic</source>
         <comment>note names that follow the language</comment>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>C D E</source>
         <comment>note names by letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>C D E</translation>
     </message>
     <message>
         <source>Do Re Mi</source>
         <comment>note names by solfege syllable</comment>
-        <translation type="unfinished"></translation>
+        <translation>دو ري مي</translation>
     </message>
     <message>
         <source>The language of the window; System follows the desktop&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة النافذة؛ «النظام» تتبع لغة سطح المكتب</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>How notes are named: by letter or by solfège syllable; Automatic follows the language. Files and MIDI are the same either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة تسمية النغمات: بالحروف أو بمقاطع الصولفيج؛ «تلقائي» يتبع اللغة. الملفات وMIDI لا تتغيّر في الحالتين.</translation>
     </message>
     <message>
         <source>Note names</source>
-        <translation type="unfinished"></translation>
+        <translation>أسماء النغمات</translation>
     </message>
 </context>
 <context>
     <name>velqora::LivePianoKeyboard</name>
     <message>
         <source>Tune cents</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط السنتات</translation>
     </message>
     <message>
         <source>Piano keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة مفاتيح البيانو</translation>
     </message>
     <message>
         <source>%1, %2 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2 سنت</translation>
     </message>
     <message>
         <source>Click: send %1 • Hold: tune cents</source>
-        <translation type="unfinished"></translation>
+        <translation>نقرة: إرسال %1 • ضغط مطوّل: ضبط السنتات</translation>
     </message>
     <message>
         <source>Keys A W S E D F T G Y H U J K: play %1 … %1′ while held (Sound on; nothing is sent)</source>
-        <translation type="unfinished"></translation>
+        <translation>المفاتيح A W S E D F T G Y H U J K: تعزف من %1 إلى %1′ ما دامت مضغوطة (مع تشغيل الصوت؛ لا يُرسل شيء)</translation>
     </message>
     <message>
         <source>← → Home End: move the marker • Space: click it • Shift+Space: hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>← → Home End: تحريك المؤشر • Space: النقر عليه • Shift+Space: الضغط المطوّل عليه</translation>
     </message>
 </context>
 <context>
     <name>velqora::MIDIManager</name>
     <message>
         <source>Scale %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السلّم %1</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز</translation>
     </message>
     <message>
         <source>MIDI refresh failed (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>12 notes sent • MTS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>12 notes sent • %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث MIDI (%1)</translation>
     </message>
     <message>
         <source>no MIDI service could be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى أي خدمة MIDI</translation>
     </message>
     <message>
         <source>the destination is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهة غير معروفة</translation>
     </message>
     <message>
         <source>the destination is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهة اختفت</translation>
     </message>
     <message>
         <source>the destination could not be connected</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاتصال بالوجهة</translation>
     </message>
     <message>
         <source>the MIDI service refused the message</source>
-        <translation type="unfinished"></translation>
+        <translation>رفضت خدمة MIDI الرسالة</translation>
     </message>
     <message>
         <source>the MIDI server stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقّف خادم MIDI</translation>
     </message>
     <message>
         <source>the MIDI server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب خادم MIDI في الوقت المناسب</translation>
     </message>
     <message>
         <source>MIDI send failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إرسال MIDI (%1)</translation>
     </message>
     <message>
         <source>MIDI send failed: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إرسال MIDI: %1 (%2)</translation>
     </message>
     <message>
         <source>Unsupported instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>آلة غير مدعومة</translation>
     </message>
     <message>
         <source>Invalid scale</source>
-        <translation type="unfinished"></translation>
+        <translation>سلّم غير صالح</translation>
     </message>
     <message>
         <source>Select a MIDI destination first.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر وجهة MIDI أولاً.</translation>
     </message>
     <message>
         <source>%1 %2 sent • %3</source>
-        <translation type="unfinished"></translation>
+        <translation>أُرسلت %1 %2 • %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes sent • MTS</source>
+        <translation>
+            <numerusform>لم تُرسَل أي نغمة • MTS</numerusform>
+            <numerusform>أُرسلت نغمة واحدة • MTS</numerusform>
+            <numerusform>أُرسلت نغمتان • MTS</numerusform>
+            <numerusform>أُرسلت %n نغمات • MTS</numerusform>
+            <numerusform>أُرسلت %n نغمة • MTS</numerusform>
+            <numerusform>أُرسلت %n نغمة • MTS</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes sent • %1</source>
+        <translation>
+            <numerusform>لم تُرسَل أي نغمة • %1</numerusform>
+            <numerusform>أُرسلت نغمة واحدة • %1</numerusform>
+            <numerusform>أُرسلت نغمتان • %1</numerusform>
+            <numerusform>أُرسلت %n نغمات • %1</numerusform>
+            <numerusform>أُرسلت %n نغمة • %1</numerusform>
+            <numerusform>أُرسلت %n نغمة • %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velqora::MaqamNames</name>
+    <message>
+        <source>Rast</source>
+        <translation>راست</translation>
+    </message>
+    <message>
+        <source>Bayati</source>
+        <translation>بياتي</translation>
+    </message>
+    <message>
+        <source>Sikah</source>
+        <translation>سيكاه</translation>
+    </message>
+    <message>
+        <source>Hijaz</source>
+        <translation>حجاز</translation>
+    </message>
+    <message>
+        <source>Saba</source>
+        <translation>صبا</translation>
+    </message>
+    <message>
+        <source>Nahawand</source>
+        <translation>نهاوند</translation>
+    </message>
+    <message>
+        <source>Ajam</source>
+        <translation>عجم</translation>
+    </message>
+    <message>
+        <source>Kurd</source>
+        <translation>كرد</translation>
+    </message>
+    <message>
+        <source>Nakriz</source>
+        <translation>نكريز</translation>
+    </message>
+    <message>
+        <source>Huzam</source>
+        <translation>هزام</translation>
+    </message>
+    <message>
+        <source>Jiharkah</source>
+        <translation>جهاركاه</translation>
+    </message>
+    <message>
+        <source>Suznak</source>
+        <translation>سوزناك</translation>
+    </message>
+    <message>
+        <source>Uşşak</source>
+        <translation>عشاق</translation>
+    </message>
+    <message>
+        <source>Hicaz</source>
+        <translation>حجاز</translation>
+    </message>
+    <message>
+        <source>Hüzzam</source>
+        <translation>هزام</translation>
+    </message>
+    <message>
+        <source>Segâh</source>
+        <translation>سيكاه</translation>
+    </message>
+    <message>
+        <source>Nihavend</source>
+        <translation>نهاوند</translation>
+    </message>
+    <message>
+        <source>Kürdî</source>
+        <translation>كردي</translation>
+    </message>
+    <message>
+        <source>Shur</source>
+        <translation>شور</translation>
+    </message>
+    <message>
+        <source>Homayun</source>
+        <translation>همايون</translation>
+    </message>
+    <message>
+        <source>Chahargah</source>
+        <translation>جهاركاه</translation>
+    </message>
+    <message>
+        <source>Mahur</source>
+        <translation>ماهور</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>عربي</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>تركي</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>فارسي</translation>
+    </message>
+    <message>
+        <source>quarter tones</source>
+        <translation>أرباع الصوت</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <comment>maqam (tradition, how it is tuned)</comment>
+        <translation>%1 (%2، %3)</translation>
     </message>
 </context>
 <context>
     <name>velqora::MemoryCell</name>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغة</translation>
     </message>
     <message>
         <source>Memory %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الذاكرة %1، %2</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>محددة</translation>
     </message>
 </context>
 <context>
     <name>velqora::NoteEditor</name>
     <message>
         <source>TUNE</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط</translation>
     </message>
     <message>
         <source>TUNE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط %1</translation>
     </message>
     <message>
         <source>%1 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سنت</translation>
     </message>
     <message>
         <source>−%1 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>−%1 سنت</translation>
     </message>
     <message>
         <source>Changes are applied live</source>
-        <translation type="unfinished"></translation>
+        <translation>تُطبَّق التغييرات مباشرة</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
@@ -998,299 +1293,314 @@ Examples:
     <message>
         <source>Do</source>
         <comment>solfege syllable of C</comment>
-        <translation type="unfinished"></translation>
+        <translation>دو</translation>
     </message>
     <message>
         <source>Re</source>
         <comment>solfege syllable of D</comment>
-        <translation type="unfinished"></translation>
+        <translation>ري</translation>
     </message>
     <message>
         <source>Mi</source>
         <comment>solfege syllable of E</comment>
-        <translation type="unfinished"></translation>
+        <translation>مي</translation>
     </message>
     <message>
         <source>Fa</source>
         <comment>solfege syllable of F</comment>
-        <translation type="unfinished"></translation>
+        <translation>فا</translation>
     </message>
     <message>
         <source>Sol</source>
         <comment>solfege syllable of G</comment>
-        <translation type="unfinished"></translation>
+        <translation>صول</translation>
     </message>
     <message>
         <source>La</source>
         <comment>solfege syllable of A</comment>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Si</source>
         <comment>solfege syllable of B</comment>
-        <translation type="unfinished"></translation>
+        <translation>سي</translation>
     </message>
 </context>
 <context>
     <name>velqora::PanelKit</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>velqora::PresetNames</name>
     <message>
         <source>Equal Temperament</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bayati</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hijaz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nahawand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kurd</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saba</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajam</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديل المتساوي</translation>
     </message>
 </context>
 <context>
     <name>velqora::QuestionSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>velqora::RenameMemorySheet</name>
     <message>
         <source>Rename Memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية الذاكرة %1</translation>
     </message>
     <message>
         <source>Memory name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الذاكرة</translation>
     </message>
     <message>
         <source>Save Name</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الاسم</translation>
     </message>
 </context>
 <context>
     <name>velqora::ResetScaleButton</name>
     <message>
         <source>RESET SCALE</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفير السلّم</translation>
     </message>
     <message>
         <source>Reset all 12 notes to 0 cents; send to Kronos 2, Kronos 3, Nautilus or MTS when Live MIDI is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة النغمات الـ12 كلها إلى 0 سنت؛ وإرسالها إلى Kronos 2 أو Kronos 3 أو Nautilus أو MTS حين يكون MIDI المباشر مفعّلاً</translation>
     </message>
     <message>
         <source>Reset Scale to 12-tone equal temperament</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة السلّم إلى التعديل المتساوي ذي الـ12 نغمة</translation>
     </message>
 </context>
 <context>
     <name>velqora::SaveSheet</name>
     <message>
         <source>Save Custom Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ إعداد خاص</translation>
     </message>
     <message>
         <source>Preset name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الإعداد</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
     <name>velqora::ScalaDropTarget</name>
     <message>
         <source>Drop to import the Scala scale</source>
-        <translation type="unfinished"></translation>
+        <translation>أفلِت لاستيراد سلّم Scala</translation>
     </message>
     <message>
         <source>only Scala files (.scl, .ascl, .kbm) can be dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن إفلات ملفات Scala فقط (.scl، .ascl، .kbm)</translation>
     </message>
     <message>
         <source>only files on this computer can be dropped, not links</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن إفلات الملفات الموجودة على هذا الحاسوب فقط، لا الروابط</translation>
     </message>
     <message>
         <source>only Scala files (.scl, .ascl, .kbm) can be dropped, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن إفلات ملفات Scala فقط (.scl، .ascl، .kbm)، لا %1</translation>
     </message>
 </context>
 <context>
     <name>velqora::ScalaFileDialogs</name>
     <message>
         <source>Import a Scala Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد سلّم Scala</translation>
     </message>
     <message>
         <source>Scala scale and keyboard mapping (*.scl *.ascl *.kbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>سلّم Scala وتعيين لوحة المفاتيح (*.scl *.ascl *.kbm)</translation>
     </message>
     <message>
         <source>Scala scale (*.scl *.ascl)</source>
-        <translation type="unfinished"></translation>
+        <translation>سلّم Scala (*.scl *.ascl)</translation>
     </message>
     <message>
         <source>Scala keyboard mapping (*.kbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين لوحة مفاتيح Scala (*.kbm)</translation>
     </message>
     <message>
         <source>Export as a Scala Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير كسلّم Scala</translation>
     </message>
     <message>
         <source>Scala scale (*.scl)</source>
-        <translation type="unfinished"></translation>
+        <translation>سلّم Scala (*.scl)</translation>
     </message>
     <message>
         <source>AnaMark tuning (*.tun)</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط AnaMark (*.tun)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Replace %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال %1؟</translation>
     </message>
     <message>
         <source>A file of that name is already in the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد ملف بهذا الاسم في المجلد.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> و</translation>
     </message>
     <message>
         <source>The export writes %1 and %2 side by side.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>velqora::SessionKeeper</name>
-    <message>
-        <source>session.json could not be read; it is set aside as %1 and the defaults are used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>session.json could not be read and could not be set aside; the defaults are used and this session is not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب التصدير %1 و%2 جنباً إلى جنب.</translation>
     </message>
 </context>
 <context>
     <name>velqora::SoundControls</name>
     <message>
         <source>Sound on: every key plays at its tuned pitch through %1. Sending is unaffected.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت مشغّل: كل مفتاح يعزف بدرجته المضبوطة عبر %1. الإرسال لا يتأثر.</translation>
     </message>
     <message>
         <source>Sound: starting the audio output…</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت: جارٍ تشغيل مخرج الصوت…</translation>
     </message>
     <message>
         <source>Sound off: turn on to hear every key at its tuned pitch here (sending is unaffected).</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت متوقف: شغّله لتسمع كل مفتاح بدرجته المضبوطة هنا (الإرسال لا يتأثر).</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Play Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>عزف السلّم</translation>
     </message>
     <message>
         <source>Plays the twelve notes upwards from the root and the root an octave above, 0.3 s each</source>
-        <translation type="unfinished"></translation>
+        <translation>يعزف النغمات الاثنتي عشرة صعوداً من القرار ثم القرار بعد أوكتاف، 0.3 ث لكل نغمة</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::SoundPrograms</name>
+    <message>
+        <source>Oboe</source>
+        <translation>أوبوا</translation>
+    </message>
+    <message>
+        <source>Sitar</source>
+        <translation>سيتار</translation>
+    </message>
+    <message>
+        <source>Koto</source>
+        <translation>كوتو</translation>
+    </message>
+    <message>
+        <source>Shakuhachi</source>
+        <translation>شاكوهاتشي</translation>
+    </message>
+    <message>
+        <source>Pan Flute</source>
+        <translation>ناي بان</translation>
+    </message>
+    <message>
+        <source>Strings</source>
+        <translation>وتريات</translation>
+    </message>
+    <message>
+        <source>Harpsichord</source>
+        <translation>هاربسيكورد</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>بيانو</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::SoundService</name>
+    <message>
+        <source>No audio output: no JACK server runs, neither PipeWire nor PulseAudio answers, and ALSA finds no sound card.</source>
+        <translation>لا يوجد مخرج صوت: لا يعمل خادم JACK، ولا يستجيب PipeWire ولا PulseAudio، ولا يجد ALSA بطاقة صوت.</translation>
+    </message>
+    <message>
+        <source>No sound: the General MIDI soundfont could not be loaded.</source>
+        <translation>لا صوت: تعذّر تحميل خط أصوات General MIDI.</translation>
+    </message>
+    <message>
+        <source>No audio output could be opened.</source>
+        <translation>تعذّر فتح أي مخرج صوت.</translation>
+    </message>
+    <message>
+        <source>No sound: no General MIDI soundfont is installed.</source>
+        <translation>لا صوت: لم يُثبَّت خط أصوات General MIDI.</translation>
     </message>
 </context>
 <context>
     <name>velqora::SupportButton</name>
     <message>
         <source>SUPPORT / DONATE</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم / التبرع</translation>
     </message>
     <message>
         <source>Optional support — VELQORA is always free</source>
-        <translation type="unfinished"></translation>
+        <translation>دعم اختياري — VELQORA مجاني دائماً</translation>
     </message>
 </context>
 <context>
     <name>velqora::TuningPanel</name>
     <message>
         <source>%1 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سنت</translation>
     </message>
     <message>
         <source>Microtonal Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>الضبط الدقيق الأبعاد</translation>
     </message>
     <message>
         <source>ADVANCED • 12-NOTE CENTS EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم • محرّر السنتات للنغمات الـ12</translation>
     </message>
     <message>
         <source>−99 … +99 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>⁦−99 … +99⁩ سنت</translation>
     </message>
 </context>
 <context>
     <name>velqora::TypedCents</name>
     <message>
         <source>Click to type the cents</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لكتابة السنتات</translation>
     </message>
     <message>
         <source>Type a whole number from −99 to +99</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب عدداً صحيحاً من ⁦−99⁩ إلى ⁦+99⁩</translation>
     </message>
 </context>
 <context>
     <name>velqora::VelqoraApp</name>
     <message>
         <source>the window open on this data folder did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تستجب النافذة المفتوحة على مجلد البيانات هذا</translation>
     </message>
     <message>
         <source>another VELQORA holds this data folder but cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة أخرى من VELQORA تشغل مجلد البيانات هذا ولا يمكن الوصول إليها</translation>
     </message>
     <message>
         <source>the window is closing</source>
-        <translation type="unfinished"></translation>
+        <translation>النافذة تُغلق</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,20 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(velqora::CommandLine)
 };
 
+// Qt's own texts in the help and in its parse errors: the program's catalogs carry them too,
+// so that --help reads in one language.
+[[maybe_unused]] constexpr const char* qtParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 // The name the program answers with, whatever path or link it was started through.
 constexpr char programName[] = "velqora";
 constexpr char defaultInstrument[] = "Kronos 3";

@@ -218,7 +218,7 @@ void MIDIManager::send(const std::vector<int>& scale, int slot, const std::strin
     if (tunesAllNotesAtOnce(instrument)) {
         sendMts(selectedDestination(),
                 mtsTuningMessages(mtsSettings_, std::span<const int, 12>(scale.data(), 12), name),
-                Texts::tr("12 notes sent \u2022 MTS").toStdString());
+                Texts::tr("%n notes sent \u2022 MTS", nullptr, 12).toStdString());
         return;
     }
     // Back to back and without stopping on a failure. The status then tells the whole: all
@@ -235,7 +235,7 @@ void MIDIManager::send(const std::vector<int>& scale, int slot, const std::strin
         }
     }
     if (firstFailure.empty()) {
-        setStatus(Texts::tr("12 notes sent \u2022 %1").arg(scaleText(slot)).toStdString());
+        setStatus(Texts::tr("%n notes sent \u2022 %1", nullptr, 12).arg(scaleText(slot)).toStdString());
     } else {
         // The header follows the code: the status is set again when only the code changed.
         const bool codeChanged = sendFailure_ != firstFailureCode;

@@ -2,9 +2,14 @@
 
 #include <QCoreApplication>
 
+#include "model/MaqamLibrary.h"
+#include "model/MaqamNames.h"
+
 namespace velqora {
 
 namespace {
+
+constexpr const char* equalTemperament = QT_TRANSLATE_NOOP("velqora::PresetNames", "Equal Temperament");
 
 std::vector<TuningPreset> buildFactoryPresets() {
     struct Row {
@@ -15,38 +20,14 @@ std::vector<TuningPreset> buildFactoryPresets() {
     };
     // Offsets only ever lower a note: the maqam quarter tones sit below the tempered pitch.
     const Row rows[] = {
-        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Equal Temperament"),
-         "12-TET",
-         0,
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Bayati"),
-         "Bayati",
-         2,
-         {0, -50, -50, 0, -25, 0, -50, 0, -50, -50, -50, -25}},
-        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Rast"),
-         "Rast",
-         0,
-         {0, -50, -20, -50, -30, 0, -50, -20, -50, -20, -50, -30}},
-        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Hijaz"),
-         "Hijaz",
-         2,
-         {0, -50, 0, 0, 0, 0, -50, 0, 0, -50, 0, 0}},
-        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Nahawand"),
-         "Nahawand",
-         0,
-         {0, 0, -10, 0, 0, 0, 0, 0, 0, -10, 0, 0}},
-        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Kurd"),
-         "Kurd",
-         2,
-         {0, -50, -10, 0, 0, -50, 0, -50, -10, 0, -50, 0}},
-        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Saba"),
-         "Saba",
-         2,
-         {0, -50, -25, -50, -50, 0, -50, 0, -50, -25, -50, 0}},
-        {QT_TRANSLATE_NOOP("velqora::PresetNames", "Ajam"),
-         "Ajam",
-         0,
-         {0, 0, 0, 0, -10, 0, 0, 0, 0, 0, 0, -10}},
+        {equalTemperament, "12-TET", 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"Bayati", "Bayati", 2, {0, -50, -50, 0, -25, 0, -50, 0, -50, -50, -50, -25}},
+        {"Rast", "Rast", 0, {0, -50, -20, -50, -30, 0, -50, -20, -50, -20, -50, -30}},
+        {"Hijaz", "Hijaz", 2, {0, -50, 0, 0, 0, 0, -50, 0, 0, -50, 0, 0}},
+        {"Nahawand", "Nahawand", 0, {0, 0, -10, 0, 0, 0, 0, 0, 0, -10, 0, 0}},
+        {"Kurd", "Kurd", 2, {0, -50, -10, 0, 0, -50, 0, -50, -10, 0, -50, 0}},
+        {"Saba", "Saba", 2, {0, -50, -25, -50, -50, 0, -50, 0, -50, -25, -50, 0}},
+        {"Ajam", "Ajam", 0, {0, 0, 0, 0, -10, 0, 0, 0, 0, 0, 0, -10}},
     };
     std::vector<TuningPreset> presets;
     presets.reserve(std::size(rows));
@@ -68,11 +49,16 @@ QString presetDisplayName(const TuningPreset& preset) {
     // The names the program ships are in the catalogs under their stored English name; a
     // preset the user made or named (family "Custom" or "User") keeps its name, even one that
     // happens to read "Rast".
-    const QByteArray name = QByteArray::fromStdString(preset.name);
     if (preset.maqam == "Custom" || preset.maqam == "User") {
-        return QString::fromUtf8(name);
+        return QString::fromStdString(preset.name);
     }
-    return QCoreApplication::translate("velqora::PresetNames", name.constData());
+    if (preset.name == equalTemperament) {
+        return QCoreApplication::translate("velqora::PresetNames", equalTemperament);
+    }
+    if (const LibraryTuning* tuning = libraryTuningNamed(preset.name)) {
+        return libraryTuningDisplayName(*tuning);
+    }
+    return maqamDisplayName(preset.name);
 }
 
 }  // namespace velqora

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QtGlobal>
 #include <cstdlib>
 #include <cstring>
 
@@ -88,8 +89,9 @@ std::vector<AudioOutputChoice> reachableAudioOutputs(std::string& why, JackLooku
         outputs.push_back({"alsa", "ALSA", usualSampleRate});
     }
     why = outputs.empty()
-              ? "No audio output: no JACK server runs, neither PipeWire nor PulseAudio answers, and ALSA "
-                "finds no sound card."
+              ? QT_TRANSLATE_NOOP("velqora::SoundService",
+                                  "No audio output: no JACK server runs, neither PipeWire nor PulseAudio "
+                                  "answers, and ALSA finds no sound card.")
               : "";
     return outputs;
 }

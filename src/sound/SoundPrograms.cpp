@@ -1,15 +1,22 @@
 #include "sound/SoundPrograms.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace velqora {
 
 namespace {
 
+// The names are stored in the session as they are here; the window shows them translated.
 constexpr std::array programs{
-    SoundProgram{"Oboe", 68},       SoundProgram{"Sitar", 104},    SoundProgram{"Koto", 107},
-    SoundProgram{"Shakuhachi", 77}, SoundProgram{"Pan Flute", 75}, SoundProgram{"Strings", 48},
-    SoundProgram{"Harpsichord", 6}, SoundProgram{"Piano", 0},
+    SoundProgram{QT_TRANSLATE_NOOP("velqora::SoundPrograms", "Oboe"), 68},
+    SoundProgram{QT_TRANSLATE_NOOP("velqora::SoundPrograms", "Sitar"), 104},
+    SoundProgram{QT_TRANSLATE_NOOP("velqora::SoundPrograms", "Koto"), 107},
+    SoundProgram{QT_TRANSLATE_NOOP("velqora::SoundPrograms", "Shakuhachi"), 77},
+    SoundProgram{QT_TRANSLATE_NOOP("velqora::SoundPrograms", "Pan Flute"), 75},
+    SoundProgram{QT_TRANSLATE_NOOP("velqora::SoundPrograms", "Strings"), 48},
+    SoundProgram{QT_TRANSLATE_NOOP("velqora::SoundPrograms", "Harpsichord"), 6},
+    SoundProgram{QT_TRANSLATE_NOOP("velqora::SoundPrograms", "Piano"), 0},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMetaObject>
+#include <QtGlobal>
 #include <algorithm>
 #include <filesystem>
 
@@ -374,7 +375,9 @@ bool SoundService::startOutput(bool retrying) {
         }
     }
     if (!retrying) {
-        publish(State::Unavailable, "", why.empty() ? "No audio output could be opened." : why);
+        publish(State::Unavailable, "",
+                why.empty() ? QT_TRANSLATE_NOOP("velqora::SoundService", "No audio output could be opened.")
+                            : why);
     }
     return false;
 }
@@ -420,7 +423,8 @@ void SoundService::run() {
             // Only a glance at JACK: a window whose sound stays off never joins the server.
             outputs_ = reachableAudioOutputs(why, JackLookup::Glance);
             if (soundFont_.empty()) {
-                why = "No sound: no General MIDI soundfont is installed.";
+                why = QT_TRANSLATE_NOOP("velqora::SoundService",
+                                        "No sound: no General MIDI soundfont is installed.");
             } else if (const QString problem = velqora::soundFontProblem(soundFont_); !problem.isEmpty()) {
                 why = notLoaded(soundFont_, problem).toStdString();
             }

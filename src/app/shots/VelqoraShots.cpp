@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <utility>
 
 #include "editor/ContentView.h"
 #include "midi/MidiService.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
 #include "ui/kit/WindowAppearance.h"
+#include "ui/kit/WindowLanguage.h"
 #include "ui/window/MainWindowView.h"
 
 using namespace velqora;
@@ -116,5 +118,25 @@ int main(int argc, char* argv[]) {
     settle();
     // The sheet is drawn by the window itself, dimmed layer and all.
     written = view.shownSheet() != nullptr && save(view, folder, QStringLiteral("save-sheet")) && written;
+    editor.cancelSave();
+
+    // The window and the save sheet in each language the program speaks, with its note names.
+    for (const auto& [language, code] :
+         {std::pair{LanguageChoice::Arabic, "ar"}, std::pair{LanguageChoice::Persian, "fa"},
+          std::pair{LanguageChoice::Turkish, "tr"}}) {
+        applyWindowLanguage({language, NoteNamingChoice::Automatic});
+        settle();
+        if (auto* keyboard = view.findChild<LivePianoKeyboard*>()) {
+            QTest::mouseClick(keyboard, Qt::LeftButton, {}, keyboard->keyRect(4).center().toPoint());
+        }
+        written = save(view, folder, QStringLiteral("main-window-%1").arg(QLatin1String(code))) && written;
+        editor.setCustomName("Rast on D");
+        editor.setShowSave(true);
+        settle();
+        written = view.shownSheet() != nullptr &&
+                  save(view, folder, QStringLiteral("save-sheet-%1").arg(QLatin1String(code))) && written;
+        editor.cancelSave();
+    }
+    applyWindowLanguage({LanguageChoice::English, NoteNamingChoice::Automatic});
     return written ? 0 : 1;
 }

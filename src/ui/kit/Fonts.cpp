@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QStringList>
 
+#include "model/DisplayText.h"
+
 namespace velqora::fonts {
 
 namespace {
@@ -80,7 +82,8 @@ QFont system(qreal pointSize, QFont::Weight weight, Design design, qreal letterS
     QFont font = baseFont(design);
     font.setPixelSize(qMax(1, qRound(pointSize)));
     font.setWeight(weight);
-    if (letterSpacing != 0.0) {
+    // Tracking pulls the joined letters of the Arabic script apart: none in Arabic and Persian.
+    if (letterSpacing != 0.0 && !textIsRightToLeft()) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     }
     return font;

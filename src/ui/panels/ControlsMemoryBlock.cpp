@@ -33,7 +33,7 @@ QWidget* headerLine(QWidget* parent) {
                                 fonts::system(10, QFont::Bold, fonts::Design::Monospaced),
                                 theme::secondaryText(), line));
     row->addStretch(1);
-    row->addWidget(panel::label(Texts::tr("8 CUSTOM TUNINGS"),
+    row->addWidget(panel::label(Texts::tr("%n CUSTOM TUNINGS", nullptr, static_cast<int>(memorySlotCount)),
                                 fonts::system(10, QFont::Medium, fonts::Design::Monospaced),
                                 theme::secondaryText(), line));
     return line;

@@ -8,6 +8,7 @@
 
 #include "editor/ContentView.h"
 #include "midi/TuningMessage.h"
+#include "model/FactoryPresets.h"
 #include "ui/kit/ElidedLabel.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Icons.h"
@@ -62,8 +63,11 @@ void addPresetState(ContentView& editor, QWidget* rowWidget, QHBoxLayout* row) {
             // The name of the tuning itself: a preset chosen but not (or no longer) loaded
             // is not named beside its changes.
             const std::string own = editor.exportDescription();
-            name->setText(own.empty() && editor.chosenPreset() == nullptr ? QStringLiteral("\u2014")
-                                                                          : panel::fromStd(own));
+            const TuningPreset* chosen = editor.chosenPreset();
+            // A preset the program ships is named in the language spoken.
+            name->setText(own.empty() && chosen == nullptr           ? QStringLiteral("\u2014")
+                          : chosen != nullptr && own == chosen->name ? presetDisplayName(*chosen)
+                                                                     : panel::fromStd(own));
         });
 }
 

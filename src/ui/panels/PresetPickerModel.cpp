@@ -4,7 +4,9 @@
 #include <QFont>
 
 #include "editor/ContentView.h"
+#include "model/FactoryPresets.h"
 #include "model/MaqamLibrary.h"
+#include "model/MaqamNames.h"
 
 namespace velqora {
 
@@ -46,7 +48,7 @@ void PresetPickerModel::rebuild() {
                 headed = true;
             }
             presetRows_[i] = static_cast<int>(rows_.size());
-            rows_.push_back({Kind::Preset, static_cast<int>(i), QString::fromStdString(presets[i].name)});
+            rows_.push_back({Kind::Preset, static_cast<int>(i), presetDisplayName(presets[i])});
         }
     };
     addPresets(false, QCoreApplication::translate("PresetPicker", "Built-in presets"));
@@ -57,7 +59,7 @@ void PresetPickerModel::rebuild() {
             rows_.push_back({Kind::Heading, -1, headingFor(tradition)});
         }
         libraryRows_[i] = static_cast<int>(rows_.size());
-        rows_.push_back({Kind::Library, static_cast<int>(i), QString::fromStdString(library[i].preset.name)});
+        rows_.push_back({Kind::Library, static_cast<int>(i), libraryTuningDisplayName(library[i])});
     }
     addPresets(true, QCoreApplication::translate("PresetPicker", "Your presets"));
     endResetModel();

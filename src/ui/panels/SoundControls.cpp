@@ -31,7 +31,9 @@ struct Texts {
 QString switchToolTip(const SoundService& service) {
     switch (service.state()) {
         case SoundService::State::Unavailable:
-            return service.unavailableReason();
+            // The service says why in the program's own words; they are in the catalogs.
+            return QCoreApplication::translate("velqora::SoundService",
+                                               service.unavailableReason().toUtf8().constData());
         case SoundService::State::On:
             return Texts::tr(
                        "Sound on: every key plays at its tuned pitch through %1. Sending is unaffected.")
@@ -65,7 +67,8 @@ QWidget* soundControls(ContentView& editor, QWidget* parent) {
     auto* combo = new QComboBox;
     combo->setObjectName(QStringLiteral("soundPicker"));
     for (const SoundProgram& program : soundPrograms()) {
-        combo->addItem(QString::fromUtf8(program.name.data(), static_cast<qsizetype>(program.name.size())));
+        combo->addItem(
+            QCoreApplication::translate("velqora::SoundPrograms", std::string(program.name).c_str()));
     }
     combo->setCurrentIndex(sound.service.programIndex());
     auto* picker = panel::labelledPicker(Texts::tr("Sound"), combo, 180, row, 11);

@@ -16,6 +16,7 @@
 #include "editor/ContentView.h"
 #include "model/NoteNames.h"
 #include "model/NoteNaming.h"
+#include "ui/kit/AccessibleRoles.h"
 #include "ui/kit/AncestorBackdrop.h"
 #include "ui/kit/CachedLabel.h"
 #include "ui/kit/CachedSlider.h"
@@ -170,8 +171,11 @@ QWidget* tuningCard(ContentView& editor, QWidget* parent) {
     header->addWidget(new QLabel(Texts::tr("Microtonal Tuning"), card));
     header->itemAt(0)->widget()->setFont(fonts::style(fonts::TextStyle::Headline));
     header->addStretch(1);
-    header->addWidget(panel::label(Texts::tr("−99 … +99 cents"), fonts::style(fonts::TextStyle::Caption),
-                                   theme::secondaryText(), card));
+    auto* range = panel::label(Texts::tr("−99 … +99 cents"), fonts::style(fonts::TextStyle::Caption),
+                               theme::secondaryText(), card);
+    // Its translation may keep the numbers left to right with isolates; they are not read out.
+    range->setAccessibleName(kit::withoutBidiMarks(range->text()));
+    header->addWidget(range);
     column->addLayout(header);
 
     // The twelve notes run from C, low to high, left to right in every language, as the
