@@ -77,20 +77,20 @@
         <translation>المُعطيات:</translation>
     </message>
     <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>خيار غير معروف &apos;%1&apos;.</translation>
+        <source>Unknown option '%1'.</source>
+        <translation>خيار غير معروف '%1'.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <translation>خيارات غير معروفة: %1.</translation>
     </message>
     <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>قيمة ناقصة بعد &apos;%1&apos;.</translation>
+        <source>Missing value after '%1'.</source>
+        <translation>قيمة ناقصة بعد '%1'.</translation>
     </message>
     <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>قيمة غير متوقعة بعد &apos;%1&apos;.</translation>
+        <source>Unexpected value after '%1'.</source>
+        <translation>قيمة غير متوقعة بعد '%1'.</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@
         <translation>سلّم المستخدم المراد كتابته، من 0 إلى %1 (الافتراضي 0).</translation>
     </message>
     <message>
-        <source>The instrument&apos;s Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.</source>
+        <source>The instrument's Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.</source>
         <translation>قناة MIDI العامة للآلة، من %1 إلى %2 (الافتراضي %1)؛ لآلات KORG فقط.</translation>
     </message>
     <message>
@@ -353,7 +353,7 @@ Exit codes:
 Examples:
   %1 rast.scl rast.kbm
       opens the window and imports the scale with its keyboard mapping
-  %1 --send Bayati --to &quot;KRONOS:KRONOS MIDI 1 28:0&quot; --slot 3
+  %1 --send Bayati --to "KRONOS:KRONOS MIDI 1 28:0" --slot 3
       writes the preset Bayati into user scale 3 of a Kronos 3, with no window
 </source>
         <translation>
@@ -365,7 +365,7 @@ Examples:
 أمثلة:
   %1 rast.scl rast.kbm
       يفتح النافذة ويستورد السلّم مع تعيين لوحة المفاتيح
-  %1 --send Bayati --to &quot;KRONOS:KRONOS MIDI 1 28:0&quot; --slot 3
+  %1 --send Bayati --to "KRONOS:KRONOS MIDI 1 28:0" --slot 3
       يكتب الإعداد Bayati في سلّم المستخدم 3 لآلة Kronos 3، دون نافذة
 </translation>
     </message>
@@ -374,60 +374,60 @@ Examples:
         <translation>تتعذّر قراءة مكتبة الإعدادات %1</translation>
     </message>
     <message>
-        <source>the preset library (presets.json) could not be read; looking for &quot;%1&quot; among the built-in presets</source>
-        <translation>تعذّرت قراءة مكتبة الإعدادات (presets.json)؛ يُبحث عن &quot;%1&quot; بين الإعدادات المدمجة</translation>
+        <source>the preset library (presets.json) could not be read; looking for "%1" among the built-in presets</source>
+        <translation>تعذّرت قراءة مكتبة الإعدادات (presets.json)؛ يُبحث عن "%1" بين الإعدادات المدمجة</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a Scala scale (.scl) and no preset has that name</source>
-        <translation>&quot;%1&quot; ليس سلّم Scala (.scl) ولا يحمل أي إعداد هذا الاسم</translation>
+        <source>"%1" is not a Scala scale (.scl) and no preset has that name</source>
+        <translation>"%1" ليس سلّم Scala (.scl) ولا يحمل أي إعداد هذا الاسم</translation>
     </message>
     <message>
-        <source>no preset named &quot;%1&quot; in the library</source>
-        <translation>لا يوجد في المكتبة إعداد باسم &quot;%1&quot;</translation>
+        <source>no preset named "%1" in the library</source>
+        <translation>لا يوجد في المكتبة إعداد باسم "%1"</translation>
     </message>
     <message>
-        <source>the preset &quot;%1&quot; does not hold twelve notes</source>
-        <translation>الإعداد &quot;%1&quot; لا يحوي اثنتي عشرة نغمة</translation>
+        <source>the preset "%1" does not hold twelve notes</source>
+        <translation>الإعداد "%1" لا يحوي اثنتي عشرة نغمة</translation>
     </message>
     <message>
-        <source>--%1 goes with --instrument &quot;%2&quot;</source>
-        <translation>‎--%1‎ يُستخدم مع ‎--instrument &quot;%2&quot;‎</translation>
+        <source>--%1 goes with --instrument "%2"</source>
+        <translation>‎--%1‎ يُستخدم مع ‎--instrument "%2"‎</translation>
     </message>
     <message>
-        <source>--mts-format takes scale2, scale1, note or bulk, not &quot;%1&quot;</source>
-        <translation>‎--mts-format‎ يقبل scale2 أو scale1 أو note أو bulk، لا &quot;%1&quot;</translation>
+        <source>--mts-format takes scale2, scale1, note or bulk, not "%1"</source>
+        <translation>‎--mts-format‎ يقبل scale2 أو scale1 أو note أو bulk، لا "%1"</translation>
     </message>
     <message>
-        <source>--device takes all or a number from 0 to %1, not &quot;%2&quot;</source>
-        <translation>‎--device‎ يقبل all أو رقماً من 0 إلى %1، لا &quot;%2&quot;</translation>
+        <source>--device takes all or a number from 0 to %1, not "%2"</source>
+        <translation>‎--device‎ يقبل all أو رقماً من 0 إلى %1، لا "%2"</translation>
     </message>
     <message>
-        <source>--program takes a number from 0 to %1, not &quot;%2&quot;</source>
-        <translation>‎--program‎ يقبل رقماً من 0 إلى %1، لا &quot;%2&quot;</translation>
+        <source>--program takes a number from 0 to %1, not "%2"</source>
+        <translation>‎--program‎ يقبل رقماً من 0 إلى %1، لا "%2"</translation>
     </message>
     <message>
-        <source>--a4 takes a frequency from %1 to %2 Hz, not &quot;%3&quot;</source>
-        <translation>‎--a4‎ يقبل تردداً من %1 إلى %2 هرتز، لا &quot;%3&quot;</translation>
+        <source>--a4 takes a frequency from %1 to %2 Hz, not "%3"</source>
+        <translation>‎--a4‎ يقبل تردداً من %1 إلى %2 هرتز، لا "%3"</translation>
     </message>
     <message>
         <source>--send needs --to NAME (see --list-destinations)</source>
         <translation>‎--send‎ يحتاج إلى ‎--to NAME‎ (انظر ‎--list-destinations‎)</translation>
     </message>
     <message>
-        <source>unsupported instrument &quot;%1&quot; (choose one of %2)</source>
-        <translation>آلة غير مدعومة &quot;%1&quot; (اختر واحدة من: %2)</translation>
+        <source>unsupported instrument "%1" (choose one of %2)</source>
+        <translation>آلة غير مدعومة "%1" (اختر واحدة من: %2)</translation>
     </message>
     <message>
-        <source>--slot takes a whole number, not &quot;%1&quot;</source>
-        <translation>‎--slot‎ يقبل عدداً صحيحاً، لا &quot;%1&quot;</translation>
+        <source>--slot takes a whole number, not "%1"</source>
+        <translation>‎--slot‎ يقبل عدداً صحيحاً، لا "%1"</translation>
     </message>
     <message>
         <source>slot %1 is out of range (0 to %2)</source>
         <translation>الخانة %1 خارج النطاق (من 0 إلى %2)</translation>
     </message>
     <message>
-        <source>--channel takes a number from %1 to %2, not &quot;%3&quot;</source>
-        <translation>‎--channel‎ يقبل رقماً من %1 إلى %2، لا &quot;%3&quot;</translation>
+        <source>--channel takes a number from %1 to %2, not "%3"</source>
+        <translation>‎--channel‎ يقبل رقماً من %1 إلى %2، لا "%3"</translation>
     </message>
     <message>
         <source>--kbm goes with a .scl SOURCE</source>
@@ -438,8 +438,8 @@ Examples:
         <translation>لا يستجيب أي خادم MIDI: تعذّر الوصول إلى مُتسلسِل ALSA وإلى خادم JACK</translation>
     </message>
     <message>
-        <source>no MIDI destination named &quot;%1&quot; (see --list-destinations)</source>
-        <translation>لا توجد وجهة MIDI باسم &quot;%1&quot; (انظر ‎--list-destinations‎)</translation>
+        <source>no MIDI destination named "%1" (see --list-destinations)</source>
+        <translation>لا توجد وجهة MIDI باسم "%1" (انظر ‎--list-destinations‎)</translation>
     </message>
     <message>
         <source>files to import open the window; they do not go with --send, --list-destinations or --list-presets</source>
@@ -454,8 +454,8 @@ Examples:
         <translation>‎--%1‎ يُستخدم مع ‎--send‎</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a Scala file; the window imports FILE.scl [FILE.kbm]</source>
-        <translation>&quot;%1&quot; ليس ملف Scala؛ النافذة تستورد ‎FILE.scl [FILE.kbm]‎</translation>
+        <source>"%1" is not a Scala file; the window imports FILE.scl [FILE.kbm]</source>
+        <translation>"%1" ليس ملف Scala؛ النافذة تستورد ‎FILE.scl [FILE.kbm]‎</translation>
     </message>
     <message>
         <source>at most two files: FILE.scl [FILE.kbm]</source>
@@ -478,8 +478,8 @@ Examples:
         <translation>لا يمكن فتح نافذة: لا توجد شاشة؛ دونها أرسل الضبط بـ ‎--send SOURCE --to NAME‎ (انظر ‎--help‎)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names more than one preset in another case; give its exact name</source>
-        <translation>&quot;%1&quot; يطابق أكثر من إعداد بحالة أحرف مختلفة؛ اكتب اسمه بدقة</translation>
+        <source>"%1" names more than one preset in another case; give its exact name</source>
+        <translation>"%1" يطابق أكثر من إعداد بحالة أحرف مختلفة؛ اكتب اسمه بدقة</translation>
     </message>
     <message>
         <source>--%1 goes with --mts-format note or bulk, not %2</source>
@@ -857,10 +857,6 @@ Examples:
         <translation>التبرعات غير مهيّأة في هذا الإصدار.</translation>
     </message>
     <message>
-        <source>Not set up in this build</source>
-        <translation>غير مهيّأ في هذا الإصدار</translation>
-    </message>
-    <message>
         <source>Donate via PayPal</source>
         <translation>تبرّع عبر PayPal</translation>
     </message>
@@ -1002,7 +998,7 @@ Examples:
         <translation>دو ري مي</translation>
     </message>
     <message>
-        <source>The language of the window; System follows the desktop&apos;s</source>
+        <source>The language of the window; System follows the desktop's</source>
         <translation>لغة النافذة؛ «النظام» تتبع لغة سطح المكتب</translation>
     </message>
     <message>
@@ -1492,6 +1488,108 @@ Examples:
         <source>Plays the twelve notes upwards from the root and the root an octave above, 0.3 s each</source>
         <translation>يعزف النغمات الاثنتي عشرة صعوداً من القرار ثم القرار بعد أوكتاف، 0.3 ث لكل نغمة</translation>
     </message>
+    <message>
+        <source>Sound stopped: the JACK server went away</source>
+        <translation>توقّف الصوت: خادم JACK لم يعد متاحاً</translation>
+    </message>
+    <message>
+        <source>Sound program</source>
+        <translation>برنامج الصوت</translation>
+    </message>
+    <message>
+        <source>Plays the maqam's degrees from its tonic up to the octave and back down, 0.3 s each</source>
+        <translation>يعزف درجات المقام من قراره صعوداً إلى الجواب ثم نزولاً، 0.3 ث لكل درجة</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::SoundFontFile</name>
+    <message>
+        <source>no file was given</source>
+        <translation>لم يُعطَ أي ملف</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>the file may not be read (permission denied)</source>
+        <translation>لا يُسمح بقراءة الملف (رُفض الإذن)</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1)</source>
+        <translation>يتعذّر فتح الملف (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be examined (%1)</source>
+        <translation>تتعذّر معاينة الملف (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>إنه مجلد لا ملف</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a socket or a device)</source>
+        <translation>ليس ملفاً عادياً (أنبوب أو مقبس أو جهاز)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>الملف فارغ</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>تتعذّر قراءة الملف (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a SoundFont file (.sf2 or .sf3)</source>
+        <translation>ليس ملف SoundFont (.sf2 أو .sf3)</translation>
+    </message>
+    <message>
+        <source>the file is cut short (it holds fewer bytes than its header says)</source>
+        <translation>الملف مبتور (يحوي بايتات أقل مما يذكر ترويسته)</translation>
+    </message>
+    <message>
+        <source>the file is damaged (its first part is not a SoundFont's)</source>
+        <translation>الملف تالف (جزؤه الأول ليس جزء SoundFont)</translation>
+    </message>
+    <message>
+        <source>the synthesizer could not be made</source>
+        <translation>تعذّر إنشاء المُركِّب الصوتي</translation>
+    </message>
+    <message>
+        <source>FluidSynth cannot read the instruments in it</source>
+        <translation>لا يستطيع FluidSynth قراءة الآلات التي فيه</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::SoundFontPicker</name>
+    <message>
+        <source>none installed</source>
+        <translation>لا شيء مثبّت</translation>
+    </message>
+    <message>
+        <source>Default (%1)</source>
+        <translation>الافتراضي (%1)</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>آخر…</translation>
+    </message>
+    <message>
+        <source>Soundfont</source>
+        <translation>خط الأصوات</translation>
+    </message>
+    <message>
+        <source>Choose a Soundfont</source>
+        <translation>اختر خط أصوات</translation>
+    </message>
+    <message>
+        <source>SoundFont files (*.sf2 *.sf3);;All files (*)</source>
+        <translation>ملفات SoundFont (*.sf2 *.sf3);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Loading sound…</source>
+        <translation>جارٍ تحميل الصوت…</translation>
+    </message>
 </context>
 <context>
     <name>velqora::SoundPrograms</name>
@@ -1535,16 +1633,16 @@ Examples:
         <translation>لا يوجد مخرج صوت: لا يعمل خادم JACK، ولا يستجيب PipeWire ولا PulseAudio، ولا يجد ALSA بطاقة صوت.</translation>
     </message>
     <message>
-        <source>No sound: the General MIDI soundfont could not be loaded.</source>
-        <translation>لا صوت: تعذّر تحميل خط أصوات General MIDI.</translation>
-    </message>
-    <message>
         <source>No audio output could be opened.</source>
         <translation>تعذّر فتح أي مخرج صوت.</translation>
     </message>
     <message>
         <source>No sound: no General MIDI soundfont is installed.</source>
         <translation>لا صوت: لم يُثبَّت خط أصوات General MIDI.</translation>
+    </message>
+    <message>
+        <source>The soundfont “%1” was not loaded: %2.</source>
+        <translation>لم يُحمَّل خط الأصوات «%1»: %2.</translation>
     </message>
 </context>
 <context>

@@ -77,20 +77,20 @@
         <translation>آرگومان‌ها:</translation>
     </message>
     <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>گزینهٔ ناشناخته &apos;%1&apos;.</translation>
+        <source>Unknown option '%1'.</source>
+        <translation>گزینهٔ ناشناخته '%1'.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <translation>گزینه‌های ناشناخته: %1.</translation>
     </message>
     <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>مقداری پس از &apos;%1&apos; نیامده است.</translation>
+        <source>Missing value after '%1'.</source>
+        <translation>مقداری پس از '%1' نیامده است.</translation>
     </message>
     <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>مقدار پیش‌بینی‌نشده پس از &apos;%1&apos;.</translation>
+        <source>Unexpected value after '%1'.</source>
+        <translation>مقدار پیش‌بینی‌نشده پس از '%1'.</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@
         <translation>گام کاربری که نوشته می‌شود، از 0 تا %1 (پیش‌فرض 0).</translation>
     </message>
     <message>
-        <source>The instrument&apos;s Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.</source>
+        <source>The instrument's Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.</source>
         <translation>کانال سراسری MIDI ساز، از %1 تا %2 (پیش‌فرض %1)؛ فقط سازهای KORG.</translation>
     </message>
     <message>
@@ -353,7 +353,7 @@ Exit codes:
 Examples:
   %1 rast.scl rast.kbm
       opens the window and imports the scale with its keyboard mapping
-  %1 --send Bayati --to &quot;KRONOS:KRONOS MIDI 1 28:0&quot; --slot 3
+  %1 --send Bayati --to "KRONOS:KRONOS MIDI 1 28:0" --slot 3
       writes the preset Bayati into user scale 3 of a Kronos 3, with no window
 </source>
         <translation>
@@ -365,7 +365,7 @@ Examples:
 نمونه‌ها:
   %1 rast.scl rast.kbm
       پنجره را باز می‌کند و گام را با نگاشت صفحه‌کلیدش وارد می‌کند
-  %1 --send Bayati --to &quot;KRONOS:KRONOS MIDI 1 28:0&quot; --slot 3
+  %1 --send Bayati --to "KRONOS:KRONOS MIDI 1 28:0" --slot 3
       پیش‌تنظیم Bayati را بدون پنجره در گام کاربری 3 یک Kronos 3 می‌نویسد
 </translation>
     </message>
@@ -374,60 +374,60 @@ Examples:
         <translation>کتابخانهٔ پیش‌تنظیم‌ها %1 خوانده نمی‌شود</translation>
     </message>
     <message>
-        <source>the preset library (presets.json) could not be read; looking for &quot;%1&quot; among the built-in presets</source>
-        <translation>کتابخانهٔ پیش‌تنظیم‌ها (presets.json) خوانده نشد؛ &quot;%1&quot; در میان پیش‌تنظیم‌های داخلی جست‌وجو می‌شود</translation>
+        <source>the preset library (presets.json) could not be read; looking for "%1" among the built-in presets</source>
+        <translation>کتابخانهٔ پیش‌تنظیم‌ها (presets.json) خوانده نشد؛ "%1" در میان پیش‌تنظیم‌های داخلی جست‌وجو می‌شود</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a Scala scale (.scl) and no preset has that name</source>
-        <translation>&quot;%1&quot; گام Scala (.scl) نیست و هیچ پیش‌تنظیمی این نام را ندارد</translation>
+        <source>"%1" is not a Scala scale (.scl) and no preset has that name</source>
+        <translation>"%1" گام Scala (.scl) نیست و هیچ پیش‌تنظیمی این نام را ندارد</translation>
     </message>
     <message>
-        <source>no preset named &quot;%1&quot; in the library</source>
-        <translation>پیش‌تنظیمی با نام &quot;%1&quot; در کتابخانه نیست</translation>
+        <source>no preset named "%1" in the library</source>
+        <translation>پیش‌تنظیمی با نام "%1" در کتابخانه نیست</translation>
     </message>
     <message>
-        <source>the preset &quot;%1&quot; does not hold twelve notes</source>
-        <translation>پیش‌تنظیم &quot;%1&quot; دوازده نت ندارد</translation>
+        <source>the preset "%1" does not hold twelve notes</source>
+        <translation>پیش‌تنظیم "%1" دوازده نت ندارد</translation>
     </message>
     <message>
-        <source>--%1 goes with --instrument &quot;%2&quot;</source>
-        <translation>‎--%1‎ همراه با ‎--instrument &quot;%2&quot;‎ به کار می‌رود</translation>
+        <source>--%1 goes with --instrument "%2"</source>
+        <translation>‎--%1‎ همراه با ‎--instrument "%2"‎ به کار می‌رود</translation>
     </message>
     <message>
-        <source>--mts-format takes scale2, scale1, note or bulk, not &quot;%1&quot;</source>
-        <translation>‎--mts-format‎ مقدار scale2، scale1، note یا bulk می‌پذیرد، نه &quot;%1&quot;</translation>
+        <source>--mts-format takes scale2, scale1, note or bulk, not "%1"</source>
+        <translation>‎--mts-format‎ مقدار scale2، scale1، note یا bulk می‌پذیرد، نه "%1"</translation>
     </message>
     <message>
-        <source>--device takes all or a number from 0 to %1, not &quot;%2&quot;</source>
-        <translation>‎--device‎ مقدار all یا عددی از 0 تا %1 می‌پذیرد، نه &quot;%2&quot;</translation>
+        <source>--device takes all or a number from 0 to %1, not "%2"</source>
+        <translation>‎--device‎ مقدار all یا عددی از 0 تا %1 می‌پذیرد، نه "%2"</translation>
     </message>
     <message>
-        <source>--program takes a number from 0 to %1, not &quot;%2&quot;</source>
-        <translation>‎--program‎ عددی از 0 تا %1 می‌پذیرد، نه &quot;%2&quot;</translation>
+        <source>--program takes a number from 0 to %1, not "%2"</source>
+        <translation>‎--program‎ عددی از 0 تا %1 می‌پذیرد، نه "%2"</translation>
     </message>
     <message>
-        <source>--a4 takes a frequency from %1 to %2 Hz, not &quot;%3&quot;</source>
-        <translation>‎--a4‎ بسامدی از %1 تا %2 هرتز می‌پذیرد، نه &quot;%3&quot;</translation>
+        <source>--a4 takes a frequency from %1 to %2 Hz, not "%3"</source>
+        <translation>‎--a4‎ بسامدی از %1 تا %2 هرتز می‌پذیرد، نه "%3"</translation>
     </message>
     <message>
         <source>--send needs --to NAME (see --list-destinations)</source>
         <translation>‎--send‎ به ‎--to NAME‎ نیاز دارد (‎--list-destinations‎ را ببینید)</translation>
     </message>
     <message>
-        <source>unsupported instrument &quot;%1&quot; (choose one of %2)</source>
-        <translation>ساز پشتیبانی‌نشده &quot;%1&quot; (یکی از این‌ها را برگزینید: %2)</translation>
+        <source>unsupported instrument "%1" (choose one of %2)</source>
+        <translation>ساز پشتیبانی‌نشده "%1" (یکی از این‌ها را برگزینید: %2)</translation>
     </message>
     <message>
-        <source>--slot takes a whole number, not &quot;%1&quot;</source>
-        <translation>‎--slot‎ عددی صحیح می‌پذیرد، نه &quot;%1&quot;</translation>
+        <source>--slot takes a whole number, not "%1"</source>
+        <translation>‎--slot‎ عددی صحیح می‌پذیرد، نه "%1"</translation>
     </message>
     <message>
         <source>slot %1 is out of range (0 to %2)</source>
         <translation>جایگاه %1 خارج از محدوده است (0 تا %2)</translation>
     </message>
     <message>
-        <source>--channel takes a number from %1 to %2, not &quot;%3&quot;</source>
-        <translation>‎--channel‎ عددی از %1 تا %2 می‌پذیرد، نه &quot;%3&quot;</translation>
+        <source>--channel takes a number from %1 to %2, not "%3"</source>
+        <translation>‎--channel‎ عددی از %1 تا %2 می‌پذیرد، نه "%3"</translation>
     </message>
     <message>
         <source>--kbm goes with a .scl SOURCE</source>
@@ -438,8 +438,8 @@ Examples:
         <translation>هیچ سرور MIDI پاسخ نمی‌دهد: نه به ترتیب‌دهندهٔ ALSA دسترسی شد و نه به سرور JACK</translation>
     </message>
     <message>
-        <source>no MIDI destination named &quot;%1&quot; (see --list-destinations)</source>
-        <translation>مقصد MIDI با نام &quot;%1&quot; وجود ندارد (‎--list-destinations‎ را ببینید)</translation>
+        <source>no MIDI destination named "%1" (see --list-destinations)</source>
+        <translation>مقصد MIDI با نام "%1" وجود ندارد (‎--list-destinations‎ را ببینید)</translation>
     </message>
     <message>
         <source>files to import open the window; they do not go with --send, --list-destinations or --list-presets</source>
@@ -454,8 +454,8 @@ Examples:
         <translation>‎--%1‎ همراه با ‎--send‎ به کار می‌رود</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a Scala file; the window imports FILE.scl [FILE.kbm]</source>
-        <translation>&quot;%1&quot; پروندهٔ Scala نیست؛ پنجره ‎FILE.scl [FILE.kbm]‎ را وارد می‌کند</translation>
+        <source>"%1" is not a Scala file; the window imports FILE.scl [FILE.kbm]</source>
+        <translation>"%1" پروندهٔ Scala نیست؛ پنجره ‎FILE.scl [FILE.kbm]‎ را وارد می‌کند</translation>
     </message>
     <message>
         <source>at most two files: FILE.scl [FILE.kbm]</source>
@@ -478,8 +478,8 @@ Examples:
         <translation>پنجره باز نمی‌شود: نمایشگری نیست؛ بدون آن، کوک را با ‎--send SOURCE --to NAME‎ بفرستید (‎--help‎ را ببینید)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names more than one preset in another case; give its exact name</source>
-        <translation>&quot;%1&quot; با حروف کوچک و بزرگ دیگر بر بیش از یک پیش‌تنظیم دلالت دارد؛ نام دقیقش را بدهید</translation>
+        <source>"%1" names more than one preset in another case; give its exact name</source>
+        <translation>"%1" با حروف کوچک و بزرگ دیگر بر بیش از یک پیش‌تنظیم دلالت دارد؛ نام دقیقش را بدهید</translation>
     </message>
     <message>
         <source>--%1 goes with --mts-format note or bulk, not %2</source>
@@ -852,10 +852,6 @@ Examples:
         <translation>کمک مالی در این ساخت راه‌اندازی نشده است.</translation>
     </message>
     <message>
-        <source>Not set up in this build</source>
-        <translation>در این ساخت راه‌اندازی نشده</translation>
-    </message>
-    <message>
         <source>Donate via PayPal</source>
         <translation>کمک مالی با PayPal</translation>
     </message>
@@ -997,7 +993,7 @@ Examples:
         <translation>دو ر می</translation>
     </message>
     <message>
-        <source>The language of the window; System follows the desktop&apos;s</source>
+        <source>The language of the window; System follows the desktop's</source>
         <translation>زبان پنجره؛ «سیستم» از زبان میزکار پیروی می‌کند</translation>
     </message>
     <message>
@@ -1477,6 +1473,108 @@ Examples:
         <source>Plays the twelve notes upwards from the root and the root an octave above, 0.3 s each</source>
         <translation>دوازده نت را از تونیک به بالا و سپس تونیک یک اکتاو بالاتر را می‌نوازد، هر کدام 0.3 ثانیه</translation>
     </message>
+    <message>
+        <source>Sound stopped: the JACK server went away</source>
+        <translation>صدا متوقف شد: سرور JACK از دسترس خارج شد</translation>
+    </message>
+    <message>
+        <source>Sound program</source>
+        <translation>برنامهٔ صدا</translation>
+    </message>
+    <message>
+        <source>Plays the maqam's degrees from its tonic up to the octave and back down, 0.3 s each</source>
+        <translation>درجه‌های دستگاه را از تونیک تا اکتاو بالا و دوباره پایین می‌نوازد، هر کدام 0.3 ثانیه</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::SoundFontFile</name>
+    <message>
+        <source>no file was given</source>
+        <translation>پرونده‌ای داده نشد</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>پرونده وجود ندارد</translation>
+    </message>
+    <message>
+        <source>the file may not be read (permission denied)</source>
+        <translation>اجازهٔ خواندن پرونده نیست (دسترسی رد شد)</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1)</source>
+        <translation>پرونده باز نمی‌شود (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be examined (%1)</source>
+        <translation>پرونده بررسی نمی‌شود (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>پوشه است، نه پرونده</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a socket or a device)</source>
+        <translation>پروندهٔ معمولی نیست (لوله، سوکت یا دستگاه)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>پرونده خالی است</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>پرونده خوانده نمی‌شود (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a SoundFont file (.sf2 or .sf3)</source>
+        <translation>پروندهٔ SoundFont (.sf2 یا .sf3) نیست</translation>
+    </message>
+    <message>
+        <source>the file is cut short (it holds fewer bytes than its header says)</source>
+        <translation>پرونده ناقص است (بایت‌هایش کمتر از مقداری است که سرآیندش می‌گوید)</translation>
+    </message>
+    <message>
+        <source>the file is damaged (its first part is not a SoundFont's)</source>
+        <translation>پرونده آسیب دیده است (بخش نخستش از یک SoundFont نیست)</translation>
+    </message>
+    <message>
+        <source>the synthesizer could not be made</source>
+        <translation>سینتی‌سایزر ساخته نشد</translation>
+    </message>
+    <message>
+        <source>FluidSynth cannot read the instruments in it</source>
+        <translation>FluidSynth سازهای درون آن را نمی‌خواند</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::SoundFontPicker</name>
+    <message>
+        <source>none installed</source>
+        <translation>هیچ‌کدام نصب نشده</translation>
+    </message>
+    <message>
+        <source>Default (%1)</source>
+        <translation>پیش‌فرض (%1)</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>دیگر…</translation>
+    </message>
+    <message>
+        <source>Soundfont</source>
+        <translation>ساندفونت</translation>
+    </message>
+    <message>
+        <source>Choose a Soundfont</source>
+        <translation>یک ساندفونت برگزینید</translation>
+    </message>
+    <message>
+        <source>SoundFont files (*.sf2 *.sf3);;All files (*)</source>
+        <translation>پرونده‌های SoundFont (*.sf2 *.sf3);;همهٔ پرونده‌ها (*)</translation>
+    </message>
+    <message>
+        <source>Loading sound…</source>
+        <translation>بارگذاری صدا…</translation>
+    </message>
 </context>
 <context>
     <name>velqora::SoundPrograms</name>
@@ -1520,16 +1618,16 @@ Examples:
         <translation>خروجی صدا نیست: هیچ سرور JACK اجرا نمی‌شود، نه PipeWire پاسخ می‌دهد نه PulseAudio، و ALSA کارت صدایی نمی‌یابد.</translation>
     </message>
     <message>
-        <source>No sound: the General MIDI soundfont could not be loaded.</source>
-        <translation>صدا نیست: ساندفونت General MIDI بارگذاری نشد.</translation>
-    </message>
-    <message>
         <source>No audio output could be opened.</source>
         <translation>هیچ خروجی صدایی باز نشد.</translation>
     </message>
     <message>
         <source>No sound: no General MIDI soundfont is installed.</source>
         <translation>صدا نیست: هیچ ساندفونت General MIDI نصب نشده است.</translation>
+    </message>
+    <message>
+        <source>The soundfont “%1” was not loaded: %2.</source>
+        <translation>ساندفونت «%1» بارگذاری نشد: %2.</translation>
     </message>
 </context>
 <context>
