@@ -23,7 +23,12 @@ constexpr std::chrono::seconds lostServerRetry{1};
 SoundService::SoundService(QObject* parent, const QString& detuneFolder)
     : QObject(parent),
       jack_([this] { serverWentAway(); }),
-      detuneFolder_(detuneFolder.isEmpty() ? DetuneCache::standardFolder() : detuneFolder) {
+      detunes_(detuneFolder.isEmpty() ? DetuneCache::standardFolder() : detuneFolder, [this] {
+          {
+              const std::lock_guard lock(wantedMutex_);  // the worker is waiting, or sees it before it waits
+          }
+          wake_.notify_all();
+      }) {
     worker_ = std::thread([this] { run(); });
 }
 
@@ -34,9 +39,6 @@ SoundService::~SoundService() {
     }
     wake_.notify_all();
     worker_.join();
-    if (measuringThread_.joinable()) {
-        measuringThread_.join();
-    }
 }
 
 void SoundService::setEnabled(bool on) {
@@ -238,7 +240,7 @@ void SoundService::adoptSoundFont(const std::string& chosen) {
                 stopOutput();
             }
             soundFont_ = path;
-            detunes_.clear();
+            detunes_.forget();
             if (current) {
                 installSynth(made);
             }
@@ -267,62 +269,6 @@ void SoundService::adoptSoundFont(const std::string& chosen) {
         Qt::QueuedConnection);
 }
 
-const KeyDetune* SoundService::knownDetune(int program, double sampleRate) {
-    const auto key = std::make_pair(program, sampleRate);
-    if (const auto known = detunes_.find(key); known != detunes_.end()) {
-        return &known->second;
-    }
-    const DetuneCache cache(detuneFolder_);
-    if (const auto kept = cache.find(QFile::decodeName(soundFont_.c_str()), program, sampleRate)) {
-        return &detunes_.emplace(key, *kept).first->second;
-    }
-    return nullptr;
-}
-
-void SoundService::measureInBackground(int program, double sampleRate) {
-    {
-        const std::lock_guard lock(wantedMutex_);
-        if (measuring_) {
-            return;  // one at a time; the next is started when this one is taken
-        }
-        measuring_ = true;
-    }
-    if (measuringThread_.joinable()) {
-        measuringThread_.join();  // finished: its result was taken
-    }
-    measuringThread_ = std::thread([this, program, sampleRate, font = soundFont_] {
-        MeasuredDetune done{font, program, sampleRate, measureKeyDetune(font, sampleRate, program)};
-        {
-            const std::lock_guard lock(wantedMutex_);
-            measured_ = done;
-        }
-        wake_.notify_all();
-    });
-}
-
-void SoundService::takeMeasuredDetune() {
-    std::optional<MeasuredDetune> done;
-    {
-        const std::lock_guard lock(wantedMutex_);
-        done.swap(measured_);
-        if (done) {
-            measuring_ = false;
-        }
-    }
-    if (!done) {
-        return;
-    }
-    DetuneCache(detuneFolder_)
-        .store(QFile::decodeName(done->soundFont.c_str()), done->program, done->sampleRate, done->detune);
-    if (done->soundFont != soundFont_) {
-        return;  // another soundfont was chosen meanwhile
-    }
-    detunes_[std::make_pair(done->program, done->sampleRate)] = done->detune;
-    // Applied only to the program it was measured for; another one chosen meanwhile is applied
-    // (and measured, if it must be) below.
-    appliedProgram_ = -1;
-}
-
 void SoundService::applyProgram() {
     const auto s = synth();
     int index = 0;
@@ -334,14 +280,14 @@ void SoundService::applyProgram() {
         return;
     }
     const int program = soundPrograms()[static_cast<std::size_t>(index)].program;
-    if (const KeyDetune* known = knownDetune(program, s->sampleRate())) {
+    if (const KeyDetune* known = detunes_.known(soundFont_, program, s->sampleRate())) {
         s->setProgram(program, *known);
         inTune_ = true;
     } else {
         // Playable at once, a few cents off until the measurement is in.
         inTune_ = false;
         s->setProgram(program, KeyDetune{});
-        measureInBackground(program, s->sampleRate());
+        detunes_.measure(soundFont_, program, s->sampleRate());
     }
     appliedProgram_ = index;
 }
@@ -439,7 +385,7 @@ void SoundService::run() {
             std::unique_lock lock(wantedMutex_);
             const auto due = [this] {
                 return quit_ || wantLook_ || jackLost_ || wantSoundFont_.has_value() ||
-                       wantEnabled_ != (running() || serverLost_) || measured_.has_value() ||
+                       wantEnabled_ != (running() || serverLost_) || detunes_.hasFinished() ||
                        (running() && wantProgram_ != appliedProgram_);
             };
             // While the server is away, a look for it (or another output) every second.
@@ -493,7 +439,11 @@ void SoundService::run() {
             stopOutput();
             publish(State::Off, "", "");
         }
-        takeMeasuredDetune();
+        if (detunes_.takeFinished()) {
+            // Applied (with the program it was measured for, or another one chosen meanwhile,
+            // which is measured next if it must be) below.
+            appliedProgram_ = -1;
+        }
         if (running()) {
             applyProgram();
         } else if (enabled && soundFont_.empty()) {

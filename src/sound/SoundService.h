@@ -16,6 +16,7 @@
 
 #include "sound/AudioOutputs.h"
 #include "sound/JackSoundOutput.h"
+#include "sound/ProgramDetunes.h"
 #include "sound/SoundSynth.h"
 
 namespace velqora {
@@ -108,9 +109,6 @@ class SoundService : public QObject {
     void play(std::span<const std::uint8_t> message);
     void applyProgram();
     std::shared_ptr<SoundSynth> synthFor(double sampleRate);
-    const KeyDetune* knownDetune(int program, double sampleRate);
-    void measureInBackground(int program, double sampleRate);
-    void takeMeasuredDetune();
     void adoptSoundFont(const std::string& chosen);
     void installSynth(std::shared_ptr<SoundSynth> made);
 
@@ -137,17 +135,6 @@ class SoundService : public QObject {
     std::string chosenSoundFont_;
     QString soundFontProblem_;
 
-    // A detune measured on the measuring thread, waiting for the worker (under wantedMutex_).
-    struct MeasuredDetune {
-        std::string soundFont;
-        int program;
-        double sampleRate;
-        KeyDetune detune;
-    };
-    std::optional<MeasuredDetune> measured_;
-    bool measuring_ = false;
-    std::thread measuringThread_;
-
     // The worker's own.
     fluid_audio_driver_t* driver_ = nullptr;  // FluidSynth's, outside JACK
     JackSoundOutput jack_;
@@ -155,11 +142,10 @@ class SoundService : public QObject {
     bool serverLost_ = false;          // the switch is on, the JACK server went away
     std::atomic<bool> onJack_{false};  // keys go to the JACK cycles (any thread reads)
     std::vector<AudioOutputChoice> outputs_;
-    std::map<std::pair<int, double>, KeyDetune> detunes_;  // by program and sample rate
+    ProgramDetunes detunes_;
     int appliedProgram_ = -1;
     std::string soundFont_;
     QString loadProblem_;  // why soundFont_ did not load, the last time it was tried
-    QString detuneFolder_;
 
     std::thread worker_;
 };
