@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds VELQORA with its tests and runs everything CI checks:
 #   1. the whole ctest suite, the real-MIDI tests included (a private JACK server, started and
-#      stopped by ctest's jack_server fixture);
+#      stopped by ctest's jack_server fixture, and a private PipeWire by its pipewire_server
+#      fixture);
 #   2. each libFuzzer target for about 20 seconds (when clang is installed);
 #   3. the Debian package: built with cpack, checked with lintian, installed with apt, its
 #      launcher and AppStream metadata validated, and the installed program started offscreen.
@@ -53,6 +54,8 @@ cleanup() {
             kill -9 "$pid" 2>/dev/null
         fi
     fi
+    # And the private PipeWire, if its fixture left it running (only the processes it started).
+    tests/support/pipewire-server.sh stop "$build/pipewire-test-server" >/dev/null 2>&1
     rm -rf "$scratch"
 }
 trap cleanup EXIT

@@ -13,12 +13,14 @@ VELQORA_BUILD_PACKAGES=(
 )
 
 # What running the tests needs on top: the JACK server the real-MIDI tests deliver through, the
-# large General MIDI soundfont the pitch tests measure beside the small one, the two font sets
+# large General MIDI soundfont the pitch tests measure beside the small one, a private PipeWire
+# (its JACK and PulseAudio servers, its session manager, a D-Bus session), the two font sets
 # the widget tests run under, clang with the libFuzzer runtime, the standalone fluidsynth the
 # sound benchmark measures beside ours, and the tools that build, check and install the .deb.
 VELQORA_TEST_PACKAGES=(
     jackd2
     fluid-soundfont-gm fluidsynth
+    pipewire pipewire-bin pipewire-jack pipewire-pulse wireplumber dbus-daemon
     fonts-dejavu-core fonts-noto-core
     clang libclang-rt-14-dev
     dpkg-dev file procps lintian appstream desktop-file-utils libxml2-utils shared-mime-info

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "JackPatchbay.h"
@@ -75,9 +77,14 @@ TEST_F(MidiInOverJack, NotesOnEveryChannelAndOctaveReachTheHandlerAsPlayed) {
         {0x9F, 21, 0},   {0xC7, 12},    {0x94, 0, 64},   {0x94, 127, 90},  {0x89, 108, 0}, {0x84, 127, 127},
         {0x94, 0, 0},    {0xFE},        {0x9B, 47, 33},  {0x8B, 47, 5},
     };
+    // A note-on of velocity 0 is a release. PipeWire's JACK hands it on as a note-off of
+    // velocity 64 (its MIDI conversion's release velocity), jackd as it was played.
+    const char* server = std::getenv("VELQORA_TEST_PIPEWIRE");
+    const std::uint8_t released = server != nullptr && std::string_view(server) == "jack" ? 64 : 0;
     const std::vector<Note> expected = {
-        {0x90, 60, 100}, {0x9F, 21, 1},  {0x99, 108, 127}, {0x80, 60, 64}, {0x8F, 21, 0},  {0x94, 0, 64},
-        {0x94, 127, 90}, {0x89, 108, 0}, {0x84, 127, 127}, {0x84, 0, 0},   {0x9B, 47, 33}, {0x8B, 47, 5},
+        {0x90, 60, 100},      {0x9F, 21, 1},       {0x99, 108, 127}, {0x80, 60, 64},
+        {0x8F, 21, released}, {0x94, 0, 64},       {0x94, 127, 90},  {0x89, 108, 0},
+        {0x84, 127, 127},     {0x84, 0, released}, {0x9B, 47, 33},   {0x8B, 47, 5},
     };
     controller.play(played);
     // The probes that were on their way come first, in order; then exactly what was played.

@@ -323,7 +323,10 @@ TEST_F(MidiOverJack, ConnectionsOthersMakeStayAndGetWhatWeSend) {
     JackReceiver& b = openReceiver("velqora-b");
     JackReceiver& monitor = openReceiver("velqora-monitor");
     makeManager();
-    EXPECT_EQ(patchbay.portsOf("VELQORA"), (std::vector<std::string>{"VELQORA:MIDI OUT", "VELQORA:MIDI IN"}));
+    // At once on jackd; PipeWire's JACK shows a new port to other clients a moment later.
+    EXPECT_TRUE(eventually([&] {
+        return patchbay.portsOf("VELQORA") == std::vector<std::string>{"VELQORA:MIDI OUT", "VELQORA:MIDI IN"};
+    })) << "our client and its two ports";
     EXPECT_TRUE(patchbay.connectionsOf("VELQORA:MIDI OUT").empty());
 
     select(a);

@@ -61,7 +61,7 @@ TEST_F(SoundJack, ATapIsHeardOnTheServerAtItsTunedPitch) {
     ASSERT_TRUE(test::eventually([&] { return sound.isInTune(); }, 60s));
     // Connected to the system's playback once, as the driver started.
     EXPECT_TRUE(test::eventually([&] { return !capture_.connectionsOf(leftPort).empty(); }, 10s));
-    EXPECT_EQ(capture_.connectionsOf(leftPort), std::vector<std::string>{"system:playback_1"});
+    EXPECT_EQ(capture_.connectionsOf(leftPort), std::vector<std::string>{capture_.firstPlaybackPort()});
     ASSERT_TRUE(capture_.connectFrom(leftPort));
 
     const double rate = capture_.sampleRate();

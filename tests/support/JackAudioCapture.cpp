@@ -58,6 +58,21 @@ std::vector<std::string> JackAudioCapture::connectionsOf(const std::string& port
     return names;
 }
 
+std::string JackAudioCapture::firstPlaybackPort() const {
+    std::string first;
+    if (client_ == nullptr) {
+        return first;
+    }
+    if (const char** ports =
+            jack_get_ports(client_, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsInput)) {
+        if (ports[0] != nullptr) {
+            first = ports[0];
+        }
+        jack_free(ports);
+    }
+    return first;
+}
+
 bool JackAudioCapture::portExists(const std::string& port) const {
     return client_ != nullptr && jack_port_by_name(client_, port.c_str()) != nullptr;
 }

@@ -31,6 +31,9 @@ class JackAudioCapture {
     // The ports `port` is connected to (empty when it does not exist).
     std::vector<std::string> connectionsOf(const std::string& port) const;
     bool portExists(const std::string& port) const;
+    // The server's first playback port of the system's output ("system:playback_1" on jackd,
+    // the default sink's first on PipeWire); empty when it has none.
+    std::string firstPlaybackPort() const;
 
     // Drops what was recorded and records afresh from the next cycle on.
     void restart();
