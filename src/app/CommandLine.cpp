@@ -154,6 +154,8 @@ QString midiFailureMeaning(std::int32_t code) {
             return Texts::tr("the MIDI server went away");
         case midi_error::timedOut:
             return Texts::tr("the MIDI server does not answer (is it stopped or hung?)");
+        case midi_error::notConfirmed:
+            return Texts::tr("not confirmed: the destination went away");
         default:
             return Texts::tr("the MIDI service refused the messages");
     }
@@ -516,7 +518,9 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
     }
     // Taken is not yet sent: JACK writes the messages in its next cycles, and only while our
     // port is connected to the destination. Success is reported once they were written.
-    if (const std::int32_t delivered = midi.finishSending(); delivered != 0) {
+    if (const std::int32_t delivered = midi.finishSending(); delivered == midi_error::notConfirmed) {
+        return fail(exit_code::failed, Texts::tr("MIDI send failed: %1").arg(midiFailureMeaning(delivered)));
+    } else if (delivered != 0) {
         return fail(exit_code::failed, QString::fromStdString(midi.status()) + QStringLiteral(": ") +
                                            midiFailureMeaning(delivered));
     }

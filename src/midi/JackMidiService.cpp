@@ -201,8 +201,11 @@ bool JackMidiService::open() {
     // What was queued for the server that went away does not go to this one.
     queue_.clear();
     left_.store(queued_.load());
+    settled_.store(queued_.load());
+    awaiting_ = 0;
+    awaitingTarget_ = nullptr;
     targetRef_ = 0;
-    target_.store(nullptr);
+    chooseTarget(nullptr, {});
     targetConnected_.store(false);
     ours_.store(nullptr);
     // Activated once a destination is chosen, and from then on until the end.
@@ -224,6 +227,8 @@ JackClientPart JackMidiService::part() {
     // All of these run on libjack's threads; none of them waits or allocates.
     part.process = [](std::uint32_t frames, jack_port_t*, void* self) { process(frames, self); };
     part.portConnect = &JackMidiService::connectionChanged;
+    part.portRegistration = &JackMidiService::portRegistered;
+    part.clientRegistration = &JackMidiService::clientRegistered;
     part.bufferSize = [](std::uint32_t frames, void* self) {
         auto* service = static_cast<JackMidiService*>(self);
         const jack_nframes_t rate = jack_get_sample_rate(service->client_);
@@ -329,8 +334,9 @@ std::uint32_t JackMidiService::destinationNamed(const std::string& name) {
     return refs_.refFor(name);
 }
 
+// Left, and confirmed or not: a cycle after the last was written.
 bool JackMidiService::queueLeft() const {
-    return left_.load(std::memory_order_acquire) >= queued_.load(std::memory_order_relaxed);
+    return settled_.load(std::memory_order_acquire) >= queued_.load(std::memory_order_relaxed);
 }
 
 void JackMidiService::waitUntilQueueLeft() {
@@ -382,20 +388,24 @@ std::int32_t JackMidiService::connect(std::uint32_t ref) {
         return midi_error::destinationGone;
     }
     // Already connected, as JACK's callbacks told: nothing to ask the server.
-    if (active_ && targetRef_ == ref && target_.load() == destinationPort && targetConnected_.load()) {
+    const bool gone = targetGone_.load(std::memory_order_acquire);
+    if (active_ && targetRef_ == ref && target_.load() == destinationPort && targetConnected_.load() &&
+        !gone) {
         return 0;
     }
     if (!joinCycles()) {
         return midi_error::connectFailed;
     }
-    if (targetRef_ != ref || target_.load() != destinationPort) {
+    // A port said to be gone that the server still lists under its name is a newer one (JACK
+    // reuses its ports' places): what was said concerned the one before.
+    if (targetRef_ != ref || target_.load() != destinationPort || gone) {
         // What was handed over for the destination chosen before goes there first.
         waitUntilQueueLeft();
         if (ours_.load() != destinationPort) {
             dropOurConnection();
         }
         targetConnected_.store(false);
-        target_.store(destinationPort, std::memory_order_release);
+        chooseTarget(destinationPort, destination);
         targetRef_ = ref;
     }
     // EEXIST: a patchbay connected them already; that connection stays the patchbay's.
@@ -420,6 +430,7 @@ std::int32_t JackMidiService::send(std::uint32_t ref, std::span<const std::uint8
     // without asking the server. Anything else is connected first.
     jack_port_t* target = target_.load();
     const bool chosen = client_ && !serverStopped() && active_ && targetRef_ == ref && target &&
+                        !targetGone_.load(std::memory_order_acquire) &&
                         jack_port_by_name(client_, refs_.nameOf(ref).c_str()) == target;
     if (!chosen) {
         if (const std::int32_t connected = connect(ref); connected != 0) {
@@ -436,10 +447,15 @@ std::int32_t JackMidiService::send(std::uint32_t ref, std::span<const std::uint8
 std::int32_t JackMidiService::delivery(std::uint64_t from, std::uint64_t to, std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
+        // Read first: the outcomes of what it covers are stored before it.
+        const std::uint64_t settled = settled_.load(std::memory_order_acquire);
         if (dropped_.load(std::memory_order_acquire) > from) {
             return midi_error::connectFailed;
         }
-        if (left_.load(std::memory_order_acquire) >= to) {
+        if (unconfirmed_.load(std::memory_order_acquire) > from) {
+            return midi_error::notConfirmed;
+        }
+        if (settled >= to) {
             return 0;
         }
         if (serverStopped() || std::chrono::steady_clock::now() >= deadline) {
@@ -479,6 +495,34 @@ void JackMidiService::connectionChanged(jack_client_t* client, std::uint32_t a, 
     service->ours_.compare_exchange_strong(made, nullptr);
 }
 
+void JackMidiService::chooseTarget(jack_port_t* port, const std::string& name) {
+    {
+        const std::lock_guard lock(targetClientMutex_);
+        targetClient_ = name.substr(0, name.find(':'));
+    }
+    targetGone_.store(false, std::memory_order_release);
+    target_.store(port, std::memory_order_release);
+}
+
+void JackMidiService::portRegistered(jack_client_t* client, std::uint32_t id, int registered, void* self) {
+    auto* service = static_cast<JackMidiService*>(self);
+    jack_port_t* target = service->target_.load(std::memory_order_acquire);
+    if (!registered && target && jack_port_by_id(client, id) == target) {
+        service->targetGone_.store(true, std::memory_order_release);
+    }
+}
+
+void JackMidiService::clientRegistered(const char* name, int registered, void* self) {
+    auto* service = static_cast<JackMidiService*>(self);
+    if (registered || name == nullptr) {
+        return;
+    }
+    const std::lock_guard lock(service->targetClientMutex_);
+    if (!service->targetClient_.empty() && service->targetClient_ == name) {
+        service->targetGone_.store(true, std::memory_order_release);
+    }
+}
+
 void JackMidiService::process(std::uint32_t frames, void* self) {
     auto* service = static_cast<JackMidiService*>(self);
     service->takeInput(frames);
@@ -495,9 +539,21 @@ void JackMidiService::process(std::uint32_t frames, void* self) {
         service->seenTarget_ = target;
         service->connectedCycles_ = 0;
     }
-    // Reads the graph in shared memory: no lock, no allocation, no system call.
+    const bool gone = service->targetGone_.load(std::memory_order_acquire);
+    // What the last cycle wrote: delivered if the destination is still there, connected, and
+    // the server said nothing of its going away. Reads the graph in shared memory: no lock, no
+    // allocation, no system call.
+    if (service->awaiting_ != 0) {
+        const bool stillThere = !gone && target && target == service->awaitingTarget_ &&
+                                jack_port_connected_to(port, jack_port_name(target)) != 0;
+        if (!stillThere) {
+            service->unconfirmed_.store(service->awaiting_, std::memory_order_release);
+        }
+        service->settled_.store(service->awaiting_, std::memory_order_release);
+        service->awaiting_ = 0;
+    }
     const auto lookAtConnection = [&] {
-        const bool now = target && jack_port_connected_to(port, jack_port_name(target)) != 0;
+        const bool now = !gone && target && jack_port_connected_to(port, jack_port_name(target)) != 0;
         service->connectedCycles_ = now ? std::min(service->connectedCycles_ + 1, settledCycles) : 0;
     };
     if (service->queue_.empty()) {
@@ -544,6 +600,12 @@ void JackMidiService::process(std::uint32_t frames, void* self) {
         service->dropped_.store(lastDropped, std::memory_order_release);
     }
     service->left_.fetch_add(taken, std::memory_order_release);
+    if (wrote) {
+        service->awaiting_ = before + taken;
+        service->awaitingTarget_ = target;
+    } else if (taken > 0) {
+        service->settled_.store(before + taken, std::memory_order_release);
+    }
 }
 
 }  // namespace velqora

@@ -27,7 +27,9 @@ namespace velqora {
 // send. Choosing another destination removes only the connection that we made. Messages go to
 // the process callback through a lock-free queue and are written in the first cycle in which
 // the port is connected to the chosen destination; one that waited a few cycles in vain is
-// dropped, and `delivery` says so.
+// dropped, and `delivery` says so. A message written counts as delivered only once the next
+// cycle still finds the destination connected, with no word from the server that its port or
+// client went away: a client killed stays in the graph for a while after it stopped reading.
 //
 // Opening the client, registering and connecting the port, joining the cycles and closing
 // wait on the server; listing ports and handing a message over read JACK's shared memory and
@@ -89,6 +91,11 @@ class JackMidiService final : public MidiService {
     void stopNoteThread();
     static void connectionChanged(_jack_client* client, std::uint32_t a, std::uint32_t b, int connected,
                                   void* self);
+    static void portRegistered(_jack_client* client, std::uint32_t id, int registered, void* self);
+    static void clientRegistered(const char* name, int registered, void* self);
+    // The destination chosen now is `port` (or none): what the server says of the last one
+    // no longer matters.
+    void chooseTarget(_jack_port* port, const std::string& name);
 
     std::string clientName_ = "VELQORA";
     std::string portName_ = "MIDI OUT";
@@ -123,6 +130,13 @@ class JackMidiService final : public MidiService {
     std::atomic<std::uint64_t> queued_{0};   // messages pushed (by the sending side)
     std::atomic<std::uint64_t> left_{0};     // messages the process callback took out
     std::atomic<std::uint64_t> dropped_{0};  // the number of the last message dropped, or 0
+    // Messages up to this number have an outcome: delivered, dropped or not confirmed.
+    std::atomic<std::uint64_t> settled_{0};
+    std::atomic<std::uint64_t> unconfirmed_{0};  // the number of the last one not confirmed, or 0
+    // Set on libjack's thread when the server says the target's port or client went away.
+    std::atomic<bool> targetGone_{false};
+    std::mutex targetClientMutex_;  // the target's client name, for libjack's thread
+    std::string targetClient_;
     // Messages up to this number were reported as not sent in time and are never written.
     std::atomic<std::uint64_t> expired_{0};
     // Bumped whenever a connection of our port changes (libjack's thread, and after a connect).
@@ -134,6 +148,10 @@ class JackMidiService final : public MidiService {
     int connectedCycles_ = 0;
     std::uint32_t seenGraphChanges_ = 0;
     _jack_port* seenTarget_ = nullptr;
+    // Process callback only: the messages written in the last cycle, up to this number, to this
+    // port, which the next cycle confirms or not.
+    std::uint64_t awaiting_ = 0;
+    _jack_port* awaitingTarget_ = nullptr;
 
     // The input port and the notes on their way from the process callback to `onNote_`:
     // a single-producer, single-consumer ring; a note that finds it full is dropped.

@@ -345,6 +345,12 @@ std::string MIDIManager::sendFailedText(std::int32_t code) {
         case midi_error::timedOut:
             meaning = Texts::tr("the MIDI server did not answer in time");
             break;
+        case midi_error::notConfirmed:
+            // Written, but whether it was read cannot be told: said as such, not as a failure.
+            return QCoreApplication::translate("MIDIManager",
+                                               "MIDI send not confirmed: the destination went away (%1)")
+                .arg(code)
+                .toStdString();
         default:
             return Texts::tr("MIDI send failed (%1)").arg(code).toStdString();
     }

@@ -74,8 +74,9 @@ class MidiService {
     // the server's next process cycle, and only while its port is connected to the destination.
     // `handedOver` counts the messages handed over so far; `delivery` tells what became of the
     // ones numbered after `from` up to `to`: 0 once every one of them was written while the
-    // port was connected to its destination, midi_error::connectFailed when one was dropped for
-    // want of that connection, midi_error::timedOut while one still waits. It waits up to
+    // port was connected to its destination and that destination was still there a cycle
+    // later, midi_error::notConfirmed when it was not, midi_error::connectFailed when one was
+    // dropped for want of that connection, midi_error::timedOut while one still waits. It waits up to
     // `wait` for them to leave, on the caller's thread, and may be called from any thread.
     virtual std::uint64_t handedOver() const { return 0; }
     virtual std::int32_t delivery(std::uint64_t from, std::uint64_t to, std::chrono::milliseconds wait) {
@@ -110,6 +111,8 @@ inline constexpr std::int32_t connectFailed = -4;       // the port could not be
 inline constexpr std::int32_t sendFailed = -5;          // the service refused the message
 inline constexpr std::int32_t serviceStopped = -6;      // the MIDI server went away
 inline constexpr std::int32_t timedOut = -7;            // the MIDI server did not answer in time
+// Written, but the destination was no longer there a cycle later: it may never have read it.
+inline constexpr std::int32_t notConfirmed = -8;
 }  // namespace midi_error
 
 enum class MidiBackend {

@@ -154,6 +154,27 @@ SharedJackClient::Joined SharedJackClient::join(Slot slot, const JackClientPart&
                 });
             },
             record);
+        jack_set_port_registration_callback(
+            client,
+            [](jack_port_id_t port, int registered, void* self) {
+                auto* r = static_cast<Record*>(self);
+                r->notify([&](const JackClientPart& p) {
+                    if (p.portRegistration) {
+                        p.portRegistration(r->client, port, registered, p.self);
+                    }
+                });
+            },
+            record);
+        jack_set_client_registration_callback(
+            client,
+            [](const char* name, int registered, void* self) {
+                static_cast<Record*>(self)->notify([&](const JackClientPart& p) {
+                    if (p.clientRegistration) {
+                        p.clientRegistration(name, registered, p.self);
+                    }
+                });
+            },
+            record);
         jack_set_buffer_size_callback(
             client,
             [](jack_nframes_t frames, void* self) {

@@ -23,6 +23,9 @@ struct JackClientPart {
     void (*portConnect)(_jack_client* client, std::uint32_t a, std::uint32_t b, int connected,
                         void* self) = nullptr;
     void (*bufferSize)(std::uint32_t frames, void* self) = nullptr;
+    // A port or a client of the server was registered or went away.
+    void (*portRegistration)(_jack_client* client, std::uint32_t port, int registered, void* self) = nullptr;
+    void (*clientRegistration)(const char* name, int registered, void* self) = nullptr;
     // The server went away; the client can only be closed now.
     void (*serverGone)(void* self) = nullptr;
     // Another part needs a client and this part still holds one whose server went away: libjack

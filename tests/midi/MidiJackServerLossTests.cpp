@@ -342,5 +342,38 @@ TEST(MidiJackServerLoss, SendsToAServerThatStoppedCyclingAreReportedAsFailed) {
     EXPECT_EQ(capture.release(), "") << "the MIDI libraries printed something";
 }
 
+// A message counts as delivered only if the destination is still there a cycle after the one
+// that carried it: a client that went away just then may never have read it. Periods of 170 ms
+// leave a receiver that closes as soon as the scale reached it ample time to be gone before the
+// next cycle looks; one that stays has its send confirmed.
+TEST(MidiJackDestinationLoss, ADestinationGoneBeforeTheNextCycleIsNotConfirmed) {
+    test::PrivateJackServer server(test::PrivateJackServer::besideTestServer("leave"), 8192);
+    ASSERT_TRUE(server.start()) << "jackd did not start";
+    ::setenv("JACK_DEFAULT_SERVER", server.name().c_str(), 1);
+    test::StderrCapture capture;
+    MIDIManager midi(makeSystemMidiService(MidiBackend::Jack, std::chrono::seconds(10)));
+    const std::vector<int> scale(12, 7);
+    {
+        JackReceiver stays("velqora-stays");
+        ASSERT_TRUE(stays.isOpen());
+        midi.refresh();
+        ASSERT_TRUE(test::selectDestination(midi, stays.portName()));
+        midi.send(scale, 0, "Kronos 3");
+        EXPECT_EQ(midi.finishSending(), 0);
+        EXPECT_EQ(stays.waitForMessages(12).size(), 12u);
+        EXPECT_EQ(midi.status(), "12 notes sent \u2022 Scale 00");
+    }
+    JackReceiver leaves("velqora-leaves");
+    ASSERT_TRUE(leaves.isOpen());
+    midi.refresh();
+    ASSERT_TRUE(test::selectDestination(midi, leaves.portName()));
+    midi.send(scale, 1, "Kronos 3");
+    ASSERT_EQ(leaves.waitForMessages(12).size(), 12u);
+    leaves.close();
+    EXPECT_EQ(midi.finishSending(), midi_error::notConfirmed);
+    EXPECT_EQ(midi.status(), "MIDI send not confirmed: the destination went away (-8)");
+    EXPECT_EQ(capture.release(), "");
+}
+
 }  // namespace
 }  // namespace velqora
