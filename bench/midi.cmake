@@ -38,3 +38,12 @@ if(ALSA_FOUND)
   target_link_libraries(velqora_bench_midi_alsa_input PRIVATE velqora_midi PkgConfig::ALSA benchmark::benchmark)
   velqora_warnings(velqora_bench_midi_alsa_input)
 endif()
+
+# `velqora --send` to a receiver killed while the send is under way, hundreds of times.
+if(TARGET velqora_test_support)
+  add_executable(velqora_bench_midi_killed_receiver ${CMAKE_CURRENT_LIST_DIR}/midi_send_killed_receiver.cpp)
+  target_link_libraries(velqora_bench_midi_killed_receiver PRIVATE PkgConfig::JACK)
+  velqora_warnings(velqora_bench_midi_killed_receiver)
+  add_dependencies(velqora_bench_midi_killed_receiver velqora)
+  target_compile_definitions(velqora_bench_midi_killed_receiver PRIVATE VELQORA_PROGRAM="$<TARGET_FILE:velqora>")
+endif()
