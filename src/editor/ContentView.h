@@ -360,7 +360,11 @@ class ContentView : public QObject {
     // is the user's latest outcome and stays.
     enum class MessageKind { Other, LibraryFailure, FileNotice };
     MessageKind memoryMessageKind_ = MessageKind::Other;
+    // A retry of a failed save of the library, of the memories, is waiting.
+    bool librarySaveArmed_ = false;
+    bool memoriesSaveArmed_ = false;
     void setLibraryFailure(const std::string& text);
+    void saveAgainLater(bool& armed, void (ContentView::*save)());
     void savedFile(bool& unread);
 
     // A live change the throttle held back, with everything that decided where it goes at the

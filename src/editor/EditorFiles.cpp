@@ -149,6 +149,19 @@ void ContentView::setLibraryFailure(const std::string& text) {
     memoryMessageKind_ = MessageKind::LibraryFailure;
 }
 
+// A save that failed (a full disk, a folder gone read-only) is tried again a second later, with
+// what the editor holds by then, until one succeeds; its message stays until then.
+void ContentView::saveAgainLater(bool& armed, void (ContentView::*save)()) {
+    if (armed) {
+        return;
+    }
+    armed = true;
+    runLater(std::chrono::seconds(1), [this, &armed, save] {
+        armed = false;
+        (this->*save)();
+    });
+}
+
 void ContentView::saveLibrary() {
     const auto file = libraryURL();
     if (!file) {
@@ -164,6 +177,7 @@ void ContentView::saveLibrary() {
     }
     if (auto failure = writeDataFile(*file, libraryDamagedOnDisk_, bytes)) {
         setLibraryFailure(*failure);
+        saveAgainLater(librarySaveArmed_, &ContentView::saveLibrary);
     } else {
         savedFile(libraryUnread_);
     }
@@ -183,6 +197,7 @@ void ContentView::storeMemories() {
     }
     if (auto failure = writeDataFile(memoriesFilePath(*dataFolder_), memoriesDamagedOnDisk_, bytes)) {
         setMemoryMessage(saveFailedText(*failure));
+        saveAgainLater(memoriesSaveArmed_, &ContentView::storeMemories);
     } else {
         savedFile(memoriesUnread_);
     }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "editor/EditorTexts.h"
 #include "editor/SessionNotices.h"
+#include "model/EscapedText.h"
 #include "model/SessionFile.h"
 #include "model/TuningFiles.h"
 
@@ -40,7 +42,12 @@ SessionKeeper::SessionKeeper(ContentView& editor, std::filesystem::path file, QO
     }
     lastWritten_ = read_;
     if (writable) {
-        writer_ = std::make_unique<LatestFileWriter>(std::move(file));
+        // Told on the writer's thread, shown on this one.
+        writer_ = std::make_unique<LatestFileWriter>(
+            std::move(file), [this](const std::optional<std::string>& failure) {
+                QMetaObject::invokeMethod(
+                    this, [this, failure] { showWriteOutcome(failure); }, Qt::QueuedConnection);
+            });
     }
 
     for (SessionKey& key : editorSessionKeys(editor_)) {
@@ -116,6 +123,33 @@ void SessionKeeper::flush() {
     }
     writeIfChanged();
     writer_->flush();
+}
+
+void SessionKeeper::showWriteOutcome(const std::optional<std::string>& failure) {
+    if (failure) {
+        const std::string text =
+            QCoreApplication::translate(
+                "SessionKeeper", "session.json could not be saved (%1); it is tried again every second")
+                .arg(QString::fromStdString(*failure))
+                .toStdString();
+        // Said once for each reason, not at every try.
+        if (text != failureShown_) {
+            failureShown_ = text;
+            editor_.showFileNotice(text);
+        }
+        return;
+    }
+    if (!failureShown_.empty()) {
+        // Taken back if it still shows; any later message stands.
+        if (editor_.memoryMessage() == escapedText(failureShown_)) {
+            editor_.showFileNotice(memoryHintText);
+        }
+        failureShown_.clear();
+    }
+}
+
+std::optional<std::string> SessionKeeper::unsavedReason() const {
+    return writer_ ? writer_->lastFailure() : std::nullopt;
 }
 
 void SessionKeeper::writeIfChanged() {

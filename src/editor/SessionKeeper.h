@@ -49,9 +49,13 @@ class SessionKeeper : public QObject {
     void flush();
     // How many sessions were handed to the disk since the keeper was made.
     std::uint64_t writes() const { return writes_; }
+    // Why the last write of the session failed, while it did (it is tried again every second
+    // and the memory area says so); nullopt once a write succeeds.
+    std::optional<std::string> unsavedReason() const;
 
   private:
     void writeIfChanged();
+    void showWriteOutcome(const std::optional<std::string>& failure);
     nlohmann::json sessionNow() const;
     void rememberDestination(const nlohmann::json& value);
     void selectRememberedDestination();
@@ -65,6 +69,7 @@ class SessionKeeper : public QObject {
     nlohmann::json lastWritten_;                      // the whole session as last handed to the disk
     std::optional<EditorEnvironment::Clock::time_point> lastWrite_;
     bool writeArmed_ = false;
+    std::string failureShown_;  // the notice of a failed write the memory area was given
     std::uint64_t writes_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 

@@ -9,6 +9,7 @@ namespace velqora::test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 TuningPreset preset(const std::string& name, int root, std::vector<int> cents) {
     return TuningPreset{newPresetId(), name, "Custom", root, std::move(cents)};
@@ -223,6 +224,32 @@ TEST(EditorFiles, ASuccessfulLibrarySaveTakesBackItsEarlierFailure) {
     EXPECT_EQ(editor->memoryMessage(), "Saved slot 01");
     editor->saveCustomPreset();
     EXPECT_EQ(editor->memoryMessage(), "Saved slot 01");
+}
+
+// A save that failed is tried again every second, with what the editor holds by then, until
+// the folder takes it: the library and the memory slots alike.
+TEST(EditorFiles, AFailedSaveIsTriedAgainUntilTheFolderTakesIt) {
+    EditorHarness editor(EditorHarness::Midi::Offline, EditorHarness::DataFolder::BlockedByFile);
+    editor->setLiveEnabled(false);
+    editor->saveCustomPreset();
+    ASSERT_TRUE(editor->memoryMessage().starts_with("Save failed: ")) << editor->memoryMessage();
+    editor->saveMemory();
+    ASSERT_TRUE(editor->memoryMessage().starts_with("Save failed: ")) << editor->memoryMessage();
+    // Still blocked: tried again, and said again.
+    editor.advance(1000ms);
+    EXPECT_TRUE(editor->memoryMessage().starts_with("Save failed: ")) << editor->memoryMessage();
+    EXPECT_FALSE(fs::is_directory(*editor.dataFolder()));
+
+    fs::remove(*editor.dataFolder());  // the folder can be made now
+    editor->setTuningSlider(2, 33);    // changed meanwhile: the next try saves what is there then
+    editor.advance(1000ms);
+    EXPECT_EQ(libraryOnDisk(*editor.dataFolder()), editor->presets());
+    const auto read = readMemoriesFile(memoriesFilePath(*editor.dataFolder()));
+    ASSERT_EQ(read.state, FileState::Read);
+    ASSERT_FALSE(read.value.empty());
+    EXPECT_EQ(read.value[0], editor->memorySlots()[0]);
+    editor.advance(5000ms);
+    EXPECT_EQ(editor.pendingTimers(), 0u) << "nothing is tried once it is saved";
 }
 
 // A file that is there but was not read says so at start: the factory list alone would make

@@ -2,6 +2,7 @@
 // damaged file.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -277,6 +278,41 @@ TEST(Session, AFileNeverGrowsByBeingReadAndWritten) {
     EXPECT_NE(readWholeFile(file).find("\"later\": " + compact + ",\n"), std::string::npos);
     EXPECT_EQ(sizes[1], sizes[0]);
     EXPECT_EQ(sizes[2], sizes[0]);
+}
+
+// A session that cannot be written says why in the memory area, once for each reason, and is
+// written again every second until it can be; then the notice goes.
+TEST(Session, AWriteThatFailsIsSaidAndTriedAgain) {
+    int argc = 1;
+    char name[] = "session-tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);  // the writer's word reaches the editor through events
+    EditorHarness editor;
+    const fs::path file = sessionFileOf(editor);
+    // A file where the config folder should be: no permission stops root, this does.
+    fs::create_directories(file.parent_path().parent_path());
+    fs::remove_all(file.parent_path());
+    writeWholeFile(file.parent_path(), "not a folder");
+    SessionKeeper keeper(editor.editor(), file);
+    editor->setSlot(3);
+    editor.advance(0ms);
+    const auto shown = [&](auto condition) {
+        return eventually([&] {
+            QCoreApplication::processEvents();
+            return condition();
+        });
+    };
+    EXPECT_TRUE(shown([&] {
+        return editor->memoryMessage().starts_with("session.json could not be saved (");
+    })) << editor->memoryMessage();
+    EXPECT_NE(editor->memoryMessage().find("it is tried again every second"), std::string::npos);
+    EXPECT_TRUE(keeper.unsavedReason().has_value());
+
+    fs::remove(file.parent_path());
+    EXPECT_TRUE(shown([&] { return onDisk(file, "/slot") == 3; }));
+    EXPECT_TRUE(shown([&] { return editor->memoryMessage() == "Choose a slot, then save your tuning."; }))
+        << editor->memoryMessage();
+    EXPECT_FALSE(keeper.unsavedReason().has_value());
 }
 
 }  // namespace

@@ -308,6 +308,17 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
                 break;
             case QEvent::Close:
                 session_->flush();
+                // A session that cannot be written is said once before it is lost: the window
+                // stays open this time, and a second close quits without it.
+                if (const auto reason = session_->unsavedReason(); reason && !toldUnsaved_) {
+                    toldUnsaved_ = true;
+                    editor_->showFileNotice(
+                        tr("The session could not be saved (%1); close the window again to quit without it")
+                            .arg(QString::fromStdString(*reason))
+                            .toStdString());
+                    event->ignore();
+                    return true;
+                }
                 break;
             default:
                 break;

@@ -70,6 +70,7 @@ class MainWindowView : public QWidget {
     // The window's placement as last seen, so that the session written at the very end
     // need not ask a window that is going away.
     nlohmann::json placement_;
+    bool toldUnsaved_ = false;  // the close that found the session unsaved said so
 };
 
 }  // namespace velqora
