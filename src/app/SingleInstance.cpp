@@ -27,18 +27,30 @@ constexpr char answerWord[] = "velqora-answer";
 constexpr qint64 largestMessage = qint64{64} * 1024;
 
 // The same folder reached through a symlink or written with "..", or with a trailing
-// separator, gives the same key; a folder that does not exist yet is resolved as far as it does.
-QString folderKey(const std::filesystem::path& dataFolder) {
+// separator, gives the same path; a folder that does not exist yet is resolved as far as it does.
+std::filesystem::path canonicalFolder(const std::filesystem::path& folder) {
     std::error_code error;
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(dataFolder, error);
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, error);
     if (error) {
-        canonical = std::filesystem::absolute(dataFolder, error).lexically_normal();
+        canonical = std::filesystem::absolute(folder, error).lexically_normal();
     }
     if (canonical.has_relative_path() && canonical.filename().empty()) {
         canonical = canonical.parent_path();
     }
-    const QByteArray bytes = QByteArray::fromStdString(canonical.string());
+    return canonical;
+}
+
+QString folderKey(const std::filesystem::path& folder) {
+    const QByteArray bytes = QByteArray::fromStdString(canonicalFolder(folder).string());
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(24));
+}
+
+// "<parent>/.<name>.velqora-<what>": a hidden file beside the folder, in the folder that holds it.
+QString besideFolder(const std::filesystem::path& folder, const char* what) {
+    const std::filesystem::path canonical = canonicalFolder(folder);
+    std::string name = ".";
+    name.append(canonical.filename().string()).append(".velqora-").append(what);
+    return nameFromSystem((canonical.parent_path() / name).string());
 }
 
 QString runtimeFolder() {
@@ -46,21 +58,45 @@ QString runtimeFolder() {
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
+// The longest path a local socket takes (sockaddr_un holds 108 bytes with its final zero).
+constexpr qsizetype longestSocketPath = 100;
+
+// The folder that holds `folder`, where it is there. Nothing is made for the lock: a first start
+// whose data folder's parent is not there yet (a home without ~/.local/share) keeps the lock in
+// the runtime folder, as does a folder whose path is too long for a socket.
+bool besideIsThere(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(canonicalFolder(folder).parent_path(), error);
+}
+
+QString inRuntimeFolder(const std::filesystem::path& folder, const char* suffix) {
+    return runtimeFolder() + QStringLiteral("/velqora-") + folderKey(folder) + QLatin1String(suffix);
+}
+
 }  // namespace
 
-QString SingleInstance::lockFilePath(const std::filesystem::path& dataFolder) {
-    return runtimeFolder() + QStringLiteral("/velqora-") + folderKey(dataFolder) + QStringLiteral(".lock");
+QString SingleInstance::lockFilePath(const std::filesystem::path& folder) {
+    return besideIsThere(folder) ? besideFolder(folder, "lock") : inRuntimeFolder(folder, ".lock");
 }
 
-QString SingleInstance::socketPath(const std::filesystem::path& dataFolder) {
-    return runtimeFolder() + QStringLiteral("/velqora-") + folderKey(dataFolder) + QStringLiteral(".socket");
+QString SingleInstance::socketPath(const std::filesystem::path& folder) {
+    const QString beside = besideFolder(folder, "socket");
+    if (besideIsThere(folder) && beside.toLocal8Bit().size() <= longestSocketPath) {
+        return beside;
+    }
+    return inRuntimeFolder(folder, ".socket");
 }
 
-SingleInstance::SingleInstance(const std::filesystem::path& dataFolder, QObject* parent)
+SingleInstance::SingleInstance(const std::filesystem::path& dataFolder,
+                               const std::filesystem::path& configFolder, QObject* parent)
     : QObject(parent), socketPath_(socketPath(dataFolder)), lock_(lockFilePath(dataFolder)) {
     // Never stale by age: a window may stay open for weeks. A holder that is no longer
     // running makes the lock stale at once.
     lock_.setStaleLockTime(0);
+    if (!configFolder.empty() && lockFilePath(configFolder) != lockFilePath(dataFolder)) {
+        configLock_ = std::make_unique<QLockFile>(lockFilePath(configFolder));
+        configLock_->setStaleLockTime(0);
+    }
 }
 
 SingleInstance::~SingleInstance() {
@@ -72,6 +108,13 @@ SingleInstance::~SingleInstance() {
 SingleInstance::Role SingleInstance::claim(ActivationHandler handler) {
     if (!lock_.tryLock(0)) {
         return lock_.error() == QLockFile::LockFailedError ? Role::Other : Role::Unguarded;
+    }
+    if (configLock_) {
+        // The session of another window's data folder is that window's too.
+        if (!configLock_->tryLock(0) && configLock_->error() == QLockFile::LockFailedError) {
+            lock_.unlock();
+            return Role::Other;
+        }
     }
     handler_ = std::move(handler);
     // A socket file left by a killed holder would refuse the name; the lock makes it ours.

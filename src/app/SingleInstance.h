@@ -7,15 +7,17 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace velqora {
 
 // One running window per data folder, so that two processes never write the same files.
-// The first start takes a lock file named after the folder's canonical path, kept in the
-// user's runtime folder (the data folder itself may not exist before the first save), and
-// listens on a local socket beside it. A later start on the same folder finds the lock held,
-// asks the running window to come to the front (handing it files to open), waits for the
-// window's answer (how the import went) and leaves with it.
+// The first start takes a lock file beside the data folder (and one beside the config folder,
+// where the session is kept), in the folder that holds it, so that every login, runtime folder
+// or container with the same home sees it; the data folder itself may not exist before the
+// first save. It listens on a local socket beside the lock. A later start on the same folder
+// finds the lock held, asks the running window to come to the front (handing it files to
+// open), waits for the window's answer (how the import went) and leaves with it.
 // A lock left by a process that is gone (killed, crashed) is taken over.
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -26,7 +28,9 @@ class SingleInstance : public QObject {
         Unguarded,  // no lock could be made (no writable runtime folder): run unprotected
     };
 
-    explicit SingleInstance(const std::filesystem::path& dataFolder, QObject* parent = nullptr);
+    // `configFolder`: the folder of the session, guarded with the data folder; empty for none.
+    explicit SingleInstance(const std::filesystem::path& dataFolder,
+                            const std::filesystem::path& configFolder = {}, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // What the holder answered a later start: whether the files it was handed were opened
@@ -61,9 +65,11 @@ class SingleInstance : public QObject {
                       std::chrono::milliseconds connectTimeout = std::chrono::seconds(3),
                       std::chrono::milliseconds answerTimeout = std::chrono::seconds(20));
 
-    // Where the lock and the socket for `dataFolder` live (the same for every process of the user).
-    static QString lockFilePath(const std::filesystem::path& dataFolder);
-    static QString socketPath(const std::filesystem::path& dataFolder);
+    // Where the lock and the socket for `folder` live: beside it, the same for every process
+    // that reaches the folder (the socket in the runtime folder where that path is too long
+    // for one).
+    static QString lockFilePath(const std::filesystem::path& folder);
+    static QString socketPath(const std::filesystem::path& folder);
 
   private:
     void receive();
@@ -71,6 +77,7 @@ class SingleInstance : public QObject {
     ActivationHandler handler_;
     QString socketPath_;
     QLockFile lock_;
+    std::unique_ptr<QLockFile> configLock_;  // null when there is no config folder of its own
     QLocalServer server_;
 };
 

@@ -39,7 +39,10 @@ VelqoraApp::Claim VelqoraApp::claimDataFolder(const QStringList& files) {
     if (!folder) {
         return Claim::Run;  // no folder: nothing is ever written
     }
-    auto instance = std::make_unique<SingleInstance>(*folder);
+    // The session's folder is guarded with the data folder: both are this window's files.
+    const auto session = windowOptions_.environment().sessionFile;
+    auto instance =
+        std::make_unique<SingleInstance>(*folder, session ? session->parent_path() : std::filesystem::path());
     const auto later = [this](const QStringList& handed, SingleInstance::Reply reply) {
         bringWindowForward();
         if (handed.isEmpty()) {

@@ -248,6 +248,25 @@ class SingleInstanceTest : public QObject {
         delete window;
     }
 
+    // Another login, `sudo -u` or a container has a runtime folder of its own but reaches the
+    // same files: the lock beside the data folder stops it all the same, and it hands over.
+    void aStartWithAnotherRuntimeFolderHandsOverToo() {
+        QProcess first;
+        QVERIFY(startHolder(first, home_.path()));
+        QVERIFY(QFile::exists(home_.path() + QStringLiteral("/.Quillarme.velqora-lock")));
+        QTemporaryDir otherRuntime;
+        QVERIFY(otherRuntime.isValid());
+        QProcessEnvironment environment = programEnvironment(home_.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+        const test::ProgramRun second = test::runProgram({}, environment);
+        QVERIFY(second.finished);
+        QCOMPARE(second.exitCode, 0);
+        QCOMPARE(second.err, QByteArray());
+        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(!std::filesystem::exists(dataFolder()));
+        stop(first);
+    }
+
     void otherFoldersRunSideBySide() {
         QTemporaryDir otherHome;
         QVERIFY(otherHome.isValid());
