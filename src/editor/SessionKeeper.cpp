@@ -142,7 +142,7 @@ void SessionKeeper::showWriteOutcome(const std::optional<std::string>& failure) 
     if (!failureShown_.empty()) {
         // Taken back if it still shows; any later message stands.
         if (editor_.memoryMessage() == escapedText(failureShown_)) {
-            editor_.showFileNotice(memoryHintText);
+            editor_.showFileNotice(memoryHintText());
         }
         failureShown_.clear();
     }
