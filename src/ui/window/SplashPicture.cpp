@@ -21,7 +21,7 @@ bool covers(QSize picture, QSize pixels) {
 
 }  // namespace
 
-SplashPicture::SplashPicture(QString path) {
+SplashPicture::SplashPicture(const QString& path) {
     const QString larger = doubleSizeName(path);
     candidates_[0] = {path, headerSize(path)};
     candidates_[1] = {larger, headerSize(larger)};

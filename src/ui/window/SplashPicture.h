@@ -13,7 +13,7 @@ namespace velqora {
 // window needs the other one.
 class SplashPicture {
   public:
-    explicit SplashPicture(QString path);
+    explicit SplashPicture(const QString& path);
 
     // The picture to fit into `pixels`; null when neither file loads as an image.
     const QImage& forPixels(QSize pixels);
