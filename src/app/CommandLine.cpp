@@ -97,6 +97,11 @@ struct Options {
         QStringLiteral("a4"),
         Texts::tr("With --mts-format note or bulk: the pitch of A4 in Hz, 400 to 480 (default 440)."),
         QStringLiteral("HZ"), QStringLiteral("440")};
+    QCommandLineOption selectProgram{
+        QStringLiteral("select-program"),
+        Texts::tr("With --mts-format note or bulk: after the tuning, choose its program on MIDI channel "
+                  "CHANNEL, 1 to 16 (RPN 3), for synthesizers that play a program only once it is chosen."),
+        QStringLiteral("CHANNEL")};
     QString supportedInstruments;  // "Kronos 2, Kronos 3, ..."
 
     Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
@@ -114,7 +119,7 @@ struct Options {
                       "Without options it opens the window; FILE.scl [FILE.kbm] imports a scale "
                       "into it once it shows."));
         parser.addOptions({listDestinations, listPresets, send, kbm, to, instrument, slot, channel, mtsFormat,
-                           device, program, a4});
+                           device, program, a4, selectProgram});
         parser.addPositionalArgument(QStringLiteral("FILE.scl"),
                                      Texts::tr("A scale to import into the window."),
                                      QStringLiteral("[FILE.scl [FILE.kbm]]"));
@@ -122,10 +127,12 @@ struct Options {
 
     // Options that only make sense with --send.
     std::vector<const QCommandLineOption*> sendDetails() const {
-        return {&kbm, &to, &instrument, &slot, &channel, &mtsFormat, &device, &program, &a4};
+        return {&kbm, &to, &instrument, &slot, &channel, &mtsFormat, &device, &program, &a4, &selectProgram};
     }
     // Options that only make sense with the MIDI Tuning Standard.
-    std::vector<const QCommandLineOption*> mtsDetails() const { return {&mtsFormat, &device, &program, &a4}; }
+    std::vector<const QCommandLineOption*> mtsDetails() const {
+        return {&mtsFormat, &device, &program, &a4, &selectProgram};
+    }
     // The requests of which one run carries out one.
     std::vector<const QCommandLineOption*> requests() const {
         return {&listDestinations, &listPresets, &send};
@@ -417,9 +424,18 @@ QString mtsSettingsFrom(const QCommandLineParser& parser, const Options& options
             .arg(parser.value(options.a4));
     }
     settings.a4 = hz;
+    if (parser.isSet(options.selectProgram)) {
+        static const QRegularExpression channelDigits(QStringLiteral("^[0-9]{1,2}$"));
+        const QString channel = parser.value(options.selectProgram).trimmed();
+        if (!channelDigits.match(channel).hasMatch() || channel.toInt() < 1 || channel.toInt() > 16) {
+            return Texts::tr("--select-program takes a MIDI channel from 1 to 16, not \"%1\"")
+                .arg(parser.value(options.selectProgram));
+        }
+        settings.selectProgramChannel = channel.toInt();
+    }
     // The scale/octave forms carry no tuning program and no pitch: A4 is only their reference.
     if (settings.format == MtsFormat::octave2Byte || settings.format == MtsFormat::octave1Byte) {
-        for (const QCommandLineOption* detail : {&options.program, &options.a4}) {
+        for (const QCommandLineOption* detail : {&options.program, &options.a4, &options.selectProgram}) {
             if (parser.isSet(*detail)) {
                 return Texts::tr("--%1 goes with --mts-format note or bulk, not %2")
                     .arg(detail->names().first(),
@@ -550,7 +566,8 @@ bool wantsTerminal(int argc, char* argv[]) {
                                                              "--mts-format",
                                                              "--device",
                                                              "--program",
-                                                             "--a4"};
+                                                             "--a4",
+                                                             "--select-program"};
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--") {

@@ -114,7 +114,8 @@ json mtsJson(const MtsSettings& settings) {
             {"device", settings.device == mtsAllDevices ? json("all") : json(settings.device)},
             {"program", settings.program},
             {"a4", settings.a4},
-            {"liveEditsAsSingleNote", settings.liveEditsAsSingleNote}};
+            {"liveEditsAsSingleNote", settings.liveEditsAsSingleNote},
+            {"selectProgramChannel", settings.selectProgramChannel}};
 }
 
 // Each member on its own: one that cannot be used leaves that choice at its default.
@@ -140,6 +141,10 @@ MtsSettings mtsFrom(const json& value) {
     }
     if (const auto live = value.find("liveEditsAsSingleNote"); live != value.end() && live->is_boolean()) {
         settings.liveEditsAsSingleNote = live->get<bool>();
+    }
+    if (const auto channel = value.find("selectProgramChannel"); channel != value.end()) {
+        settings.selectProgramChannel =
+            intWithin(*channel, mtsSelectProgramOff, 16).value_or(mtsSelectProgramOff);
     }
     return settings;
 }

@@ -163,9 +163,39 @@ std::vector<std::uint8_t> buildBulkDumpMessage(std::span<const int, 12> cents, s
     return bytes;
 }
 
-std::vector<std::vector<std::uint8_t>> mtsTuningMessages(const MtsSettings& settings,
-                                                         std::span<const int, 12> cents,
-                                                         std::string_view name) {
+std::vector<std::vector<std::uint8_t>> buildSelectTuningProgram(int channel, int program) {
+    constexpr std::uint8_t controlChange = 0xB0;
+    constexpr std::uint8_t parameterHigh = 101;
+    constexpr std::uint8_t parameterLow = 100;
+    constexpr std::uint8_t dataEntry = 6;
+    constexpr std::uint8_t tuningProgram = 3;
+    constexpr std::uint8_t noParameter = 127;
+    const auto status = static_cast<std::uint8_t>(controlChange | ((std::clamp(channel, 1, 16) - 1) & 0x0F));
+    const auto value = static_cast<std::uint8_t>(std::clamp(program, 0, mtsLargestProgram));
+    return {{status, parameterHigh, 0},
+            {status, parameterLow, tuningProgram},
+            {status, dataEntry, value},
+            {status, parameterHigh, noParameter},
+            {status, parameterLow, noParameter}};
+}
+
+namespace {
+
+// What the forms with a program number are followed by when the program is to be chosen.
+std::vector<std::vector<std::uint8_t>> withProgramChosen(const MtsSettings& settings,
+                                                         std::vector<std::vector<std::uint8_t>> messages) {
+    if (settings.selectProgramChannel >= 1 && settings.selectProgramChannel <= 16 &&
+        (settings.format == MtsFormat::singleNote || settings.format == MtsFormat::bulkDump)) {
+        for (auto& message : buildSelectTuningProgram(settings.selectProgramChannel, settings.program)) {
+            messages.push_back(std::move(message));
+        }
+    }
+    return messages;
+}
+
+std::vector<std::vector<std::uint8_t>> wholeTuningMessages(const MtsSettings& settings,
+                                                           std::span<const int, 12> cents,
+                                                           std::string_view name) {
     switch (settings.format) {
         case MtsFormat::octave1Byte:
             return {buildOctave1ByteMessage(cents, settings.device)};
@@ -189,6 +219,14 @@ std::vector<std::vector<std::uint8_t>> mtsTuningMessages(const MtsSettings& sett
     return {std::vector<std::uint8_t>(view.begin(), view.end())};
 }
 
+}  // namespace
+
+std::vector<std::vector<std::uint8_t>> mtsTuningMessages(const MtsSettings& settings,
+                                                         std::span<const int, 12> cents,
+                                                         std::string_view name) {
+    return withProgramChosen(settings, wholeTuningMessages(settings, cents, name));
+}
+
 bool mtsLiveEditSendsWholeTuning(const MtsSettings& settings) {
     return settings.format != MtsFormat::singleNote &&
            !(settings.format == MtsFormat::bulkDump && settings.liveEditsAsSingleNote);
@@ -204,7 +242,8 @@ std::vector<std::vector<std::uint8_t>> mtsLiveEditMessages(const MtsSettings& se
     for (int key = note; key < keys; key += 12) {
         keyList.push_back(key);
     }
-    return {buildSingleNoteMessage(cents, keyList, settings.device, settings.program, settings.a4)};
+    return withProgramChosen(
+        settings, {buildSingleNoteMessage(cents, keyList, settings.device, settings.program, settings.a4)});
 }
 
 }  // namespace velqora

@@ -36,6 +36,10 @@ struct MtsSettings {
     // With the bulk dump: a live edit of one pitch class goes out as a single-note change of
     // its keys instead of the whole dump again.
     bool liveEditsAsSingleNote = true;
+    // The channel (1…16) on which a single-note change or a bulk dump is followed by the
+    // choice of its tuning program (RPN 3), for receivers that use a program only once it is
+    // chosen; 0 sends no choice.
+    int selectProgramChannel = 0;
 
     friend bool operator==(const MtsSettings&, const MtsSettings&) = default;
 };
@@ -64,6 +68,13 @@ std::vector<std::uint8_t> buildSingleNoteMessage(std::span<const int, 12> cents,
 // The bulk dump: `name` becomes 16 ASCII characters (others as "?", padded with blanks).
 std::vector<std::uint8_t> buildBulkDumpMessage(std::span<const int, 12> cents, std::string_view name,
                                                int device, int program, double a4);
+
+inline constexpr int mtsSelectProgramOff = 0;
+
+// The choice of tuning program `program` on `channel` (1…16): registered parameter 3 (CC 101 0,
+// CC 100 3), its value (CC 6), then the parameter closed again (CC 101 127, CC 100 127), so a
+// later data entry changes nothing. Five control changes of three bytes each.
+std::vector<std::vector<std::uint8_t>> buildSelectTuningProgram(int channel, int program);
 
 // Every message one send of the whole tuning consists of in `settings`' form (the 128 keys
 // of the single-note form take two messages, the count byte holding at most 127).

@@ -305,6 +305,10 @@ TEST_F(CommandLine, SendDeliversTheTwelveNotesOfAPresetAndWritesNothing) {
         {{"--mts-format", "scale2", "--device", "126"}, {MtsFormat::octave2Byte, 126}},
         {{"--mts-format", "BULK", "--device", "ALL", "--program", "3"}, {MtsFormat::bulkDump, 0x7F, 3}},
         {{"--mts-format=Note"}, {MtsFormat::singleNote}},
+        // The program written is then chosen on the channel named: five control changes after.
+        {{"--mts-format", "note", "--program", "5", "--select-program", "10"},
+         {MtsFormat::singleNote, 0x7F, 5, 440.0, true, 10}},
+        {{"--mts-format", "bulk", "--select-program=1"}, {MtsFormat::bulkDump, 0x7F, 0, 440.0, true, 1}},
     };
     for (const MtsCase& c : forms) {
         SCOPED_TRACE(c.options.join(u' ').toStdString());
@@ -513,6 +517,20 @@ TEST_F(CommandLine, RefusalsSayWhyOnOneLineAndSendNothing) {
         {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--a4", "4e2"},
          2,
          "velqora: --a4 takes a frequency from 400 to 480 Hz, not \"4e2\""},
+        {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--mts-format", "note",
+          "--select-program", "17"},
+         2,
+         "velqora: --select-program takes a MIDI channel from 1 to 16, not \"17\""},
+        {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--mts-format", "bulk",
+          "--select-program", "0"},
+         2,
+         "velqora: --select-program takes a MIDI channel from 1 to 16, not \"0\""},
+        {{"--send", "Mine", "--to", to, "--instrument", "MIDI Tuning Standard", "--select-program", "1"},
+         2,
+         "velqora: --select-program goes with --mts-format note or bulk, not scale2"},
+        {{"--send", "Mine", "--to", to, "--select-program", "1"},
+         2,
+         "velqora: --select-program goes with --instrument \"MIDI Tuning Standard\""},
         {{"--a4", "440"}, 2, "velqora: --a4 goes with --send"},
         {{"--send"}, 2, "velqora: Missing value after '--send'."},
         {{"--send", "Mine", "--to", to, "--loud"}, 2, "velqora: Unknown option 'loud'."},

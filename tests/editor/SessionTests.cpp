@@ -39,7 +39,12 @@ const json keptSession = {
     {"liveMidi", false},
     {"transpose", -3},
     {"mts",
-     {{"format", "bulk"}, {"device", 16}, {"program", 5}, {"a4", 442.5}, {"liveEditsAsSingleNote", false}}},
+     {{"format", "bulk"},
+      {"device", 16},
+      {"program", 5},
+      {"a4", 442.5},
+      {"liveEditsAsSingleNote", false},
+      {"selectProgramChannel", 10}}},
     // A folder that is there on every machine.
     {"scalaFolder", fs::temp_directory_path().string()},
     {"destination", "somewhere:in"},
@@ -64,7 +69,7 @@ TEST(Session, EveryChoiceComesBackAndUnknownMembersStay) {
         EXPECT_EQ(editor->channel(), 10);
         EXPECT_FALSE(editor->liveEnabled());
         EXPECT_EQ(editor->transpose(), -3);
-        EXPECT_EQ(editor->mtsSettings(), (MtsSettings{MtsFormat::bulkDump, 16, 5, 442.5, false}));
+        EXPECT_EQ(editor->mtsSettings(), (MtsSettings{MtsFormat::bulkDump, 16, 5, 442.5, false, 10}));
         EXPECT_EQ(editor->scalaFolder(), fs::temp_directory_path());
         EXPECT_EQ(editor->memoryMessage(), "Choose a slot, then save your tuning.");
         editor->setSlot(6);
@@ -100,6 +105,8 @@ TEST(Session, ValuesItCannotUseLeaveTheirChoiceAtItsDefault) {
         {"mts",
          {{"format", "Bulk"}, {"device", 127}, {"program", 128}, {"a4", 399}, {"liveEditsAsSingleNote", 1}}},
         {"mts", {{"format", 3}, {"device", "16"}, {"program", -1}, {"a4", "442"}}},
+        {"mts", {{"selectProgramChannel", 17}}},
+        {"mts", {{"selectProgramChannel", "1"}}},
         {"scalaFolder", "/no/such/folder"},
         {"scalaFolder", "relative"},
         {"scalaFolder", 3},

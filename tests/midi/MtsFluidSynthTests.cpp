@@ -62,6 +62,15 @@ class Receiver {
         return result == FLUID_OK && handled != 0;
     }
 
+    // A control change as it comes in from MIDI on its channel (three bytes, Bn cc value).
+    // Returns whether it was one.
+    bool takeControlChange(const std::vector<std::uint8_t>& message) {
+        if (message.size() != 3 || (message[0] & 0xF0) != 0xB0) {
+            return false;
+        }
+        return fluid_synth_cc(synth_, message[0] & 0x0F, message[1], message[2]) == FLUID_OK;
+    }
+
     // The tuning program select of the MIDI Tuning Standard (registered parameter 3), as a
     // sequencer sends it before playing a tuning the absolute forms wrote.
     void selectTuningProgram(int program) {
@@ -280,6 +289,52 @@ TEST_P(MtsHeardByFluidSynth, TheBulkDumpHoldsTheFrequenciesTheReceiversOwnDumpHo
             EXPECT_EQ(std::vector<std::uint8_t>(theirs.begin() + at, theirs.begin() + at + 3),
                       std::vector<std::uint8_t>(ours.begin() + at + 1, ours.begin() + at + 4))
                 << "key " << key;
+        }
+    }
+}
+
+// FluidSynth keeps a single-note change in its tuning program and plays it only once the
+// channel has chosen that program. With "Select the tuning program on channel" set, the send
+// itself chooses it; without, the change is stored and not heard.
+TEST_P(MtsHeardByFluidSynth, SingleNoteChangesAreHeardOnceTheSendChoosesTheirProgram) {
+    const std::string font = this->font();
+    const std::array<int, 12> tuning = {0, -14, 0, 0, 80, 0, 0, 0, 0, 37, 0, -99};
+    struct Case {
+        const char* what;
+        int selectChannel;
+        std::vector<std::pair<int, double>> keys;  // key, the cents it should sound
+    };
+    const Case cases[] = {
+        {"no program chosen", mtsSelectProgramOff, {{69, 0.0}, {61, 0.0}}},
+        {"the program chosen on channel 1", 1, {{69, 37.0}, {61, -14.0}, {64, 80.0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Receiver receiver(font);
+        ASSERT_TRUE(receiver.ready());
+        std::vector<double> untuned;
+        for (const auto& [key, cents] : c.keys) {
+            untuned.push_back(receiver.heard(key, tunedFrequency(key, 0.0)));
+            ASSERT_GT(untuned.back(), 0.0) << "key " << key;
+        }
+        MtsSettings settings{MtsFormat::singleNote, receiverDevice, 5, 440.0};
+        settings.selectProgramChannel = c.selectChannel;
+        int controlChanges = 0;
+        for (const auto& message : mtsTuningMessages(settings, tuning, "Heard")) {
+            if (receiver.takeControlChange(message)) {
+                ++controlChanges;
+            } else {
+                EXPECT_TRUE(receiver.take(message)) << hex(message);
+            }
+        }
+        EXPECT_EQ(controlChanges, c.selectChannel == mtsSelectProgramOff ? 0 : 5);
+        for (std::size_t at = 0; at < c.keys.size(); ++at) {
+            const auto [key, intended] = c.keys[at];
+            const double cents =
+                centsBetween(receiver.heard(key, untuned[at] * std::exp2(intended / 1200.0)), untuned[at]);
+            const double centBelow = std::ceil(intended) - 1.0;
+            EXPECT_TRUE(std::fabs(cents - intended) <= 1.0 || std::fabs(cents - centBelow) <= 1.0)
+                << "key " << key << " sounds " << cents << " cents off, not " << intended;
         }
     }
 }

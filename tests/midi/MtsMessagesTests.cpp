@@ -214,6 +214,45 @@ TEST(MtsMessages, WhatAWholeSendAndALiveEditMake) {
     EXPECT_EQ(next, 128);
 }
 
+// With a channel to select the tuning program on, the forms that write a program end with
+// its choice there: RPN 3 with the program number, then the parameter closed; the octave
+// forms, which write none, do not.
+TEST(MtsMessages, TheProgramIsChosenAfterTheFormsThatWriteOne) {
+    const std::array<int, 12> cents{};
+    using Bytes = std::vector<std::uint8_t>;
+    const std::vector<Bytes> onChannel10 = {
+        {0xB9, 101, 0}, {0xB9, 100, 3}, {0xB9, 6, 42}, {0xB9, 101, 127}, {0xB9, 100, 127}};
+    EXPECT_EQ(buildSelectTuningProgram(10, 42), onChannel10);
+    EXPECT_EQ(buildSelectTuningProgram(1, 0)[0], (Bytes{0xB0, 101, 0}));
+    EXPECT_EQ(buildSelectTuningProgram(16, 127)[2], (Bytes{0xBF, 6, 127}));
+    struct Case {
+        MtsFormat format;
+        bool live;  // a live edit rather than the whole tuning
+        std::size_t messages;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {MtsFormat::singleNote, false, 2, true},   {MtsFormat::singleNote, true, 1, true},
+        {MtsFormat::bulkDump, false, 1, true},     {MtsFormat::bulkDump, true, 1, true},
+        {MtsFormat::octave2Byte, false, 1, false}, {MtsFormat::octave1Byte, true, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(mtsFormatName(c.format)) + (c.live ? ", live" : ""));
+        MtsSettings settings{c.format, 0x7F, 42, 440.0, true};
+        for (const int channel : {mtsSelectProgramOff, 10}) {
+            settings.selectProgramChannel = channel;
+            const auto sent = c.live ? mtsLiveEditMessages(settings, twelve(cents), 4, "t")
+                                     : mtsTuningMessages(settings, twelve(cents), "t");
+            const bool choosing = c.chosen && channel != mtsSelectProgramOff;
+            ASSERT_EQ(sent.size(), c.messages + (choosing ? 5 : 0));
+            EXPECT_EQ(sent.front().front(), 0xF0);
+            if (choosing) {
+                EXPECT_EQ(std::vector<Bytes>(sent.end() - 5, sent.end()), onChannel10);
+            }
+        }
+    }
+}
+
 TEST(MtsFormatNames, EachFormHasTheNameTheCommandLineTakes) {
     const std::pair<const char*, MtsFormat> names[] = {{"scale2", MtsFormat::octave2Byte},
                                                        {"scale1", MtsFormat::octave1Byte},

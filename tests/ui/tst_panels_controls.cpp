@@ -234,8 +234,9 @@ class PanelsControlsTest : public QObject {
         QComboBox* program = picker(QStringLiteral("Program"));
         auto* a4 = findByName<QDoubleSpinBox>(host.get(), QStringLiteral("mtsA4"));
         auto* liveBox = findByName<QCheckBox>(host.get(), QStringLiteral("mtsLiveAsSingleNote"));
+        QComboBox* select = picker(QStringLiteral("Select the tuning program on channel"));
         auto* userScale = findByName<QToolButton>(host.get(), QStringLiteral("userScaleMenu"));
-        QVERIFY(format && device && program && a4 && liveBox && userScale);
+        QVERIFY(format && device && program && a4 && liveBox && select && userScale);
         QVERIFY(!format->isVisible() && !device->isVisible() && userScale->isVisible());
 
         choose(picker(QStringLiteral("Instrument")), 4);
@@ -256,6 +257,7 @@ class PanelsControlsTest : public QObject {
             QCOMPARE(static_cast<int>(editor->mtsSettings().format), step.format);
             QCOMPARE(program->isVisible(), step.absolute);
             QCOMPARE(a4->isVisible(), step.absolute);
+            QCOMPARE(select->isVisible(), step.absolute);
             QCOMPARE(liveBox->isVisible(), step.bulk);
         }
         choose(format, 3);
@@ -267,7 +269,10 @@ class PanelsControlsTest : public QObject {
         QCOMPARE(editor->mtsSettings().a4, 440.0);  // taken once typing is done
         QTest::keyClick(a4, Qt::Key_Return);
         click(liveBox);
-        const MtsSettings expected{MtsFormat::bulkDump, 16, 5, 442.5, false};
+        QCOMPARE(select->currentText(), QStringLiteral("Off"));
+        QCOMPARE(select->count(), 17);
+        choose(select, 10);
+        const MtsSettings expected{MtsFormat::bulkDump, 16, 5, 442.5, false, 10};
         QCOMPARE(editor->mtsSettings(), expected);
 
         // Values from elsewhere are brought into range and shown.

@@ -109,11 +109,12 @@ class WindowLayoutTest : public QObject {
             ++checked;
         }
         QVERIFY(checked > 20);
-        // What was seen cut before: the live switch and the keyboard's right end.
+        // What was seen cut before: the live switch and the keyboard's right end (its B key),
+        // reached with the page scrolled as far right as it goes.
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
         for (const char* name : {"liveMidiSwitch", "livePianoKeyboard"}) {
             auto* widget = page->findChild<QWidget*>(QString::fromLatin1(name));
             QVERIFY(widget != nullptr);
-            area->ensureWidgetVisible(widget, 0, 0);
             const QRect shown(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
             QVERIFY2(shown.right() < viewport->width(), name);
         }

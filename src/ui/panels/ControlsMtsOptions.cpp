@@ -1,6 +1,7 @@
 // The MIDI Tuning Standard's options in "STUDIO CONTROLS": where the user-scale slot sits for
 // the KORG models, the form and the device; in a row below, for the forms with absolute
-// pitches, the tuning program and A4, and for the bulk dump how live edits go out.
+// pitches, the tuning program, A4 and the channel the program is chosen on, and for the bulk
+// dump how live edits go out.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -138,6 +139,29 @@ QWidget* programPicker(ContentView& editor, QWidget* parent) {
     return picker;
 }
 
+// Off, or the MIDI channel on which the program written is chosen after each send.
+QWidget* selectProgramPicker(ContentView& editor, QWidget* parent) {
+    auto* combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("mtsSelectProgram"));
+    QStringList names{Texts::tr("Off")};
+    for (int channel = 1; channel <= 16; ++channel) {
+        names << QString::number(channel);
+    }
+    combo->addItems(names);
+    combo->setToolTip(
+        Texts::tr("After each send, choose the tuning program written on this channel "
+                  "(RPN 3), for synthesizers that play a program only once it is chosen"));
+    auto* picker =
+        panel::labelledPicker(Texts::tr("Select the tuning program on channel"), combo, 330, parent, 3);
+    panel::bind(editor, combo, {Field::MtsSettings}, [&editor, combo, names] {
+        panel::syncItems(combo, names, editor.mtsSettings().selectProgramChannel);
+    });
+    QObject::connect(combo, &QComboBox::activated, &editor, [&editor](int index) {
+        changeSettings(editor, [index](MtsSettings& settings) { settings.selectProgramChannel = index; });
+    });
+    return picker;
+}
+
 QWidget* a4Field(ContentView& editor, QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* row = new QHBoxLayout(box);
@@ -206,15 +230,18 @@ QWidget* mtsDetailsRow(ContentView& editor, QWidget* parent) {
     row->addWidget(program);
     QWidget* a4 = a4Field(editor, rowWidget);
     row->addWidget(a4);
+    QWidget* select = selectProgramPicker(editor, rowWidget);
+    row->addWidget(select);
     QWidget* liveBox = liveAsSingleNoteBox(editor, rowWidget);
     row->addWidget(liveBox);
     row->addStretch(1);
     panel::bind(editor, rowWidget, {Field::SelectedInstrument, Field::MtsSettings},
-                [&editor, rowWidget, program, a4, liveBox] {
+                [&editor, rowWidget, program, a4, select, liveBox] {
                     const MtsFormat format = editor.mtsSettings().format;
                     rowWidget->setVisible(mtsInstrument(editor));
                     program->setVisible(absolutePitches(format));
                     a4->setVisible(absolutePitches(format));
+                    select->setVisible(absolutePitches(format));
                     liveBox->setVisible(format == MtsFormat::bulkDump);
                 });
     return rowWidget;
