@@ -89,6 +89,7 @@ pid_t spawn(const std::vector<std::string>& arguments, bool quiet) {
             ::dup2(devNull, 2);
         }
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const std::string& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
         }
@@ -177,7 +178,8 @@ int main(int argc, char** argv) {
     int receiverFailed = 0;
     for (int run = 0; run < runs; ++run) {
         const std::string name = "killed-" + std::to_string(run);
-        const std::string log = folder + "/" + name + ".log";
+        std::string log = folder;
+        log.append("/").append(name).append(".log");
         int ready[2];
         if (::pipe(ready) != 0) {
             return 1;

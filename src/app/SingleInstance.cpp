@@ -80,7 +80,7 @@ QString SingleInstance::lockFilePath(const std::filesystem::path& folder) {
 }
 
 QString SingleInstance::socketPath(const std::filesystem::path& folder) {
-    const QString beside = besideFolder(folder, "socket");
+    QString beside = besideFolder(folder, "socket");
     if (besideIsThere(folder) && beside.toLocal8Bit().size() <= longestSocketPath) {
         return beside;
     }

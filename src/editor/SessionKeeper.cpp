@@ -81,7 +81,11 @@ SessionKeeper::SessionKeeper(ContentView& editor, std::filesystem::path file, QO
 
 SessionKeeper::~SessionKeeper() {
     *alive_ = false;
-    flush();
+    // Out of memory at the end costs the last second's changes, as a crash would.
+    try {
+        flush();
+    } catch (...) {
+    }
 }
 
 void SessionKeeper::addKey(SessionKey key) {

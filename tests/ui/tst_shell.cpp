@@ -297,6 +297,39 @@ class ShellTest : public QObject {
         }
     }
 
+    // A session that cannot be written is said once when the window closes: it stays open that
+    // time, and the second close quits without the session.
+    void closingWithASessionThatCannotBeSavedSaysSoOnce() {
+        QTemporaryDir folder;
+        const std::filesystem::path data = folder.path().toStdString();
+        // A file where the session's folder should be: no permission stops root, this does.
+        QFile blocker(QString::fromStdString((data / "config").string()));
+        QVERIFY(blocker.open(QIODevice::WriteOnly) && blocker.write("not a folder") > 0);
+        blocker.close();
+        StartupOptions startup = options(1h);
+        startup.environment = [data] {
+            EditorEnvironment environment = EditorEnvironment::platformDefault();
+            environment.dataFolder = data;
+            environment.sessionFile = data / "config" / "session.json";
+            environment.makeMidiService = &test::makeOfflineMidiService;
+            return environment;
+        };
+        VelqoraApp app(*qApp, startup);
+        QPointer<VelqoraStartupView> window = app.openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->endSplash();
+        QTRY_VERIFY(window->showMain());
+        ContentView& editor = window->mainView()->editor();
+        editor.setSlot(4);
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QVERIFY2(editor.memoryMessage().starts_with("The session could not be saved ("),
+                 editor.memoryMessage().c_str());
+        QVERIFY(editor.memoryMessage().ends_with("close the window again to quit without it"));
+        QVERIFY(window->close());
+        QTRY_VERIFY(window.isNull());
+    }
+
     void splashChoiceReadFromTheSession_data() {
         QTest::addColumn<QString>("session");
         QTest::addColumn<bool>("splash");
