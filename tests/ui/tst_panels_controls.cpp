@@ -367,6 +367,13 @@ class PanelsControlsTest : public QObject {
         editor->loadPreset(0);
         QCOMPARE(keys->keyName(10), QStringLiteral("A\u266F"));
         QVERIFY(!keys->isDimmed(1));
+        // Typing on the closed picker opens it, filtered by what was typed.
+        presets->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(presets, QStringLiteral("Huz"));
+        QVERIFY(presets->isPopupShown());
+        QCOMPARE(presets->filterField()->text(), QStringLiteral("Huz"));
+        QCOMPARE(presets->popupList()->model()->rowCount(), 2);  // quarter tones and maqamworld
+        QTest::keyClick(presets->filterField(), Qt::Key_Escape);
         // A filter that matches nothing leaves the choice alone.
         presets->showPopup();
         QTest::keyClicks(presets->filterField(), QStringLiteral("no such maqam"));

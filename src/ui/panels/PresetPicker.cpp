@@ -168,6 +168,19 @@ void PresetPicker::hidePopup() {
     QComboBox::hidePopup();
 }
 
+void PresetPicker::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool plain = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (plain && !typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isSpace()) {
+        if (!isPopupShown()) {
+            showPopup();
+        }
+        filter_->insert(typed);
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
 bool PresetPicker::isPopupShown() const { return popup_ != nullptr && popup_->isVisible(); }
 
 // Up, Down, Page Up and Page Down in the filter field move in the list; Return takes its row.

@@ -32,6 +32,8 @@ class PresetPicker : public QComboBox {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Typing on the closed picker opens it with what was typed in the filter.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void choose(int row);
