@@ -64,8 +64,11 @@ TEST(Session, EveryChoiceComesBackAndUnknownMembersStay) {
                                                  .selectedPreset = 2}));
         EXPECT_EQ(editor->selectedInstrument(), "Nautilus");
         EXPECT_EQ(editor->slot(), 5);
-        // Memory 02 is selected again, and only selected: the tuning is the session's.
+        // Memory 02 is selected again, and only selected: the tuning is the session's, with
+        // its own name, and ADVANCED stays collapsed as at every start.
         EXPECT_EQ(editor->selectedMemory(), 1);
+        EXPECT_EQ(editor->exportDescription(), "Evening");
+        EXPECT_FALSE(editor->showAdvanced());
         EXPECT_EQ(editor->channel(), 10);
         EXPECT_FALSE(editor->liveEnabled());
         EXPECT_EQ(editor->transpose(), -3);

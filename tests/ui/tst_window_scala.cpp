@@ -244,6 +244,44 @@ class WindowScalaTest : public QObject {
         QCOMPARE(editor().customName(), std::string("Bayati"));
     }
 
+    // The name shown beside the preset state and suggested by Export is the tuning's own: a
+    // recalled slot's, and none once the tuning is edited away from the preset.
+    void theNameShownAndSuggestedIsTheTuningsOwn() {
+        const auto suggested = [this] {
+            clickButton("exportScala");
+            QPointer<QFileDialog> dialog = view->findChild<QFileDialog*>(QStringLiteral("scalaExportDialog"));
+            auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            const QString name = field ? field->text() : QString();
+            if (dialog) {
+                dialog->reject();
+                closeAndForget(dialog);
+            }
+            return name;
+        };
+        const auto shown = [this] {
+            return view->findChild<ElidedLabel*>(QStringLiteral("presetName"))->text();
+        };
+        const auto state = [this] {
+            return view->findChild<QLabel*>(QStringLiteral("presetStateText"))->text();
+        };
+        editor().setLiveEnabled(false);
+        editor().loadPreset(1);  // Bayati
+        editor().saveMemory();
+        editor().setMemoryName("Evening");
+        editor().renameSelectedMemory();
+        editor().loadPreset(2);  // Rast
+        QCOMPARE(shown(), QStringLiteral("Rast"));
+        editor().loadMemory(editor().selectedMemory());
+        QCOMPARE(state(), QStringLiteral("Unsaved tuning changes"));
+        QCOMPARE(shown(), QStringLiteral("Evening"));
+        QCOMPARE(suggested(), QStringLiteral("Evening.scl"));
+        editor().loadPreset(2);
+        editor().setTuningSlider(0, 17);
+        QCOMPARE(state(), QStringLiteral("Unsaved tuning changes"));
+        QCOMPARE(shown(), QString());
+        QCOMPARE(suggested(), QStringLiteral("tuning.scl"));
+    }
+
     void exportDialogWritesAnAnaMarkTuningWhenThatKindIsChosen() {
         editor().loadPreset(1);  // Bayati
         clickButton("exportScala");
