@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "EditorHarness.h"
+#include "SessionOnDisk.h"
+#include "editor/SessionKeeper.h"
 #include "model/FactoryPresets.h"
 #include "model/MaqamLibrary.h"
 
@@ -82,6 +84,33 @@ TEST(LibraryTuning, SavedAsACustomPresetItIsACopyThatKeepsItsDegrees) {
     EXPECT_TRUE(h->degrees().empty());
     h->loadPreset(static_cast<int>(h->presets().size()) - 1);
     EXPECT_EQ(h->degrees(), libraryTuningNamed(bayati)->preset.degrees);
+}
+
+// The next start comes back to the chosen library tuning and its spelling; a name the library
+// does not have leaves the choice on the preset.
+TEST(LibraryTuning, TheSessionKeepsTheChoiceAndTheSpelling) {
+    EditorHarness first;
+    const std::filesystem::path file = test::sessionFileOf(first);
+    {
+        SessionKeeper keeper(first.editor(), file);
+        ASSERT_TRUE(first->loadLibraryTuning(bayati));
+        keeper.flush();
+    }
+    EditorHarness second;
+    {
+        SessionKeeper keeper(second.editor(), file);
+        ASSERT_NE(second->chosenLibraryTuning(), nullptr);
+        EXPECT_EQ(second->chosenLibraryTuning()->preset.name, bayati);
+        EXPECT_EQ(second->degrees(), libraryTuningNamed(bayati)->preset.degrees);
+        EXPECT_FALSE(second->presetIsModified());
+    }
+    nlohmann::json session = test::sessionOnDisk(file);
+    session["tuning"]["libraryTuning"] = "Rast (Martian, AEU)";
+    test::writeWholeFile(file, session.dump());
+    EditorHarness third;
+    SessionKeeper keeper(third.editor(), file);
+    EXPECT_EQ(third->chosenLibraryTuning(), nullptr);
+    EXPECT_EQ(third->values(), libraryTuningNamed(bayati)->preset.cents);
 }
 
 }  // namespace
