@@ -320,10 +320,11 @@ Tuning presetTuning(const Library& library, const QString& source) {
                                         "looking for \"%1\" among the built-in presets")
                                   .arg(source));
     }
+    // The maqam library after the user's presets: one of theirs with a library tuning's name is
+    // the one meant.
     std::vector<TuningPreset> presets = library.presets;
-    // The user's presets first: one of theirs with a library tuning's name is the one meant.
-    if (const LibraryTuning* tuning = libraryTuningNamed(name)) {
-        presets.push_back(tuning->preset);
+    for (const LibraryTuning& tuning : maqamLibrary()) {
+        presets.push_back(tuning.preset);
     }
     auto found = std::find_if(presets.begin(), presets.end(),
                               [&name](const TuningPreset& preset) { return preset.name == name; });

@@ -617,7 +617,8 @@ TEST_F(CommandLine, SendsALibraryTuningByItsName) {
     JackReceiver receiver("cli-library");
     ASSERT_TRUE(receiver.isOpen()) << "no JACK test server";
     const std::string name = "Rast (Turkish, AEU)";
-    const ProgramRun result = run({"--send", QString::fromStdString(name), "--to",
+    // Written in another case, as a preset's name may be.
+    const ProgramRun result = run({"--send", QStringLiteral("rast (turkish, aeu)"), "--to",
                                    QString::fromStdString(receiver.portName()), "--slot", "4"});
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
