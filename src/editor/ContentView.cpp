@@ -238,6 +238,7 @@ void ContentView::loadPreset(int index) {
         setDegrees(std::move(degrees));
     });
     setTranspose(0);
+    emit tuningLoaded();
 }
 
 bool ContentView::presetIsModified() const {

@@ -214,6 +214,8 @@ class ContentView : public QObject {
     // ---- memory slots ----
     void saveMemory();
     void loadMemory(int index);
+    // The same, with `liveSend` instead of the whole scale when Live MIDI sends the load.
+    void loadMemory(int index, const std::function<void()>& liveSend);
     void requestRenameMemory();
     void renameSelectedMemory();
     // Selects a slot without loading it (a session brings back the slot that was selected);
@@ -251,8 +253,14 @@ class ContentView : public QObject {
     // Closes the about sheet, then opens the support sheet 0.25 s later.
     void supportFromAbout();
 
+    // Runs before every change of the tuning an operation makes (an edit, a load, undo, redo),
+    // so that a view of another tuning can give the edited one back first.
+    void setBeforeEdit(std::function<void()> hook);
+
   signals:
     void changed(velqora::ContentView::Field field);
+    // A preset, a memory slot or a file has just been loaded: what an edit starts from.
+    void tuningLoaded();
 
   private:
     // implementation-private members are the editor's to add below
@@ -280,6 +288,8 @@ class ContentView : public QObject {
         StepSends sends;
     };
     std::optional<OpenGesture> gesture_;
+    std::function<void()> beforeEdit_;
+    void aboutToEdit();
     bool applyingStep_ = false;
     void runLater(std::chrono::milliseconds delay, std::function<void()> task);
 

@@ -31,7 +31,9 @@ void ContentView::saveMemory() {
     storeMemories();
 }
 
-void ContentView::loadMemory(int index) {
+void ContentView::loadMemory(int index) { loadMemory(index, {}); }
+
+void ContentView::loadMemory(int index, const std::function<void()>& liveSend) {
     if (!isMemoryIndex(index)) {
         return;
     }
@@ -53,9 +55,14 @@ void ContentView::loadMemory(int index) {
         setLoadedMemory(slot.cents, slot.root);
         setMemoryMessage(utf8(tr("Loaded %1").arg(fromUtf8(isolatedName(slot.name)))));
         if (liveEnabled_ && isInstrumentSupported()) {
-            sendScaleToInstrument();
+            if (liveSend) {
+                liveSend();
+            } else {
+                sendScaleToInstrument();
+            }
         }
     });
+    emit tuningLoaded();
 }
 
 void ContentView::selectMemory(int index) {

@@ -14,6 +14,7 @@ namespace velqora {
 namespace fs = std::filesystem;
 
 bool ContentView::importScala(const fs::path& scl, const std::optional<fs::path>& kbm) {
+    aboutToEdit();
     ScalaImportResult result = importScalaFiles(scl, kbm, tuning_.root);
     if (!result.tuning) {
         setScalaMessage(importFailedText(result.error));
@@ -28,6 +29,7 @@ bool ContentView::importScala(const fs::path& scl, const std::optional<fs::path>
         setTranspose(0);
         setCustomName(presetNameFitting(tuning.description));
     });
+    emit tuningLoaded();
     const QString sclName = fromUtf8(isolatedName(scl.filename().string()));
     // How the degrees were laid on the keys, when that is not one to a key.
     const QString how = fromUtf8(result.note);

@@ -15,6 +15,7 @@ void ContentView::resetScale() {
 }
 
 void ContentView::applyTranspose() {
+    aboutToEdit();  // the tuning transposed is the edited one
     // Roots and cents may come from files unchecked, and `transpose` from any caller: the
     // arithmetic runs in 64 bits and wraps by mathematical modulo, so every value lands in 0..11.
     const long long semitones = transpose_;

@@ -59,12 +59,22 @@ void ContentView::forgetPresetInHistory(int removed, int replacement) {
     }
 }
 
+void ContentView::setBeforeEdit(std::function<void()> hook) { beforeEdit_ = std::move(hook); }
+
+void ContentView::aboutToEdit() {
+    if (beforeEdit_) {
+        beforeEdit_();
+    }
+}
+
 void ContentView::undo() {
+    aboutToEdit();
     closeGesture();
     history_.undo();
 }
 
 void ContentView::redo() {
+    aboutToEdit();
     closeGesture();
     history_.redo();
 }
@@ -90,6 +100,7 @@ ContentView::StepSends ContentView::liveSends(StepSends kind) const {
 
 void ContentView::recordStep(const std::string& name, StepSends sends,
                              const std::function<void()>& operation) {
+    aboutToEdit();
     if (gesture_ || applyingStep_) {
         operation();  // part of the gesture's one step
         return;
@@ -101,6 +112,7 @@ void ContentView::recordStep(const std::string& name, StepSends sends,
 }
 
 void ContentView::openGesture(const std::string& name, StepSends sends) {
+    aboutToEdit();
     if (gesture_ || applyingStep_) {
         return;
     }

@@ -5,6 +5,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "midi/QuietLibraries.h"
@@ -199,18 +200,46 @@ void AlsaSequencerService::takeEvents(std::vector<MidiNoteEvent>& notes) {
         if (event == nullptr || !listening_ || event->dest.port != inputPort_) {
             continue;
         }
-        if (event->type != SND_SEQ_EVENT_NOTEON && event->type != SND_SEQ_EVENT_NOTEOFF) {
-            continue;
-        }
-        const auto channel = static_cast<std::uint8_t>(event->data.note.channel & 0x0F);
-        const auto key = static_cast<std::uint8_t>(event->data.note.note & 0x7F);
-        const auto velocity = static_cast<std::uint8_t>(event->data.note.velocity & 0x7F);
-        // A note-on at velocity 0 is how many controllers say note-off.
-        if (event->type == SND_SEQ_EVENT_NOTEON && velocity > 0) {
-            notes.push_back({static_cast<std::uint8_t>(0x90 | channel), key, velocity});
-        } else {
-            notes.push_back({static_cast<std::uint8_t>(0x80 | channel), key,
-                             event->type == SND_SEQ_EVENT_NOTEOFF ? velocity : std::uint8_t{0}});
+        const auto channelOf = [](unsigned char channel) {
+            return static_cast<std::uint8_t>(channel & 0x0F);
+        };
+        const auto seven = [](long value) { return static_cast<std::uint8_t>(value & 0x7F); };
+        switch (event->type) {
+            case SND_SEQ_EVENT_NOTEON:
+            case SND_SEQ_EVENT_NOTEOFF: {
+                const std::uint8_t channel = channelOf(event->data.note.channel);
+                const std::uint8_t key = seven(event->data.note.note);
+                const std::uint8_t velocity = seven(event->data.note.velocity);
+                // A note-on at velocity 0 is how many controllers say note-off.
+                if (event->type == SND_SEQ_EVENT_NOTEON && velocity > 0) {
+                    notes.push_back({static_cast<std::uint8_t>(0x90 | channel), key, velocity});
+                } else {
+                    notes.push_back({static_cast<std::uint8_t>(0x80 | channel), key,
+                                     event->type == SND_SEQ_EVENT_NOTEOFF ? velocity : std::uint8_t{0}});
+                }
+                break;
+            }
+            case SND_SEQ_EVENT_CONTROLLER:
+                notes.push_back({static_cast<std::uint8_t>(0xB0 | channelOf(event->data.control.channel)),
+                                 seven(event->data.control.param), seven(event->data.control.value)});
+                break;
+            case SND_SEQ_EVENT_PGMCHANGE:
+                notes.push_back({static_cast<std::uint8_t>(0xC0 | channelOf(event->data.control.channel)),
+                                 seven(event->data.control.value), 0});
+                break;
+            case SND_SEQ_EVENT_PITCHBEND: {
+                // The sequencer gives the bend centred on 0 (-8192 ... 8191); the wire centres it on 8192.
+                const long wire = std::clamp<long>(event->data.control.value + 8192, 0, 16383);
+                notes.push_back({static_cast<std::uint8_t>(0xE0 | channelOf(event->data.control.channel)),
+                                 seven(wire), seven(wire >> 7)});
+                break;
+            }
+            case SND_SEQ_EVENT_PORT_UNSUBSCRIBED:
+                // A controller's connection to the input went away: closed, or unplugged.
+                notes.push_back({midiInputGone, 0, 0});
+                break;
+            default:
+                break;
         }
     }
 }

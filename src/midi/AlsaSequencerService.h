@@ -33,7 +33,8 @@ namespace velqora {
 // takes subscriptions to it at any time, from its first moment on, and they stay until their
 // maker removes them. A thread of this object's own sleeps in poll() on the sequencer's
 // descriptor and a wake-up descriptor, so nothing runs while nothing arrives; it reads the
-// events, drops them while nobody listens, and hands note-ons and note-offs to `onNote`.
+// events, drops them while nobody listens, and hands notes, controllers, program changes, pitch
+// bends and the end of a controller's subscription to `onNote`.
 // alsa-lib's handle is not made for two threads at once: every use of it takes `mutex_`,
 // which the reading thread holds only to take out what has arrived, never while `onNote` runs.
 class AlsaSequencerService final : public MidiService {

@@ -127,6 +127,10 @@ void JackMidiService::deliverNotes() {
                 onNote_(note);
             }
         }
+        // After the notes that came before it: a controller unplugged mid-note released nothing.
+        if (inputLost_.exchange(false, std::memory_order_acq_rel) && onNote_) {
+            onNote_({midiInputGone, 0, 0});
+        }
     }
 }
 
@@ -140,22 +144,29 @@ void JackMidiService::takeInput(std::uint32_t frames) {
     bool any = false;
     for (std::uint32_t i = 0; i < count; ++i) {
         jack_midi_event_t event{};
-        if (jack_midi_event_get(&event, buffer, i) != 0 || event.size != 3) {
+        if (jack_midi_event_get(&event, buffer, i) != 0 || event.size < 2 || event.size > 3 ||
+            !isPassedOnInput(event.buffer[0])) {
             continue;
         }
         const std::uint8_t kind = event.buffer[0] & 0xF0;
-        if (kind != 0x80 && kind != 0x90) {
+        // A program change has one data byte, every other kind passed on two.
+        if (event.size != (kind == 0xC0 ? 2u : 3u)) {
             continue;
         }
         const std::size_t written = ringWritten_.load(std::memory_order_relaxed);
         if (written - ringRead_.load(std::memory_order_acquire) >= ringSize) {
             break;  // the consumer is behind: later notes are dropped rather than waited for
         }
-        // A note-on at velocity 0 is how many controllers say note-off.
-        const bool off = kind == 0x80 || event.buffer[2] == 0;
-        ring_[written % ringSize] = {
-            static_cast<std::uint8_t>((off ? 0x80 : 0x90) | (event.buffer[0] & 0x0F)), event.buffer[1],
-            event.buffer[2]};
+        if (kind == 0x80 || kind == 0x90) {
+            // A note-on at velocity 0 is how many controllers say note-off.
+            const bool off = kind == 0x80 || event.buffer[2] == 0;
+            ring_[written % ringSize] = {
+                static_cast<std::uint8_t>((off ? 0x80 : 0x90) | (event.buffer[0] & 0x0F)), event.buffer[1],
+                event.buffer[2]};
+        } else {
+            ring_[written % ringSize] = {event.buffer[0], event.buffer[1],
+                                         event.size == 3 ? event.buffer[2] : std::uint8_t{0}};
+        }
         ringWritten_.store(written + 1, std::memory_order_release);
         any = true;
     }
@@ -477,6 +488,12 @@ void JackMidiService::connectionChanged(jack_client_t* client, std::uint32_t a, 
     auto* service = static_cast<JackMidiService*>(self);
     jack_port_t* first = jack_port_by_id(client, a);
     jack_port_t* second = jack_port_by_id(client, b);
+    if (jack_port_t* input = service->inputPort_.load();
+        input && !connected && (first == input || second == input)) {
+        service->inputLost_.store(true, std::memory_order_release);
+        service->notesWaiting_.release();
+        return;
+    }
     jack_port_t* port = service->port_.load();
     jack_port_t* other = first == port ? second : second == port ? first : nullptr;
     if (!port || !other) {

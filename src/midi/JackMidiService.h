@@ -164,6 +164,8 @@ class JackMidiService final : public MidiService {
     static constexpr std::size_t ringSize = 256;
     std::array<MidiNoteEvent, ringSize> ring_{};
     std::atomic<std::size_t> ringWritten_{0};
+    // A connection to the input port went away (a controller closed or was unplugged).
+    std::atomic<bool> inputLost_{false};
     std::atomic<std::size_t> ringRead_{0};
     std::counting_semaphore<> notesWaiting_{0};
     std::atomic<bool> quitNotes_{false};

@@ -2,9 +2,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
+#include "midi/ChannelMessages.h"
 #include "midi/TuningMessage.h"
 #include "model/DisplayText.h"
 #include "model/NoteNames.h"
@@ -53,6 +55,9 @@ MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, Role role, QObjec
         if (role == Role::Editing) {
             service_->createInputPort("MIDI IN", [sink = noteSink_](MidiNoteEvent note) {
                 const std::lock_guard lock(sink->mutex);
+                if (sink->controls && sink->controls(note)) {
+                    return;
+                }
                 if (sink->handler) {
                     sink->handler(note);
                 }
@@ -78,9 +83,54 @@ void MIDIManager::setNoteHandler(MidiNoteHandler handler) {
 }
 
 void MIDIManager::setInputListening(bool listening) {
-    if (service_) {
-        service_->setInputListening(listening);
+    soundListening_ = listening;
+    applyListening();
+}
+
+void MIDIManager::setControlHandler(std::function<bool(MidiNoteEvent)> handler) {
+    const std::lock_guard lock(noteSink_->mutex);
+    noteSink_->controls = std::move(handler);
+}
+
+void MIDIManager::setControlListening(bool listening) {
+    controlListening_ = listening;
+    applyListening();
+}
+
+void MIDIManager::applyListening() {
+    const bool wanted = soundListening_ || controlListening_;
+    if (service_ && wanted != listening_) {
+        listening_ = wanted;
+        service_->setInputListening(wanted);
     }
+}
+
+void MIDIManager::sendAllNotesOff() {
+    const std::uint32_t destination = selectedDestination();
+    if (!service_ || destination == 0) {
+        ++failedSends_;
+        setStatus(utf8(noDestinationText()));
+        return;
+    }
+    std::int32_t firstFailure = 0;
+    for (const ChannelMessage& message : allNotesOffMessages()) {
+        const std::int32_t result = service_->send(destination, message);
+        if (result == 0) {
+            ++messagesSent_;
+        } else if (firstFailure == 0) {
+            firstFailure = result;
+        } else {
+            ++failedSends_;  // the first one is counted where it is reported
+        }
+    }
+    if (firstFailure != 0) {
+        reportFailure(firstFailure);
+        return;
+    }
+    sendFailure_ = 0;
+    watchDelivery();
+    setStatus(
+        Texts::tr("All notes off sent \u2022 16 channels").toStdString());
 }
 
 void MIDIManager::setSelected(int index) {
@@ -205,7 +255,7 @@ void MIDIManager::sendNoteTo(std::uint32_t destination, const std::vector<int>& 
                 mtsLiveEditMessages(mtsSettings_, std::span<const int, 12>(scale.data(), 12), note, name),
                 utf8(noteSentText(displayedNote(note), cents, QStringLiteral("MTS"))));
     } else {
-        sendUserScaleNote(destination, note, cents, slot, instrument, channel);
+        sendUserScaleNote(destination, note, cents, slot, instrument, channel, name);
     }
 }
 
@@ -228,7 +278,8 @@ void MIDIManager::send(const std::vector<int>& scale, int slot, const std::strin
     std::int32_t firstFailureCode = 0;
     for (int i = 0; i < 12; ++i) {
         const std::uint64_t failedBefore = failedSends_;
-        sendUserScaleNote(destination, i, scale[static_cast<std::size_t>(i)], slot, instrument, channel);
+        sendUserScaleNote(destination, i, scale[static_cast<std::size_t>(i)], slot, instrument, channel,
+                          name);
         if (failedSends_ != failedBefore && firstFailure.empty()) {
             firstFailure = status_;
             firstFailureCode = sendFailure_;
@@ -247,7 +298,7 @@ void MIDIManager::send(const std::vector<int>& scale, int slot, const std::strin
 }
 
 void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cents, int slot,
-                                    const std::string& instrument, int channel) {
+                                    const std::string& instrument, int channel, std::string_view name) {
     if (!isSupportedInstrument(instrument)) {
         ++failedSends_;
         setStatus(utf8(unsupportedText()));
@@ -264,8 +315,12 @@ void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cen
         return;
     }
     const TuningMessage message = buildTuningMessage(instrument, slot, note, cents, channel);
-    report(service_->send(destination, message.view()),
-           utf8(noteSentText(displayedNote(note), cents, scaleText(slot))));
+    const std::int32_t result = service_->send(destination, message.view());
+    report(result, utf8(noteSentText(displayedNote(note), cents, scaleText(slot))));
+    if (result == 0) {
+        emit userScaleNoteSent(instrument, channel, slot, note, std::clamp(cents, -99, 99),
+                               std::string(name));
+    }
 }
 
 void MIDIManager::sendMts(std::uint32_t destination, const std::vector<std::vector<std::uint8_t>>& messages,

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -63,6 +65,11 @@ class MIDIManager : public QObject {
     // `handler` on the MIDI service's thread, never the caller's, while listening is on.
     void setNoteHandler(MidiNoteHandler handler);
     void setInputListening(bool listening);
+    // The controls bound to the program's own actions see every message first, on the same
+    // thread; one that `handler` takes (returns true for) goes no further. The input is listened
+    // to while the sound or the controls want it.
+    void setControlHandler(std::function<bool(MidiNoteEvent)> handler);
+    void setControlListening(bool listening);
     // The failure code of the last refresh (the service did not answer in time), 0 when it
     // listed the destinations.
     std::int32_t refreshFailure() const { return refreshFailure_; }
@@ -111,12 +118,25 @@ class MIDIManager : public QObject {
     // taken went out, else the failure code (a terminal request before it ends).
     std::int32_t finishSending();
 
+    // The service's period (JACK's), by which a message handed over may leave late; zero elsewhere.
+    std::chrono::microseconds period() const {
+        return service_ ? service_->period() : std::chrono::microseconds(0);
+    }
+
+    // All Notes Off and All Sound Off on all sixteen channels to the selected destination.
+    void sendAllNotesOff();
+
   signals:
     void changed(velqora::MIDIManager::Field field);
+    // One note of a KORG user scale was taken by the service for `destination`: `slot` of
+    // `instrument` on `channel` now holds `cents` for `note`, in the tuning called `name`.
+    void userScaleNoteSent(const std::string& instrument, int channel, int slot, int note, int cents,
+                           const std::string& name);
 
   private:
     void sendUserScaleNote(std::uint32_t destination, int note, int cents, int slot,
-                           const std::string& instrument, int channel);
+                           const std::string& instrument, int channel, std::string_view name = {});
+    void applyListening();
     void sendMts(std::uint32_t destination, const std::vector<std::vector<std::uint8_t>>& messages,
                  const std::string& doneText);
     void report(std::int32_t result, const std::string& doneText);
@@ -134,7 +154,11 @@ class MIDIManager : public QObject {
     struct NoteSink {
         std::mutex mutex;
         MidiNoteHandler handler;
+        std::function<bool(MidiNoteEvent)> controls;
     };
+    bool soundListening_ = false;
+    bool controlListening_ = false;
+    bool listening_ = false;
     std::shared_ptr<NoteSink> noteSink_ = std::make_shared<NoteSink>();
     std::vector<std::string> names_;
     std::vector<std::uint32_t> endpoints_;

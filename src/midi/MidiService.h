@@ -16,13 +16,22 @@ namespace velqora {
 // References are never 0 and stay bound to the destination they were handed out for:
 // if that destination disappears, or another one takes its place in the list, a send
 // to the old reference fails with a non-zero code instead of reaching a different device.
-// A note-on or note-off that came in on the input port: status 0x8n or 0x9n, key, velocity.
-// A note-on at velocity 0 comes as the note-off it stands for (0x8n, velocity 0).
+// A channel message that came in on the input port: note-on and note-off (0x8n, 0x9n), control
+// change (0xBn), program change (0xCn, `velocity` 0) and pitch bend (0xEn, `key` the low seven
+// bits, `velocity` the high seven). A note-on at velocity 0 comes as the note-off it stands for
+// (0x8n, velocity 0). Status `midiInputGone` (no MIDI status byte) says that a controller
+// connected to the input port went away: the notes it held will never be released by it.
 struct MidiNoteEvent {
     std::uint8_t status;
     std::uint8_t key;
     std::uint8_t velocity;
 };
+inline constexpr std::uint8_t midiInputGone = 0x00;
+// True for the channel messages the input port passes on (the kinds above).
+constexpr bool isPassedOnInput(std::uint8_t status) {
+    const int kind = status & 0xF0;
+    return kind == 0x80 || kind == 0x90 || kind == 0xB0 || kind == 0xC0 || kind == 0xE0;
+}
 using MidiNoteHandler = std::function<void(MidiNoteEvent)>;
 
 class MidiService {
@@ -92,7 +101,7 @@ class MidiService {
     virtual std::chrono::microseconds period() const { return std::chrono::microseconds(0); }
 
     // An input port beside the output port, in the same client, for a controller to play on.
-    // While listening, every note-on and note-off that arrives goes to `onNote` on a thread of
+    // While listening, every message of those kinds that arrives goes to `onNote` on a thread of
     // the service's own (never the caller's). Neither call waits; a service without input
     // ignores them.
     virtual void createInputPort(const std::string& portName, MidiNoteHandler onNote) {

@@ -130,6 +130,19 @@ void SoundService::noteOff(int key) {
     play(message);
 }
 
+void SoundService::allSoundsOff() {
+    // All Sound Off lifts the pedal too (the synthesizer's reading of it).
+    const std::array<std::uint8_t, 3> message{0xB0, 120, 0};
+    play(message);
+}
+
+void SoundService::releaseAll() {
+    const std::array<std::uint8_t, 3> pedalUp{0xB0, 64, 0};
+    play(pedalUp);
+    const std::array<std::uint8_t, 3> notesOff{0xB0, 123, 0};
+    play(notesOff);
+}
+
 void SoundService::allNotesOff() {
     const std::array<std::uint8_t, 3> message{0xB0, 123, 0};
     play(message);

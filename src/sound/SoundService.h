@@ -86,6 +86,10 @@ class SoundService : public QObject {
     // A message a controller played on "MIDI IN", passed on by the MIDI service's thread.
     // Where the sound renders in the MIDI client's own cycles it has played it already.
     void controllerMessage(std::span<const std::uint8_t> message);
+    // Cuts every note short, releases and the sustain pedal included (ALL NOTES OFF).
+    void allSoundsOff();
+    // Releases every note and lifts the sustain pedal: a controller went away mid-note.
+    void releaseAll();
 
     // The synthesizer that plays now (for tests that listen to it); null while none was made.
     std::shared_ptr<SoundSynth> synth() const;

@@ -163,12 +163,39 @@ void SoundSynth::applyMidi(std::span<const std::uint8_t> message) {
             noteOff(data1);
             break;
         case 0xB0:
-            if (data1 == 123) {  // All Notes Off
-                allNotesOff();
+            switch (data1) {
+                case 1:   // modulation
+                case 64:  // sustain
+                    controlChange(data1, data2);
+                    break;
+                case 120:  // All Sound Off
+                    controlChange(64, 0);
+                    allSoundsOff();
+                    break;
+                case 123:  // All Notes Off
+                    allNotesOff();
+                    break;
+                default:
+                    break;
             }
+            break;
+        case 0xE0:  // the wheel, ±2 semitones (the synthesizer's default range)
+            pitchBend(data2 << 7 | data1);
             break;
         default:
             break;
+    }
+}
+
+void SoundSynth::controlChange(int controller, int value) {
+    if (ready_ && controller >= 0 && controller <= 127 && value >= 0 && value <= 127) {
+        fluid_synth_cc(synth_, melodyChannel, controller, value);
+    }
+}
+
+void SoundSynth::pitchBend(int value) {
+    if (ready_ && value >= 0 && value <= 16383) {
+        fluid_synth_pitch_bend(synth_, melodyChannel, value);
     }
 }
 

@@ -50,6 +50,10 @@ class SoundSynth {
     void noteOn(int key, int velocity);
     void noteOff(int key);
     void allNotesOff();
+    // A controller of the melody channel (sustain, modulation, All Notes Off ...), 0 ... 127.
+    void controlChange(int controller, int value);
+    // The pitch wheel, 0 ... 16383 with 8192 at rest; the synthesizer bends ±2 semitones.
+    void pitchBend(int value);
     // Silences at once, releases and all.
     void allSoundsOff();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,6 +31,17 @@ struct MidiScript {
         std::vector<std::uint8_t> bytes;
     };
     std::vector<Sent> sent;
+
+    // What a controller plays into the input port reaches the program through `play`, as the
+    // service's thread would hand it over (here on the test's thread), while listening.
+    MidiNoteHandler input;
+    bool listening = false;
+    void play(MidiNoteEvent event) const {
+        if (input && listening) {
+            input(event);
+        }
+    }
+    std::chrono::microseconds period{0};
 };
 
 class ScriptedMidiService : public MidiService {
@@ -65,6 +77,12 @@ class ScriptedMidiService : public MidiService {
         script_->sent.push_back({ref, {bytes.begin(), bytes.end()}});
         return script_->sendResult;
     }
+
+    void createInputPort(const std::string& /*name*/, MidiNoteHandler onNote) override {
+        script_->input = std::move(onNote);
+    }
+    void setInputListening(bool listening) override { script_->listening = listening; }
+    std::chrono::microseconds period() const override { return script_->period; }
 
   private:
     std::shared_ptr<MidiScript> script_;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "editor/ContentView.h"
+#include "editor/StageControls.h"
 #include "ui/kit/AccessibleRoles.h"
 #include "ui/kit/ElidedLabel.h"
 #include "ui/kit/Fonts.h"
@@ -20,6 +21,7 @@
 #include "ui/kit/LabelSlot.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
+#include "ui/panels/LearnMidiMenu.h"
 #include "ui/panels/Panels.h"
 #include "ui/panels/ScalaFileDialogs.h"
 #include "ui/panels/SupportButton.h"
@@ -118,6 +120,17 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
     QObject::connect(sendFull, &QAction::triggered, &editor, [&editor] { editor.sendFullTuning(); });
     panel::bind(editor, menu, {Field::SelectedInstrument},
                 [&editor, sendFull] { sendFull->setEnabled(editor.isInstrumentSupported()); });
+    // The pedals, pads and keys that step through the memories or compare.
+    menu->addSeparator();
+    addLearnMidiItems(menu->addMenu(QCoreApplication::translate("ActionsRow", "Next Memory")), editor,
+                      static_cast<int>(BoundAction::NextMemory),
+                      QCoreApplication::translate("ActionsRow", "Next Memory"));
+    addLearnMidiItems(menu->addMenu(QCoreApplication::translate("ActionsRow", "Previous Memory")), editor,
+                      static_cast<int>(BoundAction::PreviousMemory),
+                      QCoreApplication::translate("ActionsRow", "Previous Memory"));
+    addLearnMidiItems(menu->addMenu(QCoreApplication::translate("ActionsRow", "Compare")), editor,
+                      static_cast<int>(BoundAction::Compare),
+                      QCoreApplication::translate("ActionsRow", "Compare"));
     menuButton->setMenu(menu);
     line->addWidget(menuButton);
     column->addLayout(line);
@@ -239,6 +252,7 @@ QWidget* secondRow(ContentView& editor, QWidget* parent) {
     // The first row has no room left for them at the narrowest window.
     row->addWidget(historyButton(editor, true, rowWidget));
     row->addWidget(historyButton(editor, false, rowWidget));
+    row->addWidget(stageButtons(editor, rowWidget));
     row->addStretch(1);
 
     auto* credit = new QHBoxLayout;

@@ -28,12 +28,35 @@ struct ControllerRelay {
         if (service == nullptr) {
             return;
         }
+        if (note.status == midiInputGone) {
+            // Its note-offs will never come, nor the pedal's release.
+            service->releaseAll();
+            return;
+        }
+        if ((note.status & 0xF0) == 0xC0) {
+            chooseProgram(note.key);
+            return;
+        }
         const std::array<std::uint8_t, 3> message{note.status, note.key, note.velocity};
         service->controllerMessage(message);
         if ((note.status & 0xF0) == 0x90 && note.velocity > 0) {
             const int key = note.key;
             QMetaObject::invokeMethod(
                 keys, [k = keys, key] { emit k->controllerNote(key); }, Qt::QueuedConnection);
+        }
+    }
+
+  private:
+    // A program change picks the sound of that General MIDI program, when the picker has it.
+    void chooseProgram(int program) {
+        const auto programs = soundPrograms();
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            if (programs[i].program == program) {
+                QMetaObject::invokeMethod(
+                    service, [s = service, index = static_cast<int>(i)] { s->setProgram(index); },
+                    Qt::QueuedConnection);
+                return;
+            }
         }
     }
 };

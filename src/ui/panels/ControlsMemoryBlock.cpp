@@ -3,14 +3,17 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "editor/ContentView.h"
+#include "editor/StageControls.h"
 #include "ui/kit/ElidedLabel.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
+#include "ui/panels/LearnMidiMenu.h"
 #include "ui/panels/MemoryCell.h"
 #include "ui/panels/PanelParts.h"
 
@@ -50,6 +53,14 @@ QWidget* slotGrid(ContentView& editor, QWidget* parent) {
         cell->setObjectName(QStringLiteral("memoryCell%1").arg(index));
         // A click selects the slot and, when it is filled, loads (and live-sends) it.
         QObject::connect(cell, &MemoryCell::clicked, &editor, [&editor, index] { editor.loadMemory(index); });
+        // The cell's menu binds a pedal, pad or key that recalls it on stage.
+        cell->setContextMenuPolicy(Qt::CustomContextMenu);
+        auto* menu = new QMenu(cell);
+        addLearnMidiItems(menu, editor, memoryAction(index),
+                          QCoreApplication::translate("ControlsMemoryBlock", "Memory %1")
+                              .arg(panel::formatTwoDigits(index + 1)));
+        QObject::connect(cell, &QWidget::customContextMenuRequested, menu,
+                         [cell, menu](const QPoint& at) { menu->popup(cell->mapToGlobal(at)); });
         row->addWidget(cell, 1);
         cells.push_back(cell);
     }

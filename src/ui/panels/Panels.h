@@ -15,6 +15,7 @@ QWidget* keyboardCard(ContentView& editor, QWidget* parent);     // keyboard car
 QWidget* controlsCard(ContentView& editor, QWidget* parent);     // "STUDIO CONTROLS" group box
 QWidget* advancedSection(ContentView& editor, QWidget* parent);  // disclosure group with the tuning card
 QWidget* actions(ContentView& editor, QWidget* parent);          // the two action rows
+QWidget* stageButtons(ContentView& editor, QWidget* parent);     // USER SCALES, COMPARE, ALL NOTES OFF
 
 // Contents of the popover and the sheets (the main window wraps them). A sheet's window
 // title is its title for assistive technology.

@@ -17,6 +17,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LanguagePickers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LanguagePickers.h
+  ${CMAKE_CURRENT_LIST_DIR}/LearnMidiMenu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LearnMidiMenu.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveMidiSwitch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LiveMidiSwitch.h
   ${CMAKE_CURRENT_LIST_DIR}/MemoryCell.cpp
@@ -35,6 +37,7 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SoundFontPicker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundFontPicker.h
   ${CMAKE_CURRENT_LIST_DIR}/SoundControls.h
+  ${CMAKE_CURRENT_LIST_DIR}/StageButtons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SupportButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SupportButton.h
   ${CMAKE_CURRENT_LIST_DIR}/TuningPanel.cpp

@@ -17,6 +17,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SplashSetting.h
   ${CMAKE_CURRENT_LIST_DIR}/SupportSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SupportSettings.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserScalesSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UserScalesSheet.h
 )
 
 # The about and support sheets' four settings are fixed when the program is built. The

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "editor/SessionKeeper.h"
+#include "editor/StageControls.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
 #include "ui/kit/InputSource.h"
 #include "ui/kit/Popover.h"
@@ -294,6 +295,7 @@ void MainWindowView::keepSession() {
     keepSoundInSession(*editor_, *session_);
     keepSplashInSession(*editor_, *session_);
     keepLanguageInSession(*session_);
+    keepBindingsInSession(*editor_, *session_);
     top->installEventFilter(this);
 }
 

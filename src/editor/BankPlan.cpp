@@ -1,0 +1,67 @@
+#include "editor/BankPlan.h"
+
+#include <QCoreApplication>
+
+#include "model/TuningFiles.h"
+
+namespace velqora {
+
+namespace {
+
+std::string translated(const char* source) {
+    return QCoreApplication::translate("BankPlan", source).toStdString();
+}
+
+bool isSlot(int slot) { return slot >= 0 && static_cast<std::size_t>(slot) < userScaleCount; }
+
+}  // namespace
+
+BankPlan::BankPlan(QObject* parent) : QObject(parent) {}
+
+void BankPlan::reset(const UserScaleBank& known) {
+    scales_ = known;
+    emit changed();
+}
+
+void BankPlan::put(int slot, UserScale scale) {
+    if (isSlot(slot)) {
+        scales_[static_cast<std::size_t>(slot)] = std::move(scale);
+        emit changed();
+    }
+}
+
+void BankPlan::clear(int slot) {
+    if (isSlot(slot)) {
+        scales_[static_cast<std::size_t>(slot)].reset();
+        emit changed();
+    }
+}
+
+std::optional<std::string> BankPlan::save(const std::filesystem::path& file, const std::string& name,
+                                          const std::string& instrument, int channel) const {
+    const BankFile bank{.name = name, .instrument = instrument, .channel = channel, .scales = scales_};
+    return writeFileAtomically(file, encodeBankFile(bank));
+}
+
+std::optional<std::string> BankPlan::open(const std::filesystem::path& file) {
+    std::string text;
+    switch (readSmallFile(file, largestBankFile, text)) {
+        case SmallFileRead::Absent:
+            return translated("there is no such file");
+        case SmallFileRead::Failed:
+            return translated("it could not be read");
+        case SmallFileRead::Read:
+            break;
+    }
+    std::string error;
+    auto bank = decodeBankFile(text, error);
+    if (!bank) {
+        return error;
+    }
+    scales_ = std::move(bank->scales);
+    name_ = std::move(bank->name);
+    emit changed();
+    return std::nullopt;
+}
+
+}  // namespace velqora

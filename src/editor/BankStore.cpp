@@ -1,0 +1,135 @@
+#include "editor/BankStore.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "model/LatestFileWriter.h"
+#include "model/TuningFiles.h"
+
+namespace velqora {
+
+namespace {
+
+const UserScaleBank emptyBank{};
+
+bool isSlot(int slot) { return slot >= 0 && static_cast<std::size_t>(slot) < userScaleCount; }
+
+}  // namespace
+
+BankStore::BankStore(std::optional<std::filesystem::path> dataFolder, QObject* parent) : QObject(parent) {
+    if (!dataFolder) {
+        return;
+    }
+    file_ = bankStoreFilePath(*dataFolder);
+    std::string text;
+    switch (readSmallFile(*file_, largestBankFile, text)) {
+        case SmallFileRead::Absent:
+            return;
+        case SmallFileRead::Read:
+            if (auto banks = decodeBankStore(text)) {
+                banks_ = std::move(*banks);
+                return;
+            }
+            break;
+        case SmallFileRead::Failed:
+            break;
+    }
+    damagedOnDisk_ = true;
+    notice_ =
+        QCoreApplication::translate("BankStore",
+                                    "user-scales.json could not be read; it is kept and will be set aside "
+                                    "as user-scales.json.damaged-\u2026 at the next write")
+            .toStdString();
+}
+
+BankStore::~BankStore() = default;
+
+const UserScaleBank& BankStore::bank(const BankKey& key) const {
+    const auto found = std::find_if(banks_.begin(), banks_.end(),
+                                    [&key](const RememberedBank& bank) { return bank.key == key; });
+    return found == banks_.end() ? emptyBank : found->scales;
+}
+
+UserScaleBank& BankStore::bankFor(const BankKey& key) {
+    const auto found = std::find_if(banks_.begin(), banks_.end(),
+                                    [&key](const RememberedBank& bank) { return bank.key == key; });
+    if (found != banks_.end()) {
+        return found->scales;
+    }
+    banks_.push_back({key, {}});
+    return banks_.back().scales;
+}
+
+void BankStore::setNote(const BankKey& key, int slot, int note, int cents, const std::string& name,
+                        int root) {
+    if (!isSlot(slot) || note < 0 || note > 11) {
+        return;
+    }
+    auto& scale = bankFor(key)[static_cast<std::size_t>(slot)];
+    const int known = std::clamp(cents, -99, 99);
+    if (scale && scale->cents[static_cast<std::size_t>(note)] == known && scale->name == name) {
+        return;  // a whole send of what the slot holds already changes nothing here
+    }
+    if (!scale) {
+        scale = UserScale{.name = name, .root = std::clamp(root, 0, 11), .cents = {}};
+    }
+    scale->name = name;
+    scale->cents[static_cast<std::size_t>(note)] = known;
+    save();
+    emit changed();
+}
+
+void BankStore::setScale(const BankKey& key, int slot, std::optional<UserScale> scale) {
+    if (!isSlot(slot)) {
+        return;
+    }
+    auto& stored = bankFor(key)[static_cast<std::size_t>(slot)];
+    if (stored == scale) {
+        return;
+    }
+    stored = std::move(scale);
+    save();
+    emit changed();
+}
+
+std::string BankStore::lastFailure() const {
+    if (writer_) {
+        if (auto failure = writer_->lastFailure()) {
+            return *failure;
+        }
+    }
+    return failure_;
+}
+
+void BankStore::flush() {
+    if (writer_) {
+        writer_->flush();
+    }
+}
+
+void BankStore::save() {
+    if (!file_) {
+        return;
+    }
+    if (damagedOnDisk_) {
+        // The damaged file is the one a link points to; the link itself stays where it is.
+        const std::filesystem::path target = resolveFileLinks(*file_);
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(target, error)) &&
+            !moveDamagedFileAside(target)) {
+            failure_ =
+                QCoreApplication::translate("BankStore", "could not move the damaged user-scales.json aside")
+                    .toStdString();
+            return;  // never written over
+        }
+        damagedOnDisk_ = false;
+        notice_.clear();
+        failure_.clear();
+    }
+    if (!writer_) {
+        writer_ = std::make_unique<LatestFileWriter>(*file_);
+    }
+    writer_->post(encodeBankStore(banks_));
+}
+
+}  // namespace velqora
