@@ -191,12 +191,18 @@ class PanelsControlsTest : public QObject {
         QCOMPARE(editor->selectedInstrument(),
                  std::string(instrumentNames[static_cast<std::size_t>(instrument)]));
         bool shownEnabled = !enabled;
-        withOpenMenu(findByName<QToolButton>(host.get(), QStringLiteral("advancedMidiMenu")),
-                     [&](QMenu* menu) {
-                         QCOMPARE(menu->actions().size(), 1);
-                         QCOMPARE(menu->actions().first()->text(), QStringLiteral("SEND FULL TUNING"));
-                         shownEnabled = menu->actions().first()->isEnabled();
-                     });
+        withOpenMenu(
+            findByName<QToolButton>(host.get(), QStringLiteral("advancedMidiMenu")), [&](QMenu* menu) {
+                // The send, then the controls bound to stepping through memories and comparing.
+                QStringList texts;
+                for (const QAction* action : menu->actions()) {
+                    texts << action->text();
+                }
+                QCOMPARE(texts, (QStringList{QStringLiteral("SEND FULL TUNING"), QString(),
+                                             QStringLiteral("Next Memory"), QStringLiteral("Previous Memory"),
+                                             QStringLiteral("Compare")}));
+                shownEnabled = menu->actions().first()->isEnabled();
+            });
         QCOMPARE(shownEnabled, enabled);
     }
 

@@ -13,10 +13,12 @@
 #include <utility>
 
 #include "editor/ContentView.h"
+#include "editor/StageControls.h"
 #include "midi/MidiService.h"
 #include "ui/keyboard/LivePianoKeyboard.h"
 #include "ui/kit/WindowAppearance.h"
 #include "ui/kit/WindowLanguage.h"
+#include "ui/sheets/UserScalesSheet.h"
 #include "ui/window/MainWindowView.h"
 
 using namespace velqora;
@@ -110,6 +112,12 @@ int main(int argc, char* argv[]) {
     editor.setMtsSettings({MtsFormat::bulkDump, 16, 5, 442.0, true});
     view.resize(MainWindowView::minimumContentSize.width(), 755);
     written = save(view, folder, QStringLiteral("mts-options")) && written;
+    // The actions rows at the narrowest window: every button whole.
+    if (auto* actions = view.findChild<QWidget*>(QStringLiteral("actions"))) {
+        scroll->setValue(scroll->maximum());
+        written = save(*actions, folder, QStringLiteral("actions-narrowest")) && written;
+        scroll->setValue(0);
+    }
     view.resize(1090, 755);
     editor.setSelectedInstrument("Kronos 3");
 
@@ -138,5 +146,16 @@ int main(int argc, char* argv[]) {
         editor.cancelSave();
     }
     applyWindowLanguage({LanguageChoice::English, NoteNamingChoice::Automatic});
+
+    // The instrument's user scales, two of them written, one more put there for the next write.
+    editor.setSlot(0);
+    editor.sendFullTuning();
+    editor.setSlot(7);
+    editor.loadPreset(bayati >= 0 ? bayati : 0);
+    editor.sendFullTuning();
+    openUserScalesSheet(editor, &view);
+    stageControls(editor).bankPlan().put(3, UserScale::whole("Hijaz", 2, {0, 0, 0, 14, -14, 0, 0, 0, 0, 0, 0, 0}));
+    settle();
+    written = view.shownSheet() != nullptr && save(view, folder, QStringLiteral("user-scales-sheet")) && written;
     return written ? 0 : 1;
 }
