@@ -85,7 +85,7 @@ void BankWriter::step(std::uint64_t run) {
     const UserScale& scale = *bank_[static_cast<std::size_t>(slot)];
     const std::vector<int> values = scale.values();
     const std::uint64_t failedBefore = midi_.failedSends();
-    midi_.sendNoteTo(destination_, values, noteAt_, slot, instrument_, channel_, scale.name);
+    midi_.writeUserScaleNote(destination_, values, noteAt_, slot, instrument_, channel_, scale.name);
     if (midi_.failedSends() != failedBefore) {
         const QString failure = QString::fromStdString(midi_.status());
         finish(tr("Writing stopped at Scale %1: %2").arg(twoDigits(slot), failure).toStdString());

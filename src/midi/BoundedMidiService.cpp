@@ -251,16 +251,30 @@ void BoundedMidiService::setInputListening(bool listening) {
 }
 
 std::int32_t BoundedMidiService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
+    return handOverSend(ref, bytes, false);
+}
+
+std::int32_t BoundedMidiService::sendSpaced(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
+    return handOverSend(ref, bytes, true);
+}
+
+std::int32_t BoundedMidiService::handOverSend(std::uint32_t ref, std::span<const std::uint8_t> bytes,
+                                              bool spaced) {
     Worker* worker = worker_.get();
     auto result = std::make_shared<std::int32_t>(midi_error::timedOut);
-    const bool answered = runBounded(
-        [worker, ref, message = std::vector<std::uint8_t>(bytes.begin(), bytes.end()), result](Job& job) {
+    const bool answered =
+        runBounded([worker, ref, message = std::vector<std::uint8_t>(bytes.begin(), bytes.end()), result,
+                    spaced](Job& job) {
             MidiService& service = *worker->service;
             // Connecting may wait on the server; handing the message over does not. It is
             // handed over only while its caller still waits: a send reported as failed never
             // turns up later.
             const std::int32_t connected = service.connect(ref);
-            worker->commit(job, [&] { *result = connected != 0 ? connected : service.send(ref, message); });
+            worker->commit(job, [&] {
+                *result = connected != 0 ? connected
+                          : spaced       ? service.sendSpaced(ref, message)
+                                         : service.send(ref, message);
+            });
         });
     return answered ? *result : midi_error::timedOut;
 }

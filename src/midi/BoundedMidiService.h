@@ -44,6 +44,7 @@ class BoundedMidiService final : public MidiService {
     std::int32_t countFailure() const override { return countFailure_; }
 
     std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
+    std::int32_t sendSpaced(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
     std::int32_t connect(std::uint32_t ref) override;
 
     // Read without the service thread: they wait on nothing but the service's own counters.
@@ -62,6 +63,8 @@ class BoundedMidiService final : public MidiService {
   private:
     struct Worker;
     struct Job;
+
+    std::int32_t handOverSend(std::uint32_t ref, std::span<const std::uint8_t> bytes, bool spaced);
 
     enum class WhenStuck { Fail, Queue };
     // Runs `work` on the service thread and waits for it at most the bound; false when it did

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <string_view>
 #include <thread>
 
@@ -14,6 +15,9 @@
 namespace velqora {
 
 namespace {
+
+// Ten bits a byte at 31,250 baud.
+constexpr double wireByteSeconds = 10.0 / 31250.0;
 
 // A list that libjack allocated, freed with it.
 struct JackList {
@@ -192,6 +196,7 @@ void JackMidiService::createOutputPort(const std::string& portName) {
 void JackMidiService::updatePeriod() {
     const jack_nframes_t rate = jack_get_sample_rate(client_);
     periodMicroseconds_.store(rate > 0 ? 1'000'000LL * jack_get_buffer_size(client_) / rate : 0);
+    framesPerWireByte_.store(rate * wireByteSeconds, std::memory_order_relaxed);
 }
 
 bool JackMidiService::open() {
@@ -244,6 +249,7 @@ JackClientPart JackMidiService::part() {
         auto* service = static_cast<JackMidiService*>(self);
         const jack_nframes_t rate = jack_get_sample_rate(service->client_);
         service->periodMicroseconds_.store(rate > 0 ? 1'000'000LL * frames / rate : 0);
+        service->framesPerWireByte_.store(rate * wireByteSeconds, std::memory_order_relaxed);
     };
     part.serverGone = [](void* self) {
         static_cast<JackMidiService*>(self)->stopped_.store(true, std::memory_order_release);
@@ -433,6 +439,14 @@ std::int32_t JackMidiService::connect(std::uint32_t ref) {
 }
 
 std::int32_t JackMidiService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
+    return queueSend(ref, bytes, false);
+}
+
+std::int32_t JackMidiService::sendSpaced(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
+    return queueSend(ref, bytes, true);
+}
+
+std::int32_t JackMidiService::queueSend(std::uint32_t ref, std::span<const std::uint8_t> bytes, bool spaced) {
     const std::lock_guard lock(clientMutex_);
     if (!refs_.known(ref)) {
         return midi_error::unknownDestination;
@@ -448,7 +462,7 @@ std::int32_t JackMidiService::send(std::uint32_t ref, std::span<const std::uint8
             return connected;
         }
     }
-    if (!queue_.push(bytes)) {
+    if (!queue_.push(bytes, spaced)) {
         return midi_error::sendFailed;
     }
     queued_.fetch_add(1, std::memory_order_release);
@@ -594,16 +608,31 @@ void JackMidiService::process(std::uint32_t frames, void* self) {
     std::uint64_t taken = 0;
     std::uint64_t lastDropped = 0;
     bool wrote = false;
-    service->queue_.drain([&](std::span<const std::uint8_t> message) {
+    // Frame times: this cycle's first frame, and where the last message written here went.
+    const std::uint32_t cycleStart = jack_last_frame_time(service->client_);
+    std::uint32_t offset = 0;
+    service->queue_.drain([&](std::span<const std::uint8_t> message, bool spaced) {
         const std::uint64_t number = before + taken + 1;
         if (number > expired) {
+            if (spaced && connected) {
+                // Wrapping arithmetic: a wire that has long been free counts as free now.
+                const auto wait = static_cast<std::int32_t>(service->wireFreeAt_ - cycleStart);
+                offset = std::max(offset, static_cast<std::uint32_t>(std::max(wait, 0)));
+                if (offset >= frames) {
+                    return false;  // its turn comes in a later cycle
+                }
+            }
             if (!connected) {
                 if (!drop) {
                     return false;
                 }
                 lastDropped = number;
-            } else if (jack_midi_event_write(buffer, 0, message.data(), message.size()) == 0) {
+            } else if (jack_midi_event_write(buffer, offset, message.data(), message.size()) == 0) {
                 wrote = true;
+                service->wireFreeAt_ = cycleStart + offset +
+                                       static_cast<std::uint32_t>(std::ceil(
+                                           service->framesPerWireByte_.load(std::memory_order_relaxed) *
+                                           static_cast<double>(message.size())));
             } else if (wrote) {
                 return false;  // the buffer is full: the rest waits for the next cycle
             } else {

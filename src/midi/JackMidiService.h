@@ -54,6 +54,8 @@ class JackMidiService final : public MidiService {
     std::uint32_t destinationNamed(const std::string& name) override;
 
     std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
+    // Written into the cycle at the frame where the message before it has left a 5-pin cable.
+    std::int32_t sendSpaced(std::uint32_t ref, std::span<const std::uint8_t> bytes) override;
     std::int32_t connect(std::uint32_t ref) override;
 
     std::uint64_t handedOver() const override { return queued_.load(std::memory_order_acquire); }
@@ -81,6 +83,7 @@ class JackMidiService final : public MidiService {
     // Removes the connection that we made, if it still stands.
     void dropOurConnection();
     void updatePeriod();
+    std::int32_t queueSend(std::uint32_t ref, std::span<const std::uint8_t> bytes, bool spaced);
     static void process(std::uint32_t frames, void* self);
     // SharedJackClient's view of this service.
     JackClientPart part();
@@ -112,6 +115,10 @@ class JackMidiService final : public MidiService {
     std::atomic<bool> stopped_{false};  // set on libjack's thread when the server went away
     bool serverLost_ = false;           // the server went away and none was reached since
     std::atomic<std::int64_t> periodMicroseconds_{0};
+    // The process callback's own: the frame at which the last message written has left a
+    // 31,250-baud cable, and the frames a byte takes there (at the server's rate).
+    std::uint32_t wireFreeAt_ = 0;
+    std::atomic<double> framesPerWireByte_{0};
 
     // The destination sends go to, once the connection to it was asked for: its reference for
     // the sending side, its port for the process callback.

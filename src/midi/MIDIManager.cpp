@@ -297,8 +297,21 @@ void MIDIManager::send(const std::vector<int>& scale, int slot, const std::strin
     }
 }
 
+void MIDIManager::writeUserScaleNote(std::uint32_t destination, const std::vector<int>& scale, int note,
+                                     int slot, const std::string& instrument, int channel,
+                                     std::string_view name) {
+    if (tunesAllNotesAtOnce(instrument) || scale.size() != 12 || note < 0 || note > 11) {
+        ++failedSends_;
+        setStatus(utf8(tunesAllNotesAtOnce(instrument) ? unsupportedText() : invalidScaleText()));
+        return;
+    }
+    sendUserScaleNote(destination, note, scale[static_cast<std::size_t>(note)], slot, instrument, channel,
+                      name, true);
+}
+
 void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cents, int slot,
-                                    const std::string& instrument, int channel, std::string_view name) {
+                                    const std::string& instrument, int channel, std::string_view name,
+                                    bool spaced) {
     if (!isSupportedInstrument(instrument)) {
         ++failedSends_;
         setStatus(utf8(unsupportedText()));
@@ -315,7 +328,8 @@ void MIDIManager::sendUserScaleNote(std::uint32_t destination, int note, int cen
         return;
     }
     const TuningMessage message = buildTuningMessage(instrument, slot, note, cents, channel);
-    const std::int32_t result = service_->send(destination, message.view());
+    const std::int32_t result = spaced ? service_->sendSpaced(destination, message.view())
+                                       : service_->send(destination, message.view());
     report(result, utf8(noteSentText(displayedNote(note), cents, scaleText(slot))));
     if (result == 0) {
         emit userScaleNoteSent(instrument, channel, slot, note, std::clamp(cents, -99, 99),

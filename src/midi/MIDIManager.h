@@ -95,6 +95,10 @@ class MIDIManager : public QObject {
     // calls the tuning.
     void send(const std::vector<int>& scale, int slot, const std::string& instrument, int channel = 1,
               std::string_view name = {});
+    // One note of many written into a KORG user scale (`scale[note]` into `slot`), spaced so that
+    // a 5-pin MIDI interface is never handed more than its cable carries (MidiService::sendSpaced).
+    void writeUserScaleNote(std::uint32_t destination, const std::vector<int>& scale, int note, int slot,
+                            const std::string& instrument, int channel, std::string_view name = {});
 
     // The form, device, program and A4 of the MIDI Tuning Standard sends that follow.
     const MtsSettings& mtsSettings() const { return mtsSettings_; }
@@ -135,7 +139,8 @@ class MIDIManager : public QObject {
 
   private:
     void sendUserScaleNote(std::uint32_t destination, int note, int cents, int slot,
-                           const std::string& instrument, int channel, std::string_view name = {});
+                           const std::string& instrument, int channel, std::string_view name = {},
+                           bool spaced = false);
     void applyListening();
     void sendMts(std::uint32_t destination, const std::vector<std::vector<std::uint8_t>>& messages,
                  const std::string& doneText);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace velqora {
@@ -29,8 +30,9 @@ class MessageQueue {
         mask_ = size - 1;
     }
 
-    // False when the message is empty, longer than maxMessage or does not fit now.
-    bool push(std::span<const std::uint8_t> message) {
+    // False when the message is empty, longer than maxMessage or does not fit now. A `spaced`
+    // message is handed to the reader marked so (see drain).
+    bool push(std::span<const std::uint8_t> message, bool spaced = false) {
         if (message.empty() || message.size() > maxMessage) {
             return false;
         }
@@ -39,8 +41,9 @@ class MessageQueue {
         if (ring_.size() - (head - tail) < message.size() + 2) {
             return false;
         }
-        const std::uint8_t length[2] = {static_cast<std::uint8_t>(message.size() & 0xFF),
-                                        static_cast<std::uint8_t>(message.size() >> 8)};
+        const std::uint8_t length[2] = {
+            static_cast<std::uint8_t>(message.size() & 0xFF),
+            static_cast<std::uint8_t>(message.size() >> 8 | (spaced ? spacedBit : 0))};
         copyIn(head, length);
         copyIn(head + 2, message);
         head_.store(head + 2 + message.size(), std::memory_order_release);
@@ -54,8 +57,9 @@ class MessageQueue {
         return head_.load(std::memory_order_acquire) == tail_.load(std::memory_order_relaxed);
     }
 
-    // Reader: hands the waiting messages in order to `deliver(std::span<const std::uint8_t>)`,
-    // which returns false to keep that message (and the ones after it) for the next call.
+    // Reader: hands the waiting messages in order to `deliver(std::span<const std::uint8_t>)`, or
+    // to `deliver(std::span<const std::uint8_t>, bool spaced)`, which returns false to keep that
+    // message (and the ones after it) for the next call.
     template <typename Deliver>
     void drain(Deliver&& deliver) {
         std::size_t tail = tail_.load(std::memory_order_relaxed);
@@ -63,9 +67,17 @@ class MessageQueue {
         while (tail != head) {
             std::uint8_t length[2];
             copyOut(tail, length);
-            const std::size_t size = length[0] | (static_cast<std::size_t>(length[1]) << 8);
+            const bool spaced = (length[1] & spacedBit) != 0;
+            const std::size_t size = length[0] | (static_cast<std::size_t>(length[1] & ~spacedBit) << 8);
             copyOut(tail + 2, std::span<std::uint8_t>(scratch_, size));
-            if (!deliver(std::span<const std::uint8_t>(scratch_, size))) {
+            const std::span<const std::uint8_t> message(scratch_, size);
+            bool taken = false;
+            if constexpr (std::is_invocable_v<Deliver, std::span<const std::uint8_t>, bool>) {
+                taken = deliver(message, spaced);
+            } else {
+                taken = deliver(message);
+            }
+            if (!taken) {
                 break;
             }
             tail += 2 + size;
@@ -74,6 +86,9 @@ class MessageQueue {
     }
 
   private:
+    // In the high byte of a stored length (a length never reaches 2^15).
+    static constexpr std::uint8_t spacedBit = 0x80;
+
     void copyIn(std::size_t at, std::span<const std::uint8_t> bytes) {
         const std::size_t start = at & mask_;
         const std::size_t first = std::min(bytes.size(), ring_.size() - start);

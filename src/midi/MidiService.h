@@ -68,6 +68,14 @@ class MidiService {
     // Send one complete message now. 0 on success, otherwise one of the negative codes below.
     virtual std::int32_t send(std::uint32_t ref, std::span<const std::uint8_t> bytes) = 0;
 
+    // As `send`, for a message among many that a 5-pin MIDI interface must not get faster than
+    // its cable carries them (31,250 baud: 320 µs a byte): it leaves no sooner than the message
+    // before it has had its time on the wire. A service that cannot time what it writes sends it
+    // at once, and its caller keeps to that pace.
+    virtual std::int32_t sendSpaced(std::uint32_t ref, std::span<const std::uint8_t> bytes) {
+        return send(ref, bytes);
+    }
+
     // Makes the output port ready for sends to `ref` (connected to it), so that the first send
     // is as quick as the later ones. 0 when ready, otherwise a failure code; a send reports its
     // own outcome either way. A service that does this off the caller's thread returns at once.

@@ -89,5 +89,20 @@ TEST(MessageQueue, AMessageTheReaderCannotTakeWaitsForTheNextCall) {
     EXPECT_EQ(drainAll(queue), (std::vector<Bytes>{message(14, 2), message(14, 3)}));
 }
 
+TEST(MessageQueue, ASpacedMessageIsMarkedSoWhateverItsLength) {
+    MessageQueue queue(1024);
+    const std::vector<std::uint8_t> longest(MessageQueue::maxMessage, 0x42);
+    const std::vector<std::uint8_t> note{0x90, 60, 100};
+    ASSERT_TRUE(queue.push(longest, true));
+    ASSERT_TRUE(queue.push(note));
+    std::vector<std::pair<std::size_t, bool>> taken;
+    queue.drain([&](std::span<const std::uint8_t> message, bool spaced) {
+        taken.emplace_back(message.size(), spaced);
+        return true;
+    });
+    EXPECT_EQ(taken,
+              (std::vector<std::pair<std::size_t, bool>>{{MessageQueue::maxMessage, true}, {3, false}}));
+}
+
 }  // namespace
 }  // namespace velqora

@@ -38,10 +38,12 @@ int JackReceiver::process(std::uint32_t frames, void* self) {
     const std::uint32_t count = jack_midi_get_event_count(buffer);
     // A test-only receiver: a lock in the process callback is fine here.
     std::lock_guard lock(receiver->mutex_);
+    const std::uint32_t cycleStart = jack_last_frame_time(receiver->client_);
     for (std::uint32_t i = 0; i < count; ++i) {
         jack_midi_event_t event;
         if (jack_midi_event_get(&event, buffer, i) == 0) {
             receiver->messages_.emplace_back(event.buffer, event.buffer + event.size);
+            receiver->frames_.push_back(cycleStart + event.time);
         }
     }
     return 0;
@@ -67,9 +69,17 @@ std::vector<JackReceiver::Message> JackReceiver::settle(std::chrono::millisecond
     return messages_;
 }
 
+std::vector<std::uint32_t> JackReceiver::frameTimes() {
+    std::lock_guard lock(mutex_);
+    return frames_;
+}
+
+std::uint32_t JackReceiver::sampleRate() const { return client_ ? jack_get_sample_rate(client_) : 0; }
+
 void JackReceiver::clear() {
     std::lock_guard lock(mutex_);
     messages_.clear();
+    frames_.clear();
 }
 
 void JackReceiver::close() {

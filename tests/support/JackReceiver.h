@@ -36,6 +36,9 @@ class JackReceiver {
     // once all that is expected is in (wait for that first, by count or condition). A slow
     // machine can only make it miss a late extra message, never fail a test.
     std::vector<Message> settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
+    // The server's frame time at which each message arrived, in the order of the messages.
+    std::vector<std::uint32_t> frameTimes();
+    std::uint32_t sampleRate() const;
     void clear();
     // Closes the client now (the port disappears from the server).
     void close();
@@ -49,6 +52,7 @@ class JackReceiver {
     _jack_port* port_ = nullptr;
     std::mutex mutex_;
     std::vector<Message> messages_;
+    std::vector<std::uint32_t> frames_;
 };
 
 }  // namespace velqora::test
