@@ -8,9 +8,9 @@ namespace velqora {
 
 namespace {
 
-std::string translated(const char* source) {
-    return QCoreApplication::translate("BankPlan", source).toStdString();
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::BankPlan)
+};
 
 bool isSlot(int slot) { return slot >= 0 && static_cast<std::size_t>(slot) < userScaleCount; }
 
@@ -47,9 +47,9 @@ std::optional<std::string> BankPlan::open(const std::filesystem::path& file) {
     std::string text;
     switch (readSmallFile(file, largestBankFile, text)) {
         case SmallFileRead::Absent:
-            return translated("there is no such file");
+            return Texts::tr("there is no such file").toStdString();
         case SmallFileRead::Failed:
-            return translated("it could not be read");
+            return Texts::tr("it could not be read").toStdString();
         case SmallFileRead::Read:
             break;
     }

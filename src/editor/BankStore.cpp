@@ -12,6 +12,10 @@ namespace {
 
 const UserScaleBank emptyBank{};
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::BankStore)
+};
+
 bool isSlot(int slot) { return slot >= 0 && static_cast<std::size_t>(slot) < userScaleCount; }
 
 }  // namespace
@@ -35,11 +39,10 @@ BankStore::BankStore(std::optional<std::filesystem::path> dataFolder, QObject* p
             break;
     }
     damagedOnDisk_ = true;
-    notice_ =
-        QCoreApplication::translate("BankStore",
-                                    "user-scales.json could not be read; it is kept and will be set aside "
-                                    "as user-scales.json.damaged-\u2026 at the next write")
-            .toStdString();
+    notice_ = Texts::tr(
+                  "user-scales.json could not be read; it is kept and will be set aside "
+                  "as user-scales.json.damaged-\u2026 at the next write")
+                  .toStdString();
 }
 
 BankStore::~BankStore() = default;
@@ -117,9 +120,7 @@ void BankStore::save() {
         std::error_code error;
         if (std::filesystem::exists(std::filesystem::symlink_status(target, error)) &&
             !moveDamagedFileAside(target)) {
-            failure_ =
-                QCoreApplication::translate("BankStore", "could not move the damaged user-scales.json aside")
-                    .toStdString();
+            failure_ = Texts::tr("could not move the damaged user-scales.json aside").toStdString();
             return;  // never written over
         }
         damagedOnDisk_ = false;

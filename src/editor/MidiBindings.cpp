@@ -12,6 +12,10 @@ namespace {
 
 constexpr int crossing = 64;
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::MidiControl)
+};
+
 const std::array<const char*, boundActionCount> actionKeys = {
     "memory1", "memory2", "memory3",    "memory4",        "memory5", "memory6",
     "memory7", "memory8", "nextMemory", "previousMemory", "compare"};
@@ -50,24 +54,23 @@ std::optional<MidiControl> controlFromText(const std::string& text) {
 }  // namespace
 
 std::string MidiControl::text() const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("MidiControl", text); };
     QString what;
     switch (kind) {
         case Kind::ControlChange:
-            what = tr("CC %1").arg(number);
+            what = Texts::tr("CC %1").arg(number);
             break;
         case Kind::Note: {
             // Middle C, key 60, is C4.
             const std::string_view pitch = noteNames[static_cast<std::size_t>(number % 12)];
             const auto name = QString::fromUtf8(pitch.data(), static_cast<qsizetype>(pitch.size()));
-            what = tr("Note %1%2").arg(name).arg(number / 12 - 1);
+            what = Texts::tr("Note %1%2").arg(name).arg(number / 12 - 1);
             break;
         }
         case Kind::ProgramChange:
-            what = tr("Program %1").arg(number + 1);
+            what = Texts::tr("Program %1").arg(number + 1);
             break;
     }
-    return tr("%1 \u00B7 Ch %2").arg(what).arg(channel).toStdString();
+    return Texts::tr("%1 \u00B7 Ch %2").arg(what).arg(channel).toStdString();
 }
 
 MidiBindings::MidiBindings(QObject* parent) : QObject(parent) {}

@@ -14,7 +14,9 @@ using nlohmann::ordered_json;
 
 constexpr int centsLimit = 99;
 
-std::string tr(const char* text) { return QCoreApplication::translate("BankFile", text).toStdString(); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::BankFile)
+};
 
 ordered_json scaleToJson(const UserScale& scale) {
     ordered_json cents = ordered_json::array();
@@ -146,7 +148,7 @@ std::string encodeBankFile(const BankFile& bank) {
 std::optional<BankFile> decodeBankFile(std::string_view text, std::string& error) {
     const auto document = parsed(text);
     if (!document || !document->is_object()) {
-        error = tr("it is not a bank file (not a JSON object)");
+        error = Texts::tr("it is not a bank file (not a JSON object)").toStdString();
         return std::nullopt;
     }
     const auto name = document->find("name");
@@ -155,17 +157,19 @@ std::optional<BankFile> decodeBankFile(std::string_view text, std::string& error
     const auto slotList = document->find("slots");
     if (name == document->end() || !name->is_string() || instrument == document->end() ||
         !instrument->is_string() || channel == document->end() || slotList == document->end()) {
-        error = tr("it lacks the name, instrument, channel or slots of a bank");
+        error = Texts::tr("it lacks the name, instrument, channel or slots of a bank").toStdString();
         return std::nullopt;
     }
     const auto channelValue = smallInteger(*channel, 1, 16);
     if (!channelValue) {
-        error = tr("its channel is not 1 to 16");
+        error = Texts::tr("its channel is not 1 to 16").toStdString();
         return std::nullopt;
     }
     auto scales = bankFromJson(*slotList);
     if (!scales) {
-        error = tr("its slots are not 16 scales of a name, a root 0 to 11 and 12 cents from -99 to +99");
+        error =
+            Texts::tr("its slots are not 16 scales of a name, a root 0 to 11 and 12 cents from -99 to +99")
+                .toStdString();
         return std::nullopt;
     }
     return BankFile{.name = name->get<std::string>(),

@@ -122,15 +122,12 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
                 [&editor, sendFull] { sendFull->setEnabled(editor.isInstrumentSupported()); });
     // The pedals, pads and keys that step through the memories or compare.
     menu->addSeparator();
-    addLearnMidiItems(menu->addMenu(QCoreApplication::translate("ActionsRow", "Next Memory")), editor,
-                      static_cast<int>(BoundAction::NextMemory),
-                      QCoreApplication::translate("ActionsRow", "Next Memory"));
-    addLearnMidiItems(menu->addMenu(QCoreApplication::translate("ActionsRow", "Previous Memory")), editor,
-                      static_cast<int>(BoundAction::PreviousMemory),
-                      QCoreApplication::translate("ActionsRow", "Previous Memory"));
-    addLearnMidiItems(menu->addMenu(QCoreApplication::translate("ActionsRow", "Compare")), editor,
-                      static_cast<int>(BoundAction::Compare),
-                      QCoreApplication::translate("ActionsRow", "Compare"));
+    addLearnMidiItems(menu->addMenu(Texts::tr("Next Memory")), editor,
+                      static_cast<int>(BoundAction::NextMemory), Texts::tr("Next Memory"));
+    addLearnMidiItems(menu->addMenu(Texts::tr("Previous Memory")), editor,
+                      static_cast<int>(BoundAction::PreviousMemory), Texts::tr("Previous Memory"));
+    addLearnMidiItems(menu->addMenu(Texts::tr("Compare")), editor, static_cast<int>(BoundAction::Compare),
+                      Texts::tr("Compare"));
     menuButton->setMenu(menu);
     line->addWidget(menuButton);
     column->addLayout(line);

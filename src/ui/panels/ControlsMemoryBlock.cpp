@@ -57,8 +57,7 @@ QWidget* slotGrid(ContentView& editor, QWidget* parent) {
         cell->setContextMenuPolicy(Qt::CustomContextMenu);
         auto* menu = new QMenu(cell);
         addLearnMidiItems(menu, editor, memoryAction(index),
-                          QCoreApplication::translate("ControlsMemoryBlock", "Memory %1")
-                              .arg(panel::formatTwoDigits(index + 1)));
+                          Texts::tr("Memory %1").arg(panel::formatTwoDigits(index + 1)));
         QObject::connect(cell, &QWidget::customContextMenuRequested, menu,
                          [cell, menu](const QPoint& at) { menu->popup(cell->mapToGlobal(at)); });
         row->addWidget(cell, 1);

@@ -10,7 +10,9 @@ namespace velqora {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("LearnMidiMenu", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::LearnMidiMenu)
+};
 
 }  // namespace
 
@@ -18,17 +20,17 @@ void addLearnMidiItems(QMenu* menu, ContentView& editor, int action, const QStri
     MidiBindings& bindings = stageControls(editor).bindings();
     QAction* shown = menu->addAction(QString());
     shown->setEnabled(false);
-    QAction* learn = menu->addAction(tr("Learn MIDI"));
+    QAction* learn = menu->addAction(Texts::tr("Learn MIDI"));
     learn->setObjectName(QStringLiteral("learnMidi%1").arg(action));
     learn->setCheckable(true);
-    QAction* forget = menu->addAction(tr("Forget MIDI"));
+    QAction* forget = menu->addAction(Texts::tr("Forget MIDI"));
     forget->setObjectName(QStringLiteral("forgetMidi%1").arg(action));
     const auto follow = [&bindings, action, what, shown, learn, forget] {
         const auto control = bindings.binding(action);
         const bool learning = bindings.learning() == action;
-        shown->setText(learning  ? tr("%1: move a pedal, pad or key\u2026").arg(what)
-                       : control ? tr("%1: %2").arg(what, panel::fromStd(control->text()))
-                                 : tr("%1: not bound").arg(what));
+        shown->setText(learning  ? Texts::tr("%1: move a pedal, pad or key\u2026").arg(what)
+                       : control ? Texts::tr("%1: %2").arg(what, panel::fromStd(control->text()))
+                                 : Texts::tr("%1: not bound").arg(what));
         learn->setChecked(learning);
         forget->setEnabled(control.has_value());
     };

@@ -19,7 +19,9 @@ namespace velqora {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("StageButtons", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::StageButtons)
+};
 
 // How long the notes COMPARE changed sound, so that the difference is heard.
 constexpr auto comparedNotesLength = std::chrono::milliseconds(600);
@@ -48,18 +50,19 @@ QWidget* stageButtons(ContentView& editor, QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
 
-    auto* scales = panel::button(tr("USER SCALES"), block);
+    auto* scales = panel::button(Texts::tr("USER SCALES"), block);
     scales->setObjectName(QStringLiteral("userScalesButton"));
-    scales->setToolTip(tr("The instrument's 16 user scales: what was written there, and writing them all"));
+    scales->setToolTip(
+        Texts::tr("The instrument's 16 user scales: what was written there, and writing them all"));
     panel::withoutDefaultAction(scales);
     QObject::connect(scales, &QPushButton::clicked, block,
                      [&editor, scales] { openUserScalesSheet(editor, scales->window()); });
     row->addWidget(scales);
 
-    auto* compare = panel::button(tr("COMPARE"), block);
+    auto* compare = panel::button(Texts::tr("COMPARE"), block);
     compare->setObjectName(QStringLiteral("compareButton"));
     compare->setCheckable(true);
-    compare->setToolTip(tr("Switch between the edited tuning and the one the edit started from"));
+    compare->setToolTip(Texts::tr("Switch between the edited tuning and the one the edit started from"));
     panel::withoutDefaultAction(compare);
     panel::pressOnShortcut(compare, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     CompareState& comparing = stage.compare();
@@ -71,15 +74,16 @@ QWidget* stageButtons(ContentView& editor, QWidget* parent) {
                      });
     compare->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* compareMenu = new QMenu(compare);
-    addLearnMidiItems(compareMenu, editor, static_cast<int>(BoundAction::Compare), tr("Compare"));
+    addLearnMidiItems(compareMenu, editor, static_cast<int>(BoundAction::Compare), Texts::tr("Compare"));
     QObject::connect(
         compare, &QWidget::customContextMenuRequested, compareMenu,
         [compare, compareMenu](const QPoint& at) { compareMenu->popup(compare->mapToGlobal(at)); });
     row->addWidget(compare);
 
-    auto* silence = panel::button(tr("ALL NOTES OFF"), block);
+    auto* silence = panel::button(Texts::tr("ALL NOTES OFF"), block);
     silence->setObjectName(QStringLiteral("allNotesOffButton"));
-    silence->setToolTip(tr("Send All Notes Off and All Sound Off on all 16 channels, and silence the sound"));
+    silence->setToolTip(
+        Texts::tr("Send All Notes Off and All Sound Off on all 16 channels, and silence the sound"));
     panel::withoutDefaultAction(silence);
     panel::pressOnShortcut(silence, QKeySequence(Qt::CTRL | Qt::Key_Period));
     QObject::connect(silence, &QPushButton::clicked, block, [&editor] {

@@ -26,7 +26,9 @@ namespace velqora {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("UserScalesSheet", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velqora::UserScalesSheet)
+};
 
 QString centsLine(const UserScale& scale) {
     QStringList values;
@@ -38,11 +40,11 @@ QString centsLine(const UserScale& scale) {
 
 QString rowText(const std::optional<UserScale>& written, const std::optional<UserScale>& planned) {
     if (planned && planned != written) {
-        return tr("%1 \u2022 %2 \u2022 to be written")
+        return Texts::tr("%1 \u2022 %2 \u2022 to be written")
             .arg(panel::isolated(panel::oneLine(panel::fromStd(planned->name))), centsLine(*planned));
     }
     if (!written) {
-        return tr("Not written from here");
+        return Texts::tr("Not written from here");
     }
     return QStringLiteral("%1 \u2022 %2")
         .arg(panel::isolated(panel::oneLine(panel::fromStd(written->name))), centsLine(*written));
@@ -57,11 +59,11 @@ QMenu* putHereMenu(ContentView& editor, BankPlan& plan, int slot, QWidget* paren
     auto* menu = new QMenu(parent);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [&editor, &plan, slot, menu] {
         menu->clear();
-        QAction* current = menu->addAction(tr("Current Tuning"));
+        QAction* current = menu->addAction(Texts::tr("Current Tuning"));
         QObject::connect(current, &QAction::triggered, menu, [&editor, &plan, slot] {
             plan.put(slot, UserScale::whole(editor.exportDescription(), editor.root(), editor.values()));
         });
-        QMenu* presets = menu->addMenu(tr("Preset"));
+        QMenu* presets = menu->addMenu(Texts::tr("Preset"));
         for (const TuningPreset& preset : editor.presets()) {
             if (preset.cents.size() != 12) {
                 continue;
@@ -71,14 +73,15 @@ QMenu* putHereMenu(ContentView& editor, BankPlan& plan, int slot, QWidget* paren
                 plan.put(slot, UserScale::whole(preset.name, preset.root, preset.cents));
             });
         }
-        QMenu* memories = menu->addMenu(tr("Memory"));
+        QMenu* memories = menu->addMenu(Texts::tr("Memory"));
         const auto& stored = editor.memorySlots();
         for (std::size_t i = 0; i < stored.size(); ++i) {
             QAction* action = memories->addAction(
-                stored[i] ? tr("Memory %1: %2")
-                                .arg(panel::formatTwoDigits(static_cast<int>(i) + 1),
-                                     panel::oneLine(panel::fromStd(stored[i]->name)))
-                          : tr("Memory %1: Empty").arg(panel::formatTwoDigits(static_cast<int>(i) + 1)));
+                stored[i]
+                    ? Texts::tr("Memory %1: %2")
+                          .arg(panel::formatTwoDigits(static_cast<int>(i) + 1),
+                               panel::oneLine(panel::fromStd(stored[i]->name)))
+                    : Texts::tr("Memory %1: Empty").arg(panel::formatTwoDigits(static_cast<int>(i) + 1)));
             action->setEnabled(stored[i] && stored[i]->cents.size() == 12);
             QObject::connect(action, &QAction::triggered, menu, [&editor, &plan, slot, i] {
                 if (const auto& memory = editor.memorySlots()[i]) {
@@ -87,7 +90,7 @@ QMenu* putHereMenu(ContentView& editor, BankPlan& plan, int slot, QWidget* paren
             });
         }
         menu->addSeparator();
-        QAction* clear = menu->addAction(tr("Leave Empty"));
+        QAction* clear = menu->addAction(Texts::tr("Leave Empty"));
         QObject::connect(clear, &QAction::triggered, menu, [&plan, slot] { plan.clear(slot); });
     });
     return menu;
@@ -104,10 +107,10 @@ QWidget* userScalesSheet(ContentView& editor, QWidget* parent) {
     auto* sheet = new QWidget(parent);
     sheet->setObjectName(QStringLiteral("userScalesSheet"));
     QVBoxLayout* column = panel::sheetColumn(sheet, 10, 22, 620);
-    const QString title = tr("User Scales on %1").arg(panel::fromStd(editor.selectedInstrument()));
+    const QString title = Texts::tr("User Scales on %1").arg(panel::fromStd(editor.selectedInstrument()));
     sheet->setWindowTitle(title);
     column->addWidget(panel::sheetTitle(title, sheet));
-    auto* channel = panel::label(tr("Global MIDI Channel %1").arg(editor.channel()),
+    auto* channel = panel::label(Texts::tr("Global MIDI Channel %1").arg(editor.channel()),
                                  fonts::style(fonts::TextStyle::Caption), theme::secondaryText(), sheet);
     channel->setAlignment(Qt::AlignHCenter);
     column->addWidget(channel);
@@ -117,7 +120,7 @@ QWidget* userScalesSheet(ContentView& editor, QWidget* parent) {
     grid->setVerticalSpacing(2);
     std::vector<QLabel*> texts;
     for (int slot = 0; slot < static_cast<int>(userScaleCount); ++slot) {
-        grid->addWidget(panel::label(tr("Scale %1").arg(panel::formatTwoDigits(slot)),
+        grid->addWidget(panel::label(Texts::tr("Scale %1").arg(panel::formatTwoDigits(slot)),
                                      fonts::style(fonts::TextStyle::Caption), theme::white(0.92), sheet),
                         slot, 0);
         auto* text = new QLabel(sheet);
@@ -129,8 +132,8 @@ QWidget* userScalesSheet(ContentView& editor, QWidget* parent) {
         texts.push_back(text);
         auto* put = new QToolButton(sheet);
         put->setObjectName(QStringLiteral("putHere%1").arg(slot));
-        put->setText(tr("Put Here"));
-        put->setAccessibleName(tr("Put Here, Scale %1").arg(panel::formatTwoDigits(slot)));
+        put->setText(Texts::tr("Put Here"));
+        put->setAccessibleName(Texts::tr("Put Here, Scale %1").arg(panel::formatTwoDigits(slot)));
         put->setPopupMode(QToolButton::InstantPopup);
         put->setMenu(putHereMenu(editor, plan, slot, put));
         grid->addWidget(put, slot, 2);
@@ -169,16 +172,16 @@ QWidget* userScalesSheet(ContentView& editor, QWidget* parent) {
     };
 
     auto* buttons = new QHBoxLayout;
-    auto* open = panel::button(tr("Open Bank\u2026"), sheet);
+    auto* open = panel::button(Texts::tr("Open Bank\u2026"), sheet);
     open->setObjectName(QStringLiteral("openBank"));
-    auto* save = panel::button(tr("Save Bank\u2026"), sheet);
+    auto* save = panel::button(Texts::tr("Save Bank\u2026"), sheet);
     save->setObjectName(QStringLiteral("saveBank"));
-    auto* write = panel::prominentButton(tr("Write All 16"), theme::gold(0.9), sheet);
+    auto* write = panel::prominentButton(Texts::tr("Write All 16"), theme::gold(0.9), sheet);
     write->setObjectName(QStringLiteral("writeAll16"));
-    write->setToolTip(tr("Write every filled slot into the instrument, one message at a time"));
-    auto* cancel = panel::button(tr("Cancel"), sheet);
+    write->setToolTip(Texts::tr("Write every filled slot into the instrument, one message at a time"));
+    auto* cancel = panel::button(Texts::tr("Cancel"), sheet);
     cancel->setObjectName(QStringLiteral("cancelBankWrite"));
-    auto* done = panel::button(tr("Done"), sheet);
+    auto* done = panel::button(Texts::tr("Done"), sheet);
     done->setObjectName(QStringLiteral("userScalesDone"));
     for (QPushButton* button : {open, save, write, cancel, done}) {
         panel::withoutDefaultAction(button);
@@ -208,30 +211,31 @@ QWidget* userScalesSheet(ContentView& editor, QWidget* parent) {
     });
     QObject::connect(cancel, &QPushButton::clicked, sheet, [&writer] { writer.cancel(); });
     QObject::connect(save, &QPushButton::clicked, sheet, [&editor, &plan, sheet, message] {
-        const QString file =
-            QFileDialog::getSaveFileName(sheet->window(), tr("Save Bank"), QStringLiteral("bank.json"),
-                                         tr("Bank (*.json)"), nullptr, QFileDialog::DontUseNativeDialog);
+        const QString file = QFileDialog::getSaveFileName(
+            sheet->window(), Texts::tr("Save Bank"), QStringLiteral("bank.json"), Texts::tr("Bank (*.json)"),
+            nullptr, QFileDialog::DontUseNativeDialog);
         if (file.isEmpty()) {
             return;
         }
         const std::string name = QFileInfo(file).completeBaseName().toStdString();
         if (auto failure = plan.save(pathOf(file), name, editor.selectedInstrument(), editor.channel())) {
-            message->setText(tr("Save failed: %1").arg(panel::fromStd(*failure)));
+            message->setText(Texts::tr("Save failed: %1").arg(panel::fromStd(*failure)));
         } else {
-            message->setText(tr("Saved the bank as %1").arg(panel::isolated(QFileInfo(file).fileName())));
+            message->setText(
+                Texts::tr("Saved the bank as %1").arg(panel::isolated(QFileInfo(file).fileName())));
         }
     });
     QObject::connect(open, &QPushButton::clicked, sheet, [&plan, sheet, message] {
-        const QString file =
-            QFileDialog::getOpenFileName(sheet->window(), tr("Open Bank"), QString(), tr("Bank (*.json)"),
-                                         nullptr, QFileDialog::DontUseNativeDialog);
+        const QString file = QFileDialog::getOpenFileName(sheet->window(), Texts::tr("Open Bank"), QString(),
+                                                          Texts::tr("Bank (*.json)"), nullptr,
+                                                          QFileDialog::DontUseNativeDialog);
         if (file.isEmpty()) {
             return;
         }
         if (auto failure = plan.open(pathOf(file))) {
-            message->setText(tr("Open failed, nothing changed: %1").arg(panel::fromStd(*failure)));
+            message->setText(Texts::tr("Open failed, nothing changed: %1").arg(panel::fromStd(*failure)));
         } else {
-            message->setText(tr("Opened %1: write it with \u201CWrite All 16\u201D")
+            message->setText(Texts::tr("Opened %1: write it with \u201CWrite All 16\u201D")
                                  .arg(panel::isolated(QFileInfo(file).fileName())));
         }
     });
