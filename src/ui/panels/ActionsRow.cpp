@@ -249,7 +249,6 @@ QWidget* secondRow(ContentView& editor, QWidget* parent) {
     // The first row has no room left for them at the narrowest window.
     row->addWidget(historyButton(editor, true, rowWidget));
     row->addWidget(historyButton(editor, false, rowWidget));
-    row->addWidget(stageButtons(editor, rowWidget));
     row->addStretch(1);
 
     auto* credit = new QHBoxLayout;
@@ -276,6 +275,8 @@ QWidget* actions(ContentView& editor, QWidget* parent) {
     column->setSpacing(8);
     column->addWidget(firstRow(editor, area));
     column->addWidget(secondRow(editor, area));
+    // The stage's own row: the narrowest window has no room for it beside the others.
+    column->addWidget(stageButtons(editor, area), 0, Qt::AlignLeft);
     return area;
 }
 
