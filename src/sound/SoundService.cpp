@@ -210,12 +210,16 @@ void SoundService::setSoundFont(const QString& path) {
         const std::lock_guard lock(wantedMutex_);
         wantSoundFont_ = QFile::encodeName(path).toStdString();
     }
+    {
+        const std::lock_guard lock(stateMutex_);
+        pendingSoundFont_ = QFile::encodeName(path).toStdString();
+    }
     wake_.notify_all();
 }
 
 QString SoundService::soundFont() const {
     const std::lock_guard lock(stateMutex_);
-    return QFile::decodeName(chosenSoundFont_.c_str());
+    return QFile::decodeName(pendingSoundFont_.value_or(chosenSoundFont_).c_str());
 }
 
 QString SoundService::defaultSoundFont() { return QFile::decodeName(defaultSoundFontPath().c_str()); }
@@ -270,6 +274,9 @@ void SoundService::adoptSoundFont(const std::string& chosen) {
         const std::lock_guard lock(stateMutex_);
         if (problem.isEmpty()) {
             chosenSoundFont_ = chosen;
+        }
+        if (pendingSoundFont_ == chosen) {
+            pendingSoundFont_.reset();  // answered (unless another was chosen meanwhile)
         }
         soundFontProblem_ = problem;
     }

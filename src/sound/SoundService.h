@@ -70,7 +70,8 @@ class SoundService : public QObject {
     // MIDI soundfont. Loaded on the worker; one that cannot be loaded leaves the one before
     // playing, and soundFontProblem() says why (soundFontChanged either way).
     void setSoundFont(const QString& path);
-    // The soundfont chosen and in use (empty: the default).
+    // The soundfont chosen and in use (empty: the default), or the one just chosen while it is
+    // being loaded.
     QString soundFont() const;
     // The file the default stands for now (empty when none is installed).
     static QString defaultSoundFont();
@@ -137,6 +138,7 @@ class SoundService : public QObject {
     std::atomic<bool> inTune_{false};
     std::atomic<bool> loading_{false};
     std::string chosenSoundFont_;
+    std::optional<std::string> pendingSoundFont_;  // chosen, not yet answered by the worker
     QString soundFontProblem_;
 
     // The worker's own.

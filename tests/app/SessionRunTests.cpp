@@ -90,7 +90,8 @@ class SessionRun : public ::testing::Test {
 
     void expectRestoredChoices(const json& kept) const {
         // (An import sets the transpose choice back to 0, so it is not among them.)
-        for (const char* key : {"instrument", "slot", "channel", "liveMidi", "sound", "soundProgram"}) {
+        for (const char* key :
+             {"instrument", "slot", "channel", "liveMidi", "sound", "soundProgram", "soundFont"}) {
             EXPECT_EQ(kept.value(key, json()), prepared[key]) << key;
         }
         EXPECT_EQ(kept["tuning"]["root"], 2);
@@ -109,6 +110,7 @@ class SessionRun : public ::testing::Test {
         {"liveMidi", false},
         {"sound", false},
         {"soundProgram", "Koto"},
+        {"soundFont", "/usr/share/sounds/sf2/TimGM6mb.sf2"},  // timgm6mb-soundfont, which the build needs
         {"transpose", 4},
         {"window", {{"x", 0}, {"y", 0}, {"width", 1040}, {"height", 790}, {"maximized", false}}},
         {"laterKey", "kept as it was"},

@@ -302,9 +302,14 @@ class SoundControlsTest : public QObject {
         QCOMPARE(fonts->currentIndex(), 0);
         // An installed one, chosen in the picker: loaded, and the sound comes back on with it.
         choose(fonts, smallIndex);
-        QVERIFY(QTest::qWaitFor([&] { return service().soundFont() == small; }, 20000));
-        QVERIFY(QTest::qWaitFor([&] { return service().state() == SoundService::State::On; }, 20000));
-        QVERIFY(status->text().isEmpty());
+        QCOMPARE(service().soundFont(), small);
+        // "Loading sound…" while it loads, then nothing to say.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !service().isLoading() && service().state() == SoundService::State::On &&
+                       status->text().isEmpty();
+            },
+            20000));
         QCOMPARE(fonts->currentData().toString(), small);
         QVERIFY(QTest::qWaitFor([&] { return capture->portExists(soundLeft); }, 10000));
     }
