@@ -146,7 +146,8 @@ void SoundSynth::noteOff(int key) {
 }
 
 void SoundSynth::applyMidi(std::span<const std::uint8_t> message) {
-    if (message.size() < 3) {
+    // A message too short for its kind is ignored; so is every kind not handled here.
+    if (message.size() < 3 || (message[0] & 0x80) == 0) {
         return;
     }
     const std::uint8_t kind = message[0] & 0xF0;
