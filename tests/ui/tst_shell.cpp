@@ -87,6 +87,8 @@ class ShellTest : public QObject {
         QTest::newRow("Escape") << int(Qt::Key_Escape);
         QTest::newRow("Space") << int(Qt::Key_Space);
         QTest::newRow("a letter") << int(Qt::Key_A);
+        // With the content ready beneath, Tab must not take the focus there.
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
     }
     void splashEndsAtAClickOrAKey() {
         QFETCH(int, key);
@@ -97,12 +99,15 @@ class ShellTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&view));
         QVERIFY(!view.showMain());
         // Through the window, as the platform delivers them: to the widget that has the focus.
+        // Once the content is ready beneath it, as it soon is.
+        QTRY_VERIFY(view.findChild<MainWindowView*>());
         if (key == 0) {
             QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, QPoint(300, 200));
         } else {
             QTest::keyClick(view.windowHandle(), Qt::Key(key));
         }
         QTRY_VERIFY(view.showMain());
+        QVERIFY(view.isVisible());
         QVERIFY(view.mainView()->isVisible());
         QVERIFY(!view.findChild<QWidget*>(QStringLiteral("splash")));
     }

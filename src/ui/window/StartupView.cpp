@@ -31,6 +31,20 @@ class SplashView : public QWidget {
     }
 
   protected:
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::ShortcutOverride:
+                // Every key is the splash's: the window's shortcuts wait for the content.
+                event->accept();
+                return true;
+            case QEvent::KeyPress:
+                // Tab and Backtab too: the focus must not move to the content beneath.
+                keyPressEvent(static_cast<QKeyEvent*>(event));
+                return true;
+            default:
+                return QWidget::event(event);
+        }
+    }
     void mousePressEvent(QMouseEvent* event) override {
         event->accept();
         dismiss_();
