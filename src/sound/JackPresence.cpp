@@ -64,8 +64,10 @@ std::string pipewireSocketPath() {
         return name;
     }
     for (const char* folder : {"PIPEWIRE_RUNTIME_DIR", "XDG_RUNTIME_DIR", "USERPROFILE"}) {
-        if (const std::string dir = environment(folder); !dir.empty()) {
-            return dir + "/" + name;
+        if (std::string path = environment(folder); !path.empty()) {
+            path += '/';
+            path += name;
+            return path;
         }
     }
     return {};

@@ -190,7 +190,7 @@ std::shared_ptr<SoundSynth> SoundService::synthFor(double sampleRate) {
     return made;
 }
 
-void SoundService::installSynth(std::shared_ptr<SoundSynth> made) {
+void SoundService::installSynth(const std::shared_ptr<SoundSynth>& made) {
     std::array<int, 12> tuning;
     {
         const std::lock_guard lock(wantedMutex_);

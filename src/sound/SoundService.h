@@ -115,7 +115,7 @@ class SoundService : public QObject {
     void applyProgram();
     std::shared_ptr<SoundSynth> synthFor(double sampleRate);
     void adoptSoundFont(const std::string& chosen);
-    void installSynth(std::shared_ptr<SoundSynth> made);
+    void installSynth(const std::shared_ptr<SoundSynth>& made);
 
     // What the UI thread asked for, read by the worker.
     mutable std::mutex wantedMutex_;
