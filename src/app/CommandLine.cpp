@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BankRequests.h"
 #include "editor/ScalaSelection.h"
 #include "midi/MIDIManager.h"
 #include "midi/TuningMessage.h"
@@ -102,6 +103,16 @@ struct Options {
         Texts::tr("With --mts-format note or bulk: after the tuning, choose its program on MIDI channel "
                   "CHANNEL, 1 to 16 (RPN 3), for synthesizers that play a program only once it is chosen."),
         QStringLiteral("CHANNEL")};
+    QCommandLineOption writeBank{
+        QStringLiteral("write-bank"),
+        Texts::tr("Write every filled slot of a bank file (as the window's Save Bank… writes it) into the "
+                  "instrument's user scales, to the instrument and channel the bank names unless "
+                  "--instrument or --channel say otherwise."),
+        QStringLiteral("FILE")};
+    QCommandLineOption onlyChanges{
+        QStringLiteral("only-changes"),
+        Texts::tr("With --send: send only the notes that differ from what the slot was last written "
+                  "with from here (all twelve when that is not known).")};
     QString supportedInstruments;  // "Kronos 2, Kronos 3, ..."
 
     Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
@@ -118,8 +129,8 @@ struct Options {
             Texts::tr("Edits a 12-note microtonal tuning and sends it to the instrument.\n"
                       "Without options it opens the window; FILE.scl [FILE.kbm] imports a scale "
                       "into it once it shows."));
-        parser.addOptions({listDestinations, listPresets, send, kbm, to, instrument, slot, channel, mtsFormat,
-                           device, program, a4, selectProgram});
+        parser.addOptions({listDestinations, listPresets, send, writeBank, kbm, to, instrument, slot, channel,
+                           onlyChanges, mtsFormat, device, program, a4, selectProgram});
         parser.addPositionalArgument(QStringLiteral("FILE.scl"),
                                      Texts::tr("A scale to import into the window."),
                                      QStringLiteral("[FILE.scl [FILE.kbm]]"));
@@ -127,7 +138,8 @@ struct Options {
 
     // Options that only make sense with --send.
     std::vector<const QCommandLineOption*> sendDetails() const {
-        return {&kbm, &to, &instrument, &slot, &channel, &mtsFormat, &device, &program, &a4, &selectProgram};
+        return {&kbm,       &to,     &instrument, &slot, &channel,      &onlyChanges,
+                &mtsFormat, &device, &program,    &a4,   &selectProgram};
     }
     // Options that only make sense with the MIDI Tuning Standard.
     std::vector<const QCommandLineOption*> mtsDetails() const {
@@ -135,7 +147,7 @@ struct Options {
     }
     // The requests of which one run carries out one.
     std::vector<const QCommandLineOption*> requests() const {
-        return {&listDestinations, &listPresets, &send};
+        return {&listDestinations, &listPresets, &send, &writeBank};
     }
 };
 
@@ -184,6 +196,7 @@ bool parsed(QCommandLineParser& parser, const Options& options, const QStringLis
     }
     std::vector<const QCommandLineOption*> single = options.sendDetails();
     single.push_back(&options.send);
+    single.push_back(&options.writeBank);
     for (const QCommandLineOption* option : single) {
         if (parser.values(*option).size() > 1) {
             fail(exit_code::badArguments,
@@ -448,6 +461,79 @@ QString mtsSettingsFrom(const QCommandLineParser& parser, const Options& options
     return {};
 }
 
+// Looks the destination `name` up alone (not in a list of all) and chooses it; exit_code::done
+// when it is chosen, else the code of the failure said on stderr.
+int chooseDestination(MIDIManager& midi, const QString& name) {
+    const std::string destination = name.toStdString();
+    bool found = midi.chooseNamed(destination);
+    // Also a client just opened can be refused by a server under load: a few more looks
+    // before the destination is called unknown.
+    for (int look = 0; look < extraLooks && !found; ++look) {
+        found = midi.chooseNamed(destination);
+    }
+    if (!found && midi.refreshFailure() != 0) {
+        return fail(exit_code::failed, midiFailureMeaning(midi.refreshFailure()) + QStringLiteral(" (") +
+                                           QString::fromStdString(midi.status()) + u')');
+    }
+    if (!found && midi.client() == 0) {
+        return fail(exit_code::failed,
+                    Texts::tr("no MIDI server answers: neither the ALSA sequencer nor a JACK server "
+                              "could be reached"));
+    }
+    if (!found) {
+        return fail(exit_code::failed,
+                    Texts::tr("no MIDI destination named \"%1\" (see --list-destinations)").arg(name));
+    }
+    return exit_code::done;
+}
+
+// Taken is not yet sent: JACK writes the messages in its next cycles, and only while our port is
+// connected to the destination. Success is reported once they were written.
+int confirmDelivery(MIDIManager& midi) {
+    if (const std::int32_t delivered = midi.finishSending(); delivered == midi_error::notConfirmed) {
+        return fail(exit_code::failed, Texts::tr("MIDI send failed: %1").arg(midiFailureMeaning(delivered)));
+    } else if (delivered != 0) {
+        return fail(exit_code::failed, QString::fromStdString(midi.status()) + QStringLiteral(": ") +
+                                           midiFailureMeaning(delivered));
+    }
+    return exit_code::done;
+}
+
+int writeBank(const QCommandLineParser& parser, const Options& options,
+              const EditorEnvironment& environment) {
+    for (const QCommandLineOption* detail : options.sendDetails()) {
+        if (detail != &options.to && detail != &options.instrument && detail != &options.channel &&
+            parser.isSet(*detail)) {
+            return fail(exit_code::badArguments,
+                        Texts::tr("--%1 does not go with --write-bank").arg(detail->names().first()));
+        }
+    }
+    if (!parser.isSet(options.to)) {
+        return fail(exit_code::badArguments,
+                    Texts::tr("--write-bank needs --to NAME (see --list-destinations)"));
+    }
+    bool isNumber = false;
+    const int channel = parser.value(options.channel).toInt(&isNumber);
+    if (!isNumber || channel < firstGlobalChannel || channel > lastGlobalChannel) {
+        return fail(exit_code::badArguments, Texts::tr("--channel takes a number from %1 to %2, not \"%3\"")
+                                                 .arg(firstGlobalChannel)
+                                                 .arg(lastGlobalChannel)
+                                                 .arg(parser.value(options.channel)));
+    }
+    const bool targetGiven = parser.isSet(options.instrument) || parser.isSet(options.channel);
+    const BankTarget target{instrumentNamed(parser.value(options.instrument)).toStdString(), channel};
+    MIDIManager midi(environment.makeMidiService(), MIDIManager::Role::SendOnly);
+    if (const int failed = chooseDestination(midi, parser.value(options.to)); failed != exit_code::done) {
+        return failed;
+    }
+    const BankOutcome outcome =
+        writeBankFile(parser.value(options.writeBank), target, targetGiven, midi, environment);
+    if (!outcome.failure.isEmpty()) {
+        return fail(exit_code::failed, outcome.failure);
+    }
+    return confirmDelivery(midi);
+}
+
 int send(const QCommandLineParser& parser, const Options& options, const EditorEnvironment& environment) {
     if (!parser.isSet(options.to)) {
         return fail(exit_code::badArguments, Texts::tr("--send needs --to NAME (see --list-destinations)"));
@@ -503,43 +589,28 @@ int send(const QCommandLineParser& parser, const Options& options, const EditorE
         return fail(exit_code::failed, tuning.failure);
     }
 
-    // One destination is wanted: it is looked up by its name, not found in a list of all.
     MIDIManager midi(environment.makeMidiService(), MIDIManager::Role::SendOnly);
-    const std::string destination = parser.value(options.to).toStdString();
-    bool found = midi.chooseNamed(destination);
-    // Also a client just opened can be refused by a server under load: a few more looks
-    // before the destination is called unknown.
-    for (int look = 0; look < extraLooks && !found; ++look) {
-        found = midi.chooseNamed(destination);
-    }
-    if (!found && midi.refreshFailure() != 0) {
-        return fail(exit_code::failed, midiFailureMeaning(midi.refreshFailure()) + QStringLiteral(" (") +
-                                           QString::fromStdString(midi.status()) + u')');
-    }
-    if (!found && midi.client() == 0) {
-        return fail(exit_code::failed,
-                    Texts::tr("no MIDI server answers: neither the ALSA sequencer nor a JACK server "
-                              "could be reached"));
-    }
-    if (!found) {
-        return fail(exit_code::failed, Texts::tr("no MIDI destination named \"%1\" (see --list-destinations)")
-                                           .arg(parser.value(options.to)));
+    if (const int failed = chooseDestination(midi, parser.value(options.to)); failed != exit_code::done) {
+        return failed;
     }
 
     const std::uint64_t sentBefore = midi.messagesSent();
     const std::uint64_t failedBefore = midi.failedSends();
     midi.setMtsSettings(mts);
-    midi.send(tuning.cents, slot, instrument.toStdString(), channel, tuning.name);
+    if (parser.isSet(options.onlyChanges)) {
+        sendOnlyChanges(tuning.cents, tuning.name, slot, {instrument.toStdString(), channel}, midi,
+                        environment);
+        if (midi.messagesSent() == sentBefore && midi.failedSends() == failedBefore) {
+            return exit_code::done;  // the slot holds the tuning already: nothing to send
+        }
+    } else {
+        midi.send(tuning.cents, slot, instrument.toStdString(), channel, tuning.name);
+    }
     if (midi.failedSends() != failedBefore || midi.messagesSent() == sentBefore) {
         return fail(exit_code::failed, QString::fromStdString(midi.status()));
     }
-    // Taken is not yet sent: JACK writes the messages in its next cycles, and only while our
-    // port is connected to the destination. Success is reported once they were written.
-    if (const std::int32_t delivered = midi.finishSending(); delivered == midi_error::notConfirmed) {
-        return fail(exit_code::failed, Texts::tr("MIDI send failed: %1").arg(midiFailureMeaning(delivered)));
-    } else if (delivered != 0) {
-        return fail(exit_code::failed, QString::fromStdString(midi.status()) + QStringLiteral(": ") +
-                                           midiFailureMeaning(delivered));
+    if (const int failed = confirmDelivery(midi); failed != exit_code::done) {
+        return failed;
     }
     if (!tuning.note.isEmpty()) {
         fail(exit_code::done, tuning.note);
@@ -568,7 +639,9 @@ bool wantsTerminal(int argc, char* argv[]) {
                                                              "--device",
                                                              "--program",
                                                              "--a4",
-                                                             "--select-program"};
+                                                             "--select-program",
+                                                             "--write-bank",
+                                                             "--only-changes"};
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--") {
@@ -621,6 +694,9 @@ int runTerminalRequest(const QStringList& arguments, const EditorEnvironment& en
     }
     if (parser.isSet(options.send)) {
         return send(parser, options, environment);
+    }
+    if (parser.isSet(options.writeBank)) {
+        return writeBank(parser, options, environment);
     }
     for (const QCommandLineOption* detail : options.sendDetails()) {
         if (parser.isSet(*detail)) {

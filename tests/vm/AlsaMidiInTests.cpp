@@ -137,12 +137,12 @@ TEST_F(AlsaMidiIn, NotesOnEveryChannelAndOctaveReachTheHandlerAsPlayed) {
     const Case cases[] = {
         {Kind::On, 0, 60, 100, Note{0x90, 60, 100}},
         {Kind::On, 15, 21, 1, Note{0x9F, 21, 1}},
-        {Kind::Control, 0, 64, 127, std::nullopt},  // the sustain pedal is no note
+        {Kind::Control, 0, 64, 127, Note{0xB0, 64, 127}},  // the sustain pedal
         {Kind::On, 9, 108, 127, Note{0x99, 108, 127}},
-        {Kind::Off, 0, 60, 64, Note{0x80, 60, 64}},  // with its release velocity
-        {Kind::Bend, 3, 0, 4000, std::nullopt},
-        {Kind::On, 15, 21, 0, Note{0x8F, 21, 0}},  // velocity 0: the note-off it means
-        {Kind::Program, 7, 12, 0, std::nullopt},
+        {Kind::Off, 0, 60, 64, Note{0x80, 60, 64}},        // with its release velocity
+        {Kind::Bend, 3, 0, 4000, Note{0xE3, 0x20, 0x5F}},  // 8192 + 4000 on the wire
+        {Kind::On, 15, 21, 0, Note{0x8F, 21, 0}},          // velocity 0: the note-off it means
+        {Kind::Program, 7, 12, 0, Note{0xC7, 12, 0}},
         {Kind::On, 4, 0, 64, Note{0x94, 0, 64}},
         {Kind::On, 4, 127, 90, Note{0x94, 127, 90}},
         {Kind::Off, 9, 108, 0, Note{0x89, 108, 0}},
@@ -184,6 +184,21 @@ TEST_F(AlsaMidiIn, NotesOnEveryChannelAndOctaveReachTheHandlerAsPlayed) {
     }
     // The sequencer keeps the order: once the last note is in, anything else would be in too.
     EXPECT_EQ(sink.waitFor(expected.size(), test::arrivalLimit), expected);
+}
+
+// A controller unplugged mid-note: its subscription ends, and the handler is told after the
+// note it played, so that the sound can release what it holds.
+TEST_F(AlsaMidiIn, AControllerThatGoesAwayIsToldAfterWhatItPlayed) {
+    auto controller = std::make_unique<Controller>("velqora-controller");
+    ASSERT_TRUE(controller->isOpen());
+    ASSERT_TRUE(ourInput().has_value());
+    ASSERT_TRUE(controller->subscribeTo(*ourInput()));
+    listen(true);
+    ASSERT_TRUE(controller->noteOn(0, 62, 80));
+    ASSERT_EQ(sink.waitFor(1, test::arrivalLimit), (std::vector<Note>{{0x90, 62, 80}}));
+    controller.reset();
+    EXPECT_EQ(sink.waitFor(2, test::arrivalLimit),
+              (std::vector<Note>{{0x90, 62, 80}, {midiInputGone, 0, 0}}));
 }
 
 // A subscription that someone else made (aconnect, a patchbay) is taken before anybody
