@@ -300,6 +300,11 @@ void SharedJackClient::setListeningInput(std::uint64_t generation, jack_port_t* 
     }
 }
 
+bool SharedJackClient::closeDeadClients() {
+    std::unique_lock lock(mutex_);
+    return letGoOfDeadClients(lock, slotCount);
+}
+
 double SharedJackClient::serverSampleRate() {
     std::unique_lock lock(mutex_);
     for (const auto& record : records_) {

@@ -64,6 +64,9 @@ class SharedJackClient {
     bool setInCycles(Slot slot, std::uint64_t generation, bool wanted);
     // The input port the MIDI part listens on, handed to every part's process callback.
     void setListeningInput(std::uint64_t generation, _jack_port* port);
+    // Asks the parts that still hold a client whose server went away to let go of it now (see
+    // JackClientPart::letGo); true when none is held any more. Any thread but libjack's.
+    bool closeDeadClients();
     // The rate of the server the client is on, or of the one that runs now (asked with a probe
     // that joins nothing); 0 when none answers.
     double serverSampleRate();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "midi/SharedJackClient.h"
 #include "sound/DetuneCache.h"
 #include "sound/SoundFontFile.h"
 #include "sound/SoundFontPath.h"
@@ -436,6 +437,9 @@ void SoundService::run() {
             // The dead client is left (closed once, here or by the MIDI side), and the sound
             // moves to another output or waits for a server to come back.
             stopOutput();
+            // At once, not at the next look for a server: libjack opens no client (of any
+            // part) well while a dead one is open.
+            SharedJackClient::instance().closeDeadClients();
             serverLost_ = enabled;
             if (serverLost_) {
                 publish(State::Stopped, "", "Sound stopped: the JACK server went away");

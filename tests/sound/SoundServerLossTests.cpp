@@ -17,6 +17,7 @@
 #include "midi/BoundedMidiService.h"
 #include "midi/MIDIManager.h"
 #include "midi/PrivateJackServer.h"
+#include "midi/SharedJackClient.h"
 #include "midi/StderrCapture.h"
 #include "sound/AudioOutputs.h"
 #include "sound/SoundPrograms.h"
@@ -124,7 +125,14 @@ TEST(SoundServerLoss, TheSoundOutlivesItsServerSaysSoAndComesBackWithTheNextOne)
         // Sounds and MIDI calls on the dead server are harmless.
         sound.noteOn(60, 100);
         sound.allNotesOff();
-        midi.refresh();
+        // The dead client is closed before the test's own clients meet the next server (libjack
+        // does not survive a dead client closed after a new one was opened).
+        ASSERT_TRUE(test::eventually(
+            [&] {
+                midi.refresh();
+                return SharedJackClient::instance().closeDeadClients();
+            },
+            10s));
 
         ASSERT_TRUE(server.start()) << "jackd did not restart";
         ASSERT_TRUE(test::eventually([&] { return sound.state() == SoundService::State::On; }, 20s))
@@ -148,6 +156,12 @@ TEST(SoundServerLoss, TheSoundOutlivesItsServerSaysSoAndComesBackWithTheNextOne)
     ASSERT_TRUE(test::eventually([&] { return sound.state() == SoundService::State::On; }, 20s));
     server.kill();
     ASSERT_TRUE(test::eventually([&] { return sound.state() == SoundService::State::Stopped; }, 10s));
+    ASSERT_TRUE(test::eventually(
+        [&] {
+            midi.refresh();
+            return SharedJackClient::instance().closeDeadClients();
+        },
+        10s));
     sound.setEnabled(false);
     ASSERT_TRUE(test::eventually([&] { return sound.state() == SoundService::State::Off; }, 10s));
     ASSERT_TRUE(server.start());
