@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "model/JsonNesting.h"
+
 namespace velqora {
 
 namespace {
@@ -99,8 +101,12 @@ std::optional<UserScaleBank> bankFromJson(const json& slotList) {
     return bank;
 }
 
-// Parsing never throws out of here: a document that cannot be read is simply refused.
+// Parsing never throws out of here: a document that cannot be read is simply refused, and so is
+// one nested deeper than any file of ours, before the parser builds its tree.
 std::optional<json> parsed(std::string_view text) {
+    if (!jsonNestingWithin(text)) {
+        return std::nullopt;
+    }
     try {
         json document = json::parse(text);
         return document;

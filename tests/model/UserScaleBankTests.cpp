@@ -60,6 +60,9 @@ TEST(BankFile, RefusesWhatIsNotABankAndSaysWhy) {
     const Case cases[] = {
         {"not JSON", "{\"name\": ", "not a bank file"},
         {"an array", "[]", "not a bank file"},
+        {"nested 200 000 levels deep",
+         R"({"name": "x", "later": )" + std::string(200000, '[') + std::string(200000, ']') + "}",
+         "not a bank file"},
         {"no slots", R"({"name": "x", "instrument": "Kronos 3", "channel": 1})", "lacks"},
         {"channel 0", withSlots(sixteen, "0"), "channel"},
         {"channel as text", withSlots(sixteen, "\"1\""), "channel"},
