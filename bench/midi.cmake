@@ -47,3 +47,13 @@ if(TARGET velqora_test_support)
   add_dependencies(velqora_bench_midi_killed_receiver velqora)
   target_compile_definitions(velqora_bench_midi_killed_receiver PRIVATE VELQORA_PROGRAM="$<TARGET_FILE:velqora>")
 endif()
+
+# On stage: a memory recalled from a bound pedal, and Write All 16, timed in the server's frames.
+if(TARGET velqora_test_support)
+  add_executable(velqora_bench_stage
+    ${CMAKE_CURRENT_LIST_DIR}/stage_recall.cpp
+    ${PROJECT_SOURCE_DIR}/tests/midi/PrivateJackServer.cpp)
+  target_include_directories(velqora_bench_stage PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(velqora_bench_stage PRIVATE velqora_editor velqora_test_support benchmark::benchmark)
+  velqora_warnings(velqora_bench_stage)
+endif()

@@ -6,6 +6,7 @@
 
 #include "StageHarness.h"
 #include "editor/LiveDifference.h"
+#include "editor/SessionKeeper.h"
 #include "midi/ChannelMessages.h"
 #include "model/TuningFiles.h"
 
@@ -367,6 +368,29 @@ TEST(LiveDifference, CountsUnknownNotesAsDifferent) {
     EXPECT_EQ(differingNotes(std::nullopt, rast()).size(), 12u);
     // Values beyond the instrument's range compare as what is sent.
     EXPECT_TRUE(differingNotes(std::vector<int>(12, 99), std::vector<int>(12, 150)).empty());
+}
+
+TEST(MidiBindings, AreThereAgainAfterARestartAndNothingIsBoundInAFreshSession) {
+    QTemporaryDir temp;
+    const std::filesystem::path session = std::filesystem::path(temp.path().toStdString()) / "session.json";
+    {
+        StageHarness t;
+        SessionKeeper keeper(t.editor(), session);
+        keepBindingsInSession(t.editor(), keeper);
+        EXPECT_FALSE(t.stage().bindings().anyBound());
+        t.stage().bindings().learn(memoryAction(4));
+        t.midi().play({0xBF, 80, 127});
+        QCoreApplication::processEvents();
+        keeper.flush();
+    }
+    StageHarness again;
+    EXPECT_FALSE(again.midi().listening);
+    SessionKeeper keeper(again.editor(), session);
+    keepBindingsInSession(again.editor(), keeper);
+    EXPECT_EQ(again.stage().bindings().binding(memoryAction(4)),
+              (MidiControl{MidiControl::Kind::ControlChange, 16, 80}));
+    // Bound again, MIDI IN is listened to again.
+    EXPECT_TRUE(again.midi().listening);
 }
 
 }  // namespace

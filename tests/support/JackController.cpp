@@ -55,6 +55,9 @@ int JackController::process(std::uint32_t frames, void* self) {
     // writes them in the next one.
     std::unique_lock lock(controller->mutex_, std::try_to_lock);
     if (lock.owns_lock()) {
+        if (!controller->pending_.empty()) {
+            controller->lastWrite_.store(jack_last_frame_time(controller->client_));
+        }
         for (const Bytes& message : controller->pending_) {
             jack_midi_event_write(buffer, 0, message.data(), message.size());
         }

@@ -1,6 +1,7 @@
 #pragma once
 // A MIDI controller on the test JACK server: a client "velqora-controller" with one MIDI output
 // port "out" that writes what it is given, all of it in one process cycle, in order.
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -29,6 +30,8 @@ class JackController {
     void play(const std::vector<Bytes>& messages);
     // True once everything played has been written.
     bool sent();
+    // The server's frame time of the cycle that wrote the last messages played.
+    std::uint32_t lastWriteFrame() const { return lastWrite_.load(); }
 
   private:
     static int process(std::uint32_t frames, void* self);
@@ -37,6 +40,7 @@ class JackController {
     _jack_port* port_ = nullptr;
     std::mutex mutex_;
     std::vector<Bytes> pending_;
+    std::atomic<std::uint32_t> lastWrite_{0};
 };
 
 }  // namespace velqora::test
