@@ -1,6 +1,7 @@
 // The window at its smallest size, under each font set the suite has: nothing of the page is
-// cut. Every control and text, once the page is scrolled to it, lies wholly inside the
-// scroll area's viewport (never under a scroll bar), and no text is squeezed below its width.
+// cut. Rows too wide for the window wrap, so the page never needs to scroll sideways; every
+// control and text, once the page is scrolled to it, lies wholly inside the scroll area's
+// viewport (never under a scroll bar), and no text is squeezed below its width.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -84,6 +85,12 @@ class WindowLayoutTest : public QObject {
                                 .arg(page->width())
                                 .arg(page->minimumSizeHint().width())));
         QCOMPARE(area->horizontalScrollBar()->isVisible(), page->width() > viewport->width());
+        // And they wrap before the page would need to: nothing to scroll sideways for.
+        QVERIFY2(page->minimumSizeHint().width() <= viewport->width(),
+                 qPrintable(QStringLiteral("the page needs %1 of the viewport's %2")
+                                .arg(page->minimumSizeHint().width())
+                                .arg(viewport->width())));
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
 
         int checked = 0;
         for (QWidget* widget : page->findChildren<QWidget*>()) {
@@ -109,12 +116,11 @@ class WindowLayoutTest : public QObject {
             ++checked;
         }
         QVERIFY(checked > 20);
-        // What was seen cut before: the live switch and the keyboard's right end (its B key),
-        // reached with the page scrolled as far right as it goes.
-        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        // What was seen cut before: the live switch and the keyboard's right end (its B key).
         for (const char* name : {"liveMidiSwitch", "livePianoKeyboard"}) {
             auto* widget = page->findChild<QWidget*>(QString::fromLatin1(name));
             QVERIFY(widget != nullptr);
+            area->ensureWidgetVisible(widget, 0, 0);
             const QRect shown(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
             QVERIFY2(shown.right() < viewport->width(), name);
         }

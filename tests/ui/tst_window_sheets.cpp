@@ -192,8 +192,21 @@ class WindowSheetsTest : public QObject {
             // The page beneath may have scrolled to the control that opened the sheet, past
             // the one clicked here (how far depends on the height of the text): bring it back.
             view->scrollArea()->ensureWidgetVisible(beneath);
-            const QPoint at = beneath->mapTo(view.get(), beneath->rect().center());
-            QVERIFY(view->rect().contains(at));
+            // A point of the control that the card (its shadow included) leaves uncovered:
+            // where the rows wrap, the switch may lie partly under the card.
+            const QRect covered = card->geometry();
+            QPoint at(-1, -1);
+            for (int x = beneath->width() / 2; x >= 0 && x < beneath->width() && at.x() < 0;) {
+                for (const int probe : {x, beneath->width() - 1 - x}) {
+                    const QPoint point = beneath->mapTo(view.get(), QPoint(probe, beneath->height() / 2));
+                    if (at.x() < 0 && !covered.contains(point) && view->rect().contains(point)) {
+                        at = point;
+                    }
+                }
+                --x;
+            }
+            QVERIFY2(at.x() >= 0,
+                     qPrintable(beneath->objectName() + QStringLiteral(" lies wholly under the card")));
             QVERIFY(!body.contains(at));
             QCOMPARE(view->childAt(at), layer);
             QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, at);

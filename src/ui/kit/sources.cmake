@@ -30,6 +30,7 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TypedCents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TypedCents.h
   ${CMAKE_CURRENT_LIST_DIR}/WheelGuard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WrapRow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelGuard.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowAppearance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowAppearance.h

@@ -21,6 +21,7 @@
 #include "ui/kit/LabelSlot.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/WrapRow.h"
 #include "ui/panels/LearnMidiMenu.h"
 #include "ui/panels/Panels.h"
 #include "ui/panels/ScalaFileDialogs.h"
@@ -231,9 +232,9 @@ QWidget* firstRow(ContentView& editor, QWidget* parent) {
                 [&editor, apply] { apply->setEnabled(editor.transpose() != 0); });
     row->addWidget(apply);
 
-    // The status block takes all the room the buttons leave; its lines keep to the right.
-    row->addWidget(midiStatus(editor, rowWidget), 1);
-    return rowWidget;
+    // The status block takes all the room the buttons leave, its lines kept to the right; when
+    // the window is too narrow for both, it goes under the buttons.
+    return new kit::WrapRow(rowWidget, midiStatus(editor, parent), 12, parent, true);
 }
 
 QWidget* secondRow(ContentView& editor, QWidget* parent) {

@@ -20,6 +20,7 @@
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WheelGuard.h"
+#include "ui/kit/WrapRow.h"
 #include "ui/panels/PanelParts.h"
 #include "ui/panels/PresetPicker.h"
 #include "ui/sheets/QuestionSheet.h"
@@ -205,28 +206,34 @@ QWidget* userScaleGroup(ContentView& editor, QWidget* parent) {
 }  // namespace
 
 QWidget* sourceRow(ContentView& editor, QWidget* parent) {
-    auto* rowWidget = new QWidget(parent);
-    auto* row = new QHBoxLayout(rowWidget);
+    // What is chosen, then what is done with it: on one line, or on two when the window is
+    // too narrow for both.
+    auto* chosen = new QWidget(parent);
+    auto* row = new QHBoxLayout(chosen);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
 
-    row->addWidget(instrumentPicker(editor, rowWidget));
-    row->addWidget(presetPicker(editor, rowWidget));
+    row->addWidget(instrumentPicker(editor, chosen));
+    row->addWidget(presetPicker(editor, chosen));
 
-    auto* load = panel::prominentButton(Texts::tr("Load"), panel::actionTint(), rowWidget);
+    auto* load = panel::prominentButton(Texts::tr("Load"), panel::actionTint(), chosen);
     QObject::connect(load, &QPushButton::clicked, &editor, [&editor] { editor.loadChosen(); });
     row->addWidget(load);
 
-    auto* line = panel::divider(Qt::Vertical, 1.0, rowWidget);
+    auto* line = panel::divider(Qt::Vertical, 1.0, chosen);
     line->setFixedHeight(25);
     row->addWidget(line);
 
-    row->addWidget(rootPicker(editor, rowWidget));
-    row->addWidget(userScaleGroup(editor, rowWidget));
-    row->addWidget(mtsFormatGroup(editor, rowWidget));
-    row->addWidget(resetScaleButton(editor, rowWidget));
-    row->addStretch(1);
-    return rowWidget;
+    auto* applied = new QWidget(parent);
+    auto* rest = new QHBoxLayout(applied);
+    rest->setContentsMargins(0, 0, 0, 0);
+    rest->setSpacing(12);
+    rest->addWidget(rootPicker(editor, applied));
+    rest->addWidget(userScaleGroup(editor, applied));
+    rest->addWidget(mtsFormatGroup(editor, applied));
+    rest->addWidget(resetScaleButton(editor, applied));
+    rest->addStretch(1);
+    return new kit::WrapRow(chosen, applied, 12, parent, true);
 }
 
 }  // namespace velqora

@@ -18,6 +18,7 @@
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowLabels.h"
+#include "ui/kit/WrapRow.h"
 #include "ui/panels/LiveMidiSwitch.h"
 #include "ui/panels/Panels.h"
 #include "ui/panels/SoundControls.h"
@@ -68,25 +69,25 @@ class KeyboardCard : public QWidget {
 };
 
 QWidget* headerRow(ContentView& editor, QWidget* card) {
-    auto* row = new QWidget(card);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-
-    auto* titles = new QVBoxLayout;
+    auto* titleBlock = new QWidget(card);
+    auto* titles = new QVBoxLayout(titleBlock);
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(6);
     titles->addWidget(window::textLabel(Texts::tr("STUDIO KEYBED"),
                                         fonts::system(13, QFont::DemiBold, fonts::Design::Rounded, 2.8),
-                                        theme::gold(), row));
+                                        theme::gold(), titleBlock));
     titles->addWidget(window::textLabel(Texts::tr("12-NOTE MICROTONAL CONTROLLER  \u2022  REAL-TIME MIDI"),
                                         fonts::system(10, QFont::Medium, fonts::Design::Monospaced),
-                                        theme::white(0.52), row));
-    layout->addLayout(titles);
-    layout->addStretch(1);
+                                        theme::white(0.52), titleBlock));
+    // The sound controls and the Live MIDI switch, to the right of the titles, or under them
+    // when the window is too narrow for both on one line.
+    auto* controls = new QWidget(card);
+    auto* layout = new QHBoxLayout(controls);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
 
     // The only control for Live MIDI: it changes the flag and nothing else.
-    auto* live = new LiveMidiSwitch(Texts::tr("LIVE MIDI"), row);
+    auto* live = new LiveMidiSwitch(Texts::tr("LIVE MIDI"), controls);
     live->setObjectName(QStringLiteral("liveMidiSwitch"));
     live->setChecked(editor.liveEnabled());
     QObject::connect(live, &LiveMidiSwitch::toggled, &editor, [&editor](bool on) {
@@ -99,9 +100,9 @@ QWidget* headerRow(ContentView& editor, QWidget* card) {
             live->setChecked(editor.liveEnabled());
         }
     });
-    layout->addWidget(soundControls(editor, row), 0, Qt::AlignVCenter);
+    layout->addWidget(soundControls(editor, controls), 0, Qt::AlignVCenter);
     layout->addWidget(live, 0, Qt::AlignVCenter);
-    return row;
+    return new kit::WrapRow(titleBlock, controls, 12, card);
 }
 
 LivePianoKeyboard* liveKeyboard(ContentView& editor, QWidget* card) {
