@@ -48,7 +48,8 @@ if(UNIX AND NOT APPLE)
   # nothing links them and they are named here. The icon font is embedded in the program.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # The built-in sound plays the General MIDI soundfont of the default-GM.sf2 alternative.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont | sf2-soundfont-gm")
+  # fonts-noto-core draws the Arabic script of the Arabic and Persian window.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont | sf2-soundfont-gm, fonts-noto-core")
 endif()
 
 include(CPack)

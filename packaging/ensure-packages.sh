@@ -2,7 +2,9 @@
 # Sourced by run.sh and test.sh: the Debian 12 packages the program needs to build, and a
 # function that installs the missing ones (as root) or tells the user the exact command.
 
-# What building the program and its test suite needs (the default configuration builds both).
+# What building the program and its test suite needs (the default configuration builds both):
+# with Qt's translation tools, which compile the catalogs, and the Noto fonts, whose Arabic
+# script the window's Arabic and Persian are drawn in.
 VELQORA_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins
@@ -10,6 +12,8 @@ VELQORA_BUILD_PACKAGES=(
     libgtest-dev libbenchmark-dev libjack-jackd2-dev libasound2-dev
     libfluidsynth-dev libglib2.0-dev timgm6mb-soundfont
     fonts-material-design-icons-iconfont
+    qt6-tools-dev qt6-l10n-tools
+    fonts-noto-core
 )
 
 # What running the tests needs on top: the JACK server the real-MIDI tests deliver through, the

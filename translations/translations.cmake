@@ -4,6 +4,8 @@
 #
 #   cmake --build build --target update_translations   # lupdate: new texts into the .ts files
 #
+# The test catalogs_complete fails while any catalog has an unfinished or a vanished entry.
+#
 # lupdate runs with -no-obsolete (texts gone from the sources leave the catalogs) and without
 # source locations (the catalogs do not change when code moves).
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
@@ -11,7 +13,8 @@ find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 set(VELQORA_CATALOGS
     ${PROJECT_SOURCE_DIR}/translations/velqora_ar.ts
     ${PROJECT_SOURCE_DIR}/translations/velqora_fa.ts
-    ${PROJECT_SOURCE_DIR}/translations/velqora_tr.ts)
+    ${PROJECT_SOURCE_DIR}/translations/velqora_tr.ts
+    CACHE INTERNAL "The program's catalogs")
 
 function(velqora_add_catalogs target)
   file(GLOB_RECURSE translated_sources CONFIGURE_DEPENDS

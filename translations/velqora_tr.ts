@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Save Preset</source>
-        <translation>Hazır Ayarı Kaydet</translation>
+        <translation>Ayarı Kaydet</translation>
     </message>
     <message>
         <source>Save the tuning as a custom preset</source>
@@ -232,11 +232,11 @@
     </message>
     <message>
         <source>Save Library</source>
-        <translation>Kütüphaneyi Kaydet</translation>
+        <translation>Kitaplığı Kaydet</translation>
     </message>
     <message>
         <source>Apply Transpose</source>
-        <translation>Transpozeyi Uygula</translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>BY %1</source>
@@ -945,7 +945,7 @@ Examples:
     </message>
     <message>
         <source>12-NOTE MICROTONAL CONTROLLER  •  REAL-TIME MIDI</source>
-        <translation>12 SESLİ MİKROTONAL KONTROLCÜ  •  GERÇEK ZAMANLI MIDI</translation>
+        <translation>12 SESLİ MİKROTONAL KONTROL  •  ANLIK MIDI</translation>
     </message>
     <message>
         <source>LIVE MIDI</source>

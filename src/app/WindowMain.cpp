@@ -56,6 +56,15 @@ int runWindow(int argc, char* argv[]) {
     QApplication application(argc, argv);
     connectingToDisplay = false;
     QCoreApplication::setApplicationVersion(QStringLiteral(VELQORA_VERSION));
+    // The language first, so that the window is made in it and a refused command line says
+    // why in it: the user's choice from the session, else the system's.
+    if (const auto sessionFile = EditorEnvironment::platformSessionFile()) {
+        const SessionRead session = readSessionFile(*sessionFile);
+        applyWindowLanguage(
+            windowLanguageFrom(session.state == FileState::Read ? session.value : nlohmann::json()));
+    } else {
+        applyWindowLanguage({});
+    }
     const auto files = filesToOpen(systemArguments(argc, argv));
     if (!files) {
         return exit_code::badArguments;
@@ -78,15 +87,6 @@ int runWindow(int argc, char* argv[]) {
         };
         return environment;
     };
-    // The language first, so that the window is made in it: the user's choice from the
-    // session, else the system's.
-    if (const auto sessionFile = EditorEnvironment::platformSessionFile()) {
-        const SessionRead session = readSessionFile(*sessionFile);
-        applyWindowLanguage(
-            windowLanguageFrom(session.state == FileState::Read ? session.value : nlohmann::json()));
-    } else {
-        applyWindowLanguage({});
-    }
     VelqoraApp app(application, options);
     const QuitOnSignals quitOnSignals;
     switch (app.claimDataFolder(absoluteFiles)) {

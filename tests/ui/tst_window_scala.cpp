@@ -409,6 +409,19 @@ class WindowScalaTest : public QObject {
         QTest::newRow("letters of any script stay") << "Maq\u0101m \u0635\u0628\u0627"
                                                     << "Maq\u0101m \u0635\u0628\u0627.scl";
         QTest::newRow("at most 64 characters") << QString(70, u'x') << QString(64, u'x') + ".scl";
+        QTest::newRow("Arabic with its vowel marks")
+            << QString::fromUtf8("بَيَاتِي شُورَى") << QString::fromUtf8("بَيَاتِي شُورَى.scl");
+        QTest::newRow("Persian with its joiner") << QString::fromUtf8("دستگاه‌های شور")
+                                                 << QString::fromUtf8("دستگاه‌های شور.scl");
+        QTest::newRow("Turkish letters")
+            << QString::fromUtf8("Uşşak ğ ı İ") << QString::fromUtf8("Uşşak ğ ı İ.scl");
+        QTest::newRow("emoji stay whole")
+            << QString::fromUtf8("🎵 Hicaz 🇹🇷") << QString::fromUtf8("🎵 Hicaz 🇹🇷.scl");
+        QTest::newRow("control characters and reversing marks are replaced")
+            << QString::fromUtf8("a\tb\u202Ec\x7F") << QString::fromUtf8("a-b-c-.scl");
+        QTest::newRow("64 characters as seen, none cut in half")
+            << QString(63, u'x') + QString::fromUtf8("بَ") + "z"
+            << QString(63, u'x') + QString::fromUtf8("بَ") + ".scl";
     }
     void exportSuggestsAFileNameEverySystemTakes() {
         QFETCH(QString, description);

@@ -39,3 +39,10 @@ add_executable(tst_window_layout ${CMAKE_CURRENT_LIST_DIR}/tst_window_layout.cpp
 target_link_libraries(tst_window_layout PRIVATE velqora_ui)
 velqora_qtest(tst_window_layout)
 velqora_qtest(tst_window_layout FONTS noto NAME tst_window_layout_noto)
+
+# The window in each language it speaks: texts that fit, the mirrored layout, names for
+# assistive technology, the pop-up menus within reach, the same bytes sent. Noto, which has
+# the Arabic script; the key click goes through the test JACK server.
+add_executable(tst_window_languages ${CMAKE_CURRENT_LIST_DIR}/tst_window_languages.cpp)
+target_link_libraries(tst_window_languages PRIVATE velqora_ui)
+velqora_qtest(tst_window_languages JACK FONTS noto)

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "ui/kit/PopupAccessible.h"
 #include "ui/kit/Theme.h"
 
 namespace velqora {
@@ -49,6 +50,7 @@ QPalette darkPalette() {
 
 void applyWindowAppearance() {
     QApplication::setApplicationName(QStringLiteral("VELQORA"));
+    kit::exposePopupsToAssistiveTechnology();
     // The launcher's id, so Wayland compositors match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.velqora.Velqora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velqora/AppIcon.png")));

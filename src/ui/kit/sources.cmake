@@ -23,6 +23,8 @@ target_sources(velqora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PanelKit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PanelKit.h
   ${CMAKE_CURRENT_LIST_DIR}/Popover.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupAccessible.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupAccessible.h
   ${CMAKE_CURRENT_LIST_DIR}/Popover.h
   ${CMAKE_CURRENT_LIST_DIR}/SoftShadow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoftShadow.h

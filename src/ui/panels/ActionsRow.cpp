@@ -116,6 +116,9 @@ QWidget* midiStatus(ContentView& editor, QWidget* parent) {
     menuButton->setIcon(icons::icon(QStringLiteral("ellipsis.circle"), theme::white(0.85), iconSize));
     menuButton->setIconSize(QSize(iconSize, iconSize));
     auto* menu = new QMenu(menuButton);
+    menu->setObjectName(QStringLiteral("advancedMidiPopup"));
+    menu->setTitle(menuButton->text());
+    menu->setAccessibleName(menuButton->text());
     QAction* sendFull = menu->addAction(Texts::tr("SEND FULL TUNING"));
     sendFull->setObjectName(QStringLiteral("sendFullTuning"));
     QObject::connect(sendFull, &QAction::triggered, &editor, [&editor] { editor.sendFullTuning(); });

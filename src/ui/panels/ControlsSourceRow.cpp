@@ -78,6 +78,10 @@ QWidget* presetActions(ContentView& editor, QWidget* parent) {
         QStringLiteral("QToolButton { border: none; padding: 0px; }"
                        "QToolButton::menu-indicator { image: none; width: 0px; }"));
     auto* menu = new QMenu(button);
+    // Named as its button, for a screen reader that comes to it while it is open.
+    menu->setObjectName(QStringLiteral("presetActionsMenu"));
+    menu->setTitle(button->accessibleName());
+    menu->setAccessibleName(button->accessibleName());
     QAction* rename = menu->addAction(Texts::tr("Rename Preset\u2026"));
     rename->setObjectName(QStringLiteral("renamePreset"));
     QAction* remove = menu->addAction(Texts::tr("Delete Preset\u2026"));
@@ -184,6 +188,9 @@ QWidget* userScaleGroup(ContentView& editor, QWidget* parent) {
         QStringLiteral("QToolButton { border: none; padding: 0px; }"
                        "QToolButton::menu-indicator { image: none; width: 0px; }"));
     auto* menu = new QMenu(chevron);
+    menu->setObjectName(QStringLiteral("userScaleMenu"));
+    menu->setTitle(chevron->accessibleName());
+    menu->setAccessibleName(chevron->accessibleName());
     for (int slot = 0; slot < userScaleCount; ++slot) {
         QAction* action = menu->addAction(panel::formatTwoDigits(slot));
         QObject::connect(action, &QAction::triggered, &editor, [&editor, slot] { editor.setSlot(slot); });

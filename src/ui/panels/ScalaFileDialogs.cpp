@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTextBoundaryFinder>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -84,14 +85,32 @@ std::filesystem::path localPath(const QString& file) {
 }
 
 QString suggestedScalaFileName(const QString& description) {
-    constexpr qsizetype longest = 64;
+    constexpr int longest = 64;  // characters as the user sees them
+    // What a file system refuses somewhere (a folder separator, the reserved characters of
+    // Windows' names, NUL and the other control characters), and the marks that would turn the
+    // name's visible order around. Every letter of every script stays, with its vowel marks,
+    // joiners and emoji.
+    const auto refused = [](char32_t c) {
+        return c < 0x20 || (c >= 0x7F && c < 0xA0) || QStringView(u"/\\:*?\"<>|").contains(QChar(c)) ||
+               (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    };
     QString name;
-    for (const QChar c : description) {
-        if (name.size() == longest) {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, description);
+    qsizetype start = 0;
+    int count = 0;
+    while (count < longest) {
+        const qsizetype end = graphemes.toNextBoundary();
+        if (end < 0) {
             break;
         }
-        const bool safe = c.isLetterOrNumber() || QStringLiteral(" -_.,()'&+").contains(c);
-        name += safe && !c.isSurrogate() ? c : QChar(u'-');
+        const QString cluster = description.mid(start, end - start);
+        start = end;
+        ++count;
+        bool usable = true;
+        for (const char32_t c : cluster.toUcs4()) {
+            usable = usable && !refused(c);
+        }
+        name += usable ? cluster : QStringLiteral("-");
     }
     name = name.trimmed();
     while (name.startsWith(u'.')) {

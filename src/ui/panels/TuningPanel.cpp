@@ -97,7 +97,7 @@ class TuningCell : public QWidget {
         const QFontMetrics metrics(nameLabel->font());
         int widest = 35;
         for (int each = 0; each < 12; ++each) {
-            widest = std::max(widest, metrics.horizontalAdvance(displayNoteName(each)) + 2);
+            widest = std::max(widest, metrics.horizontalAdvance(displayNoteName(each)));
         }
         nameLabel->setFixedWidth(widest);
         row->addWidget(nameLabel);
