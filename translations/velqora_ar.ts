@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>MIDIManager</name>
+    <message>
+        <source>MIDI send not confirmed: the destination went away (%1)</source>
+        <translation>لم يتأكد إرسال MIDI: الوجهة اختفت (%1)</translation>
+    </message>
+</context>
+<context>
     <name>PresetPicker</name>
     <message>
         <source>Type to filter</source>
@@ -91,6 +98,13 @@
     <message>
         <source>Unexpected value after '%1'.</source>
         <translation>قيمة غير متوقعة بعد '%1'.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionKeeper</name>
+    <message>
+        <source>session.json could not be saved (%1); it is tried again every second</source>
+        <translation>تعذّر حفظ session.json (%1)؛ تُعاد المحاولة كل ثانية</translation>
     </message>
 </context>
 <context>
@@ -245,6 +259,117 @@
     <message>
         <source>• FREE EDITION</source>
         <translation>• النسخة المجانية</translation>
+    </message>
+    <message>
+        <source>Next Memory</source>
+        <translation>الذاكرة التالية</translation>
+    </message>
+    <message>
+        <source>Previous Memory</source>
+        <translation>الذاكرة السابقة</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>مقارنة</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankFile</name>
+    <message>
+        <source>it is not a bank file (not a JSON object)</source>
+        <translation>ليس ملف بنك (ليس كائن JSON)</translation>
+    </message>
+    <message>
+        <source>it lacks the name, instrument, channel or slots of a bank</source>
+        <translation>ينقصه اسم البنك أو آلته أو قناته أو خاناته</translation>
+    </message>
+    <message>
+        <source>its channel is not 1 to 16</source>
+        <translation>قناته ليست من 1 إلى 16</translation>
+    </message>
+    <message>
+        <source>its slots are not 16 scales of a name, a root 0 to 11 and 12 cents from -99 to +99</source>
+        <translation>خاناته ليست 16 سلّماً لكلٍّ منها اسم وقرار من 0 إلى 11 و12 قيمة سنت من -99 إلى +99</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankPlan</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>لا يوجد ملف كهذا</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>تعذّرت قراءته</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankRequests</name>
+    <message>
+        <source>cannot write the bank "%1": %2</source>
+        <translation>لا يمكن كتابة البنك "%1": %2</translation>
+    </message>
+    <message>
+        <source>user scales are written to Kronos 2, Kronos 3 and Nautilus, not "%1"</source>
+        <translation>تُكتب سلالم المستخدم في Kronos 2 وKronos 3 وNautilus، لا في "%1"</translation>
+    </message>
+    <message>
+        <source>the bank "%1" has no scale to write</source>
+        <translation>البنك "%1" لا يحوي سلّماً للكتابة</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankStore</name>
+    <message>
+        <source>user-scales.json could not be read; it is kept and will be set aside as user-scales.json.damaged-… at the next write</source>
+        <translation>تعذّرت قراءة user-scales.json؛ سيُحتفظ به ويُنحّى باسم user-scales.json.damaged-… عند الكتابة التالية</translation>
+    </message>
+    <message>
+        <source>could not move the damaged user-scales.json aside</source>
+        <translation>تعذّرت تنحية الملف التالف user-scales.json</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankWriter</name>
+    <message>
+        <source>User scales are written to Kronos 2, Kronos 3 and Nautilus</source>
+        <translation>تُكتب سلالم المستخدم في Kronos 2 وKronos 3 وNautilus</translation>
+    </message>
+    <message>
+        <source>No scale to write: put a tuning into a slot first</source>
+        <translation>لا سلّم للكتابة: ضع ضبطاً في خانة أولاً</translation>
+    </message>
+    <message>
+        <source>Select a MIDI destination first.</source>
+        <translation>اختر وجهة MIDI أولاً.</translation>
+    </message>
+    <message>
+        <source>Writing cancelled: no scale was written completely</source>
+        <translation>أُلغيت الكتابة: لم يُكتب أي سلّم كاملاً</translation>
+    </message>
+    <message>
+        <source>Writing cancelled after Scale %1</source>
+        <translation>أُلغيت الكتابة بعد السلّم %1</translation>
+    </message>
+    <message>
+        <source>Writing cancelled after %1 scales: %2</source>
+        <translation>أُلغيت الكتابة بعد %1 سلالم: %2</translation>
+    </message>
+    <message>
+        <source>Writing Scale %1 of 16…</source>
+        <translation>جارٍ كتابة السلّم %1 من 16…</translation>
+    </message>
+    <message>
+        <source>Writing stopped at Scale %1: %2</source>
+        <translation>توقّفت الكتابة عند السلّم %1: %2</translation>
+    </message>
+    <message>
+        <source>Wrote Scale %1</source>
+        <translation>كُتب السلّم %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1 scales: %2</source>
+        <translation>كُتبت %1 سلالم: %2</translation>
     </message>
 </context>
 <context>
@@ -485,6 +610,38 @@ Examples:
         <source>--%1 goes with --mts-format note or bulk, not %2</source>
         <translation>‎--%1‎ يُستخدم مع ‎--mts-format note‎ أو ‎bulk‎، لا مع %2</translation>
     </message>
+    <message>
+        <source>With --mts-format note or bulk: after the tuning, choose its program on MIDI channel CHANNEL, 1 to 16 (RPN 3), for synthesizers that play a program only once it is chosen.</source>
+        <translation>مع ‎--mts-format note‎ أو ‎bulk‎: بعد الضبط، اختر برنامجه على قناة MIDI CHANNEL، من 1 إلى 16 (RPN 3)، للمُركِّبات التي لا تعزف البرنامج إلا بعد اختياره.</translation>
+    </message>
+    <message>
+        <source>Write every filled slot of a bank file (as the window's Save Bank… writes it) into the instrument's user scales, to the instrument and channel the bank names unless --instrument or --channel say otherwise.</source>
+        <translation>اكتب كل خانة مملوءة من ملف بنك (كما يكتبه «حفظ البنك…» في النافذة) في سلالم المستخدم للآلة، إلى الآلة والقناة اللتين يذكرهما البنك ما لم يقل ‎--instrument‎ أو ‎--channel‎ غير ذلك.</translation>
+    </message>
+    <message>
+        <source>With --send: send only the notes that differ from what the slot was last written with from here (all twelve when that is not known).</source>
+        <translation>مع ‎--send‎: أرسل فقط النغمات التي تختلف عمّا كُتب في الخانة آخر مرة من هنا (الاثنتي عشرة كلها حين لا يُعرف ذلك).</translation>
+    </message>
+    <message>
+        <source>not confirmed: the destination went away</source>
+        <translation>لم يتأكد: الوجهة اختفت</translation>
+    </message>
+    <message>
+        <source>--select-program takes a MIDI channel from 1 to 16, not "%1"</source>
+        <translation>‎--select-program‎ يقبل قناة MIDI من 1 إلى 16، لا "%1"</translation>
+    </message>
+    <message>
+        <source>MIDI send failed: %1</source>
+        <translation>فشل إرسال MIDI: %1</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --write-bank</source>
+        <translation>‎--%1‎ لا يُستخدم مع ‎--write-bank‎</translation>
+    </message>
+    <message>
+        <source>--write-bank needs --to NAME (see --list-destinations)</source>
+        <translation>‎--write-bank‎ يحتاج إلى ‎--to NAME‎ (انظر ‎--list-destinations‎)</translation>
+    </message>
 </context>
 <context>
     <name>velqora::ContentView</name>
@@ -645,6 +802,10 @@ Examples:
             <numerusform>%n ضبط خاص</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>الذاكرة %1</translation>
+    </message>
 </context>
 <context>
     <name>velqora::ControlsMtsOptions</name>
@@ -711,6 +872,18 @@ Examples:
     <message>
         <source>The tuning program the messages write, 0…127</source>
         <translation>برنامج الضبط الذي تكتبه الرسائل، 0…127</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>After each send, choose the tuning program written on this channel (RPN 3), for synthesizers that play a program only once it is chosen</source>
+        <translation>بعد كل إرسال، اختر برنامج الضبط المكتوب على هذه القناة (RPN 3)، للمُركِّبات التي لا تعزف البرنامج إلا بعد اختياره</translation>
+    </message>
+    <message>
+        <source>Select the tuning program on channel</source>
+        <translation>اختيار برنامج الضبط على القناة</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1188,29 @@ Examples:
     </message>
 </context>
 <context>
+    <name>velqora::LearnMidiMenu</name>
+    <message>
+        <source>Learn MIDI</source>
+        <translation>تعلّم MIDI</translation>
+    </message>
+    <message>
+        <source>Forget MIDI</source>
+        <translation>نسيان MIDI</translation>
+    </message>
+    <message>
+        <source>%1: move a pedal, pad or key…</source>
+        <translation>%1: حرّك دوّاسة أو وسادة أو مفتاحاً…</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not bound</source>
+        <translation>%1: غير مربوط</translation>
+    </message>
+</context>
+<context>
     <name>velqora::LivePianoKeyboard</name>
     <message>
         <source>Tune cents</source>
@@ -1128,6 +1324,17 @@ Examples:
             <numerusform>أُرسلت %n نغمة • %1</numerusform>
             <numerusform>أُرسلت %n نغمة • %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>All notes off sent • 16 channels</source>
+        <translation>أُرسل إطفاء كل النغمات • 16 قناة</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::MainWindowView</name>
+    <message>
+        <source>The session could not be saved (%1); close the window again to quit without it</source>
+        <translation>تعذّر حفظ الجلسة (%1)؛ أغلق النافذة مرة أخرى للخروج دونها</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1462,25 @@ Examples:
     <message>
         <source>Selected</source>
         <translation>محددة</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::MidiControl</name>
+    <message>
+        <source>CC %1</source>
+        <translation>CC %1</translation>
+    </message>
+    <message>
+        <source>Note %1%2</source>
+        <translation>النغمة %1%2</translation>
+    </message>
+    <message>
+        <source>Program %1</source>
+        <translation>البرنامج %1</translation>
+    </message>
+    <message>
+        <source>%1 · Ch %2</source>
+        <translation>%1 · قناة %2</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1872,37 @@ Examples:
     </message>
 </context>
 <context>
+    <name>velqora::StageButtons</name>
+    <message>
+        <source>USER SCALES</source>
+        <translation>سلالم المستخدم</translation>
+    </message>
+    <message>
+        <source>The instrument's 16 user scales: what was written there, and writing them all</source>
+        <translation>سلالم المستخدم الـ16 في الآلة: ما كُتب فيها، وكتابتها كلها</translation>
+    </message>
+    <message>
+        <source>COMPARE</source>
+        <translation>مقارنة</translation>
+    </message>
+    <message>
+        <source>Switch between the edited tuning and the one the edit started from</source>
+        <translation>بدّل بين الضبط المعدَّل والضبط الذي بدأ منه التعديل</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>مقارنة</translation>
+    </message>
+    <message>
+        <source>ALL NOTES OFF</source>
+        <translation>إطفاء كل النغمات</translation>
+    </message>
+    <message>
+        <source>Send All Notes Off and All Sound Off on all 16 channels, and silence the sound</source>
+        <translation>أرسل «إطفاء كل النغمات» و«إطفاء كل الأصوات» على القنوات الـ16 كلها، وأسكت الصوت</translation>
+    </message>
+</context>
+<context>
     <name>velqora::SupportButton</name>
     <message>
         <source>SUPPORT / DONATE</source>
@@ -1684,6 +1941,113 @@ Examples:
     <message>
         <source>Type a whole number from −99 to +99</source>
         <translation>اكتب عدداً صحيحاً من ⁦−99⁩ إلى ⁦+99⁩</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::UserScalesSheet</name>
+    <message>
+        <source>%1 • %2 • to be written</source>
+        <translation>%1 • %2 • بانتظار الكتابة</translation>
+    </message>
+    <message>
+        <source>Not written from here</source>
+        <translation>لم يُكتب من هنا</translation>
+    </message>
+    <message>
+        <source>Current Tuning</source>
+        <translation>الضبط الحالي</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>الإعداد</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>الذاكرة</translation>
+    </message>
+    <message>
+        <source>Memory %1: %2</source>
+        <translation>الذاكرة %1: %2</translation>
+    </message>
+    <message>
+        <source>Memory %1: Empty</source>
+        <translation>الذاكرة %1: فارغة</translation>
+    </message>
+    <message>
+        <source>Leave Empty</source>
+        <translation>اتركها فارغة</translation>
+    </message>
+    <message>
+        <source>User Scales on %1</source>
+        <translation>سلالم المستخدم على %1</translation>
+    </message>
+    <message>
+        <source>Global MIDI Channel %1</source>
+        <translation>قناة MIDI العامة %1</translation>
+    </message>
+    <message>
+        <source>Scale %1</source>
+        <translation>السلّم %1</translation>
+    </message>
+    <message>
+        <source>Put Here</source>
+        <translation>ضعه هنا</translation>
+    </message>
+    <message>
+        <source>Put Here, Scale %1</source>
+        <translation>ضعه هنا، السلّم %1</translation>
+    </message>
+    <message>
+        <source>Open Bank…</source>
+        <translation>فتح بنك…</translation>
+    </message>
+    <message>
+        <source>Save Bank…</source>
+        <translation>حفظ البنك…</translation>
+    </message>
+    <message>
+        <source>Write All 16</source>
+        <translation>كتابة الـ16 كلها</translation>
+    </message>
+    <message>
+        <source>Write every filled slot into the instrument, one message at a time</source>
+        <translation>اكتب كل خانة مملوءة في الآلة، رسالة تلو الأخرى</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>Save Bank</source>
+        <translation>حفظ البنك</translation>
+    </message>
+    <message>
+        <source>Bank (*.json)</source>
+        <translation>بنك (*.json)</translation>
+    </message>
+    <message>
+        <source>Save failed: %1</source>
+        <translation>فشل الحفظ: %1</translation>
+    </message>
+    <message>
+        <source>Saved the bank as %1</source>
+        <translation>حُفظ البنك باسم %1</translation>
+    </message>
+    <message>
+        <source>Open Bank</source>
+        <translation>فتح بنك</translation>
+    </message>
+    <message>
+        <source>Open failed, nothing changed: %1</source>
+        <translation>فشل الفتح، لم يتغيّر شيء: %1</translation>
+    </message>
+    <message>
+        <source>Opened %1: write it with “Write All 16”</source>
+        <translation>فُتح %1: اكتبه بـ«كتابة الـ16 كلها»</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>MIDIManager</name>
+    <message>
+        <source>MIDI send not confirmed: the destination went away (%1)</source>
+        <translation>ارسال MIDI تأیید نشد: مقصد از دست رفت (%1)</translation>
+    </message>
+</context>
+<context>
     <name>PresetPicker</name>
     <message>
         <source>Type to filter</source>
@@ -91,6 +98,13 @@
     <message>
         <source>Unexpected value after '%1'.</source>
         <translation>مقدار پیش‌بینی‌نشده پس از '%1'.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionKeeper</name>
+    <message>
+        <source>session.json could not be saved (%1); it is tried again every second</source>
+        <translation>session.json ذخیره نشد (%1)؛ هر ثانیه دوباره تلاش می‌شود</translation>
     </message>
 </context>
 <context>
@@ -245,6 +259,117 @@
     <message>
         <source>• FREE EDITION</source>
         <translation>• نسخهٔ رایگان</translation>
+    </message>
+    <message>
+        <source>Next Memory</source>
+        <translation>حافظهٔ بعدی</translation>
+    </message>
+    <message>
+        <source>Previous Memory</source>
+        <translation>حافظهٔ قبلی</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>مقایسه</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankFile</name>
+    <message>
+        <source>it is not a bank file (not a JSON object)</source>
+        <translation>پروندهٔ بانک نیست (شیء JSON نیست)</translation>
+    </message>
+    <message>
+        <source>it lacks the name, instrument, channel or slots of a bank</source>
+        <translation>نام، ساز، کانال یا جایگاه‌های یک بانک را ندارد</translation>
+    </message>
+    <message>
+        <source>its channel is not 1 to 16</source>
+        <translation>کانالش از 1 تا 16 نیست</translation>
+    </message>
+    <message>
+        <source>its slots are not 16 scales of a name, a root 0 to 11 and 12 cents from -99 to +99</source>
+        <translation>جایگاه‌هایش 16 گام با یک نام، تونیک 0 تا 11 و 12 سنت از -99 تا +99 نیستند</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankPlan</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>چنین پرونده‌ای نیست</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>خوانده نشد</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankRequests</name>
+    <message>
+        <source>cannot write the bank "%1": %2</source>
+        <translation>بانک "%1" نوشته نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>user scales are written to Kronos 2, Kronos 3 and Nautilus, not "%1"</source>
+        <translation>گام‌های کاربر در Kronos 2، Kronos 3 و Nautilus نوشته می‌شوند، نه در "%1"</translation>
+    </message>
+    <message>
+        <source>the bank "%1" has no scale to write</source>
+        <translation>بانک "%1" گامی برای نوشتن ندارد</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankStore</name>
+    <message>
+        <source>user-scales.json could not be read; it is kept and will be set aside as user-scales.json.damaged-… at the next write</source>
+        <translation>user-scales.json خوانده نشد؛ نگه داشته می‌شود و در نوشتن بعدی با نام user-scales.json.damaged-… کنار گذاشته می‌شود</translation>
+    </message>
+    <message>
+        <source>could not move the damaged user-scales.json aside</source>
+        <translation>پروندهٔ آسیب‌دیدهٔ user-scales.json کنار گذاشته نشد</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankWriter</name>
+    <message>
+        <source>User scales are written to Kronos 2, Kronos 3 and Nautilus</source>
+        <translation>گام‌های کاربر در Kronos 2، Kronos 3 و Nautilus نوشته می‌شوند</translation>
+    </message>
+    <message>
+        <source>No scale to write: put a tuning into a slot first</source>
+        <translation>گامی برای نوشتن نیست: نخست کوکی را در یک جایگاه بگذارید</translation>
+    </message>
+    <message>
+        <source>Select a MIDI destination first.</source>
+        <translation>نخست یک مقصد MIDI برگزینید.</translation>
+    </message>
+    <message>
+        <source>Writing cancelled: no scale was written completely</source>
+        <translation>نوشتن لغو شد: هیچ گامی کامل نوشته نشد</translation>
+    </message>
+    <message>
+        <source>Writing cancelled after Scale %1</source>
+        <translation>نوشتن پس از گام %1 لغو شد</translation>
+    </message>
+    <message>
+        <source>Writing cancelled after %1 scales: %2</source>
+        <translation>نوشتن پس از %1 گام لغو شد: %2</translation>
+    </message>
+    <message>
+        <source>Writing Scale %1 of 16…</source>
+        <translation>در حال نوشتن گام %1 از 16…</translation>
+    </message>
+    <message>
+        <source>Writing stopped at Scale %1: %2</source>
+        <translation>نوشتن در گام %1 متوقف شد: %2</translation>
+    </message>
+    <message>
+        <source>Wrote Scale %1</source>
+        <translation>گام %1 نوشته شد</translation>
+    </message>
+    <message>
+        <source>Wrote %1 scales: %2</source>
+        <translation>%1 گام نوشته شد: %2</translation>
     </message>
 </context>
 <context>
@@ -485,6 +610,38 @@ Examples:
         <source>--%1 goes with --mts-format note or bulk, not %2</source>
         <translation>‎--%1‎ با ‎--mts-format note‎ یا ‎bulk‎ به کار می‌رود، نه با %2</translation>
     </message>
+    <message>
+        <source>With --mts-format note or bulk: after the tuning, choose its program on MIDI channel CHANNEL, 1 to 16 (RPN 3), for synthesizers that play a program only once it is chosen.</source>
+        <translation>با ‎--mts-format note‎ یا ‎bulk‎: پس از کوک، برنامهٔ آن را روی کانال MIDI CHANNEL، از 1 تا 16 (RPN 3) برگزین، برای سینتی‌سایزرهایی که برنامه را تنها پس از انتخاب می‌نوازند.</translation>
+    </message>
+    <message>
+        <source>Write every filled slot of a bank file (as the window's Save Bank… writes it) into the instrument's user scales, to the instrument and channel the bank names unless --instrument or --channel say otherwise.</source>
+        <translation>هر جایگاه پرِ یک پروندهٔ بانک (همان‌گونه که «ذخیرهٔ بانک…» پنجره می‌نویسد) را در گام‌های کاربری ساز بنویس، به ساز و کانالی که بانک نام می‌برد، مگر ‎--instrument‎ یا ‎--channel‎ چیز دیگری بگویند.</translation>
+    </message>
+    <message>
+        <source>With --send: send only the notes that differ from what the slot was last written with from here (all twelve when that is not known).</source>
+        <translation>با ‎--send‎: فقط نت‌هایی را بفرست که با آخرین نوشتهٔ جایگاه از اینجا فرق دارند (هر دوازده نت وقتی آن معلوم نیست).</translation>
+    </message>
+    <message>
+        <source>not confirmed: the destination went away</source>
+        <translation>تأیید نشد: مقصد از دست رفت</translation>
+    </message>
+    <message>
+        <source>--select-program takes a MIDI channel from 1 to 16, not "%1"</source>
+        <translation>‎--select-program‎ کانال MIDI از 1 تا 16 می‌پذیرد، نه "%1"</translation>
+    </message>
+    <message>
+        <source>MIDI send failed: %1</source>
+        <translation>ارسال MIDI ناموفق بود: %1</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --write-bank</source>
+        <translation>‎--%1‎ با ‎--write-bank‎ به کار نمی‌رود</translation>
+    </message>
+    <message>
+        <source>--write-bank needs --to NAME (see --list-destinations)</source>
+        <translation>‎--write-bank‎ به ‎--to NAME‎ نیاز دارد (‎--list-destinations‎ را ببینید)</translation>
+    </message>
 </context>
 <context>
     <name>velqora::ContentView</name>
@@ -640,6 +797,10 @@ Examples:
             <numerusform>%n کوک شخصی</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>حافظهٔ %1</translation>
+    </message>
 </context>
 <context>
     <name>velqora::ControlsMtsOptions</name>
@@ -706,6 +867,18 @@ Examples:
     <message>
         <source>The tuning program the messages write, 0…127</source>
         <translation>برنامهٔ کوکی که پیام‌ها می‌نویسند، 0…127</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>خاموش</translation>
+    </message>
+    <message>
+        <source>After each send, choose the tuning program written on this channel (RPN 3), for synthesizers that play a program only once it is chosen</source>
+        <translation>پس از هر ارسال، برنامهٔ کوک نوشته‌شده را روی این کانال برگزین (RPN 3)، برای سینتی‌سایزرهایی که برنامه را تنها پس از انتخاب می‌نوازند</translation>
+    </message>
+    <message>
+        <source>Select the tuning program on channel</source>
+        <translation>انتخاب برنامهٔ کوک روی کانال</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1183,29 @@ Examples:
     </message>
 </context>
 <context>
+    <name>velqora::LearnMidiMenu</name>
+    <message>
+        <source>Learn MIDI</source>
+        <translation>یادگیری MIDI</translation>
+    </message>
+    <message>
+        <source>Forget MIDI</source>
+        <translation>فراموشی MIDI</translation>
+    </message>
+    <message>
+        <source>%1: move a pedal, pad or key…</source>
+        <translation>%1: یک پدال، پد یا کلید را حرکت دهید…</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not bound</source>
+        <translation>%1: وصل نشده</translation>
+    </message>
+</context>
+<context>
     <name>velqora::LivePianoKeyboard</name>
     <message>
         <source>Tune cents</source>
@@ -1113,6 +1309,17 @@ Examples:
         <translation>
             <numerusform>%n نت فرستاده شد • %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>All notes off sent • 16 channels</source>
+        <translation>خاموشی همهٔ نت‌ها فرستاده شد • 16 کانال</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::MainWindowView</name>
+    <message>
+        <source>The session could not be saved (%1); close the window again to quit without it</source>
+        <translation>نشست ذخیره نشد (%1)؛ برای خروج بدون آن پنجره را دوباره ببندید</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1447,25 @@ Examples:
     <message>
         <source>Selected</source>
         <translation>انتخاب‌شده</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::MidiControl</name>
+    <message>
+        <source>CC %1</source>
+        <translation>CC %1</translation>
+    </message>
+    <message>
+        <source>Note %1%2</source>
+        <translation>نت %1%2</translation>
+    </message>
+    <message>
+        <source>Program %1</source>
+        <translation>برنامهٔ %1</translation>
+    </message>
+    <message>
+        <source>%1 · Ch %2</source>
+        <translation>%1 · کانال %2</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1857,37 @@ Examples:
     </message>
 </context>
 <context>
+    <name>velqora::StageButtons</name>
+    <message>
+        <source>USER SCALES</source>
+        <translation>گام‌های کاربر</translation>
+    </message>
+    <message>
+        <source>The instrument's 16 user scales: what was written there, and writing them all</source>
+        <translation>16 گام کاربری ساز: آنچه در آن‌ها نوشته شد، و نوشتن همه</translation>
+    </message>
+    <message>
+        <source>COMPARE</source>
+        <translation>مقایسه</translation>
+    </message>
+    <message>
+        <source>Switch between the edited tuning and the one the edit started from</source>
+        <translation>جابه‌جایی میان کوک ویرایش‌شده و کوکی که ویرایش از آن آغاز شد</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>مقایسه</translation>
+    </message>
+    <message>
+        <source>ALL NOTES OFF</source>
+        <translation>خاموشی همهٔ نت‌ها</translation>
+    </message>
+    <message>
+        <source>Send All Notes Off and All Sound Off on all 16 channels, and silence the sound</source>
+        <translation>فرمان «خاموشی همهٔ نت‌ها» و «خاموشی همهٔ صداها» را روی هر 16 کانال بفرست و صدا را قطع کن</translation>
+    </message>
+</context>
+<context>
     <name>velqora::SupportButton</name>
     <message>
         <source>SUPPORT / DONATE</source>
@@ -1669,6 +1926,113 @@ Examples:
     <message>
         <source>Type a whole number from −99 to +99</source>
         <translation>عددی صحیح از ⁦−99⁩ تا ⁦+99⁩ بنویسید</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::UserScalesSheet</name>
+    <message>
+        <source>%1 • %2 • to be written</source>
+        <translation>%1 • %2 • در انتظار نوشتن</translation>
+    </message>
+    <message>
+        <source>Not written from here</source>
+        <translation>از اینجا نوشته نشده</translation>
+    </message>
+    <message>
+        <source>Current Tuning</source>
+        <translation>کوک کنونی</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>پیش‌تنظیم</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>حافظه</translation>
+    </message>
+    <message>
+        <source>Memory %1: %2</source>
+        <translation>حافظهٔ %1: %2</translation>
+    </message>
+    <message>
+        <source>Memory %1: Empty</source>
+        <translation>حافظهٔ %1: خالی</translation>
+    </message>
+    <message>
+        <source>Leave Empty</source>
+        <translation>خالی بماند</translation>
+    </message>
+    <message>
+        <source>User Scales on %1</source>
+        <translation>گام‌های کاربر روی %1</translation>
+    </message>
+    <message>
+        <source>Global MIDI Channel %1</source>
+        <translation>کانال سراسری MIDI %1</translation>
+    </message>
+    <message>
+        <source>Scale %1</source>
+        <translation>گام %1</translation>
+    </message>
+    <message>
+        <source>Put Here</source>
+        <translation>اینجا بگذار</translation>
+    </message>
+    <message>
+        <source>Put Here, Scale %1</source>
+        <translation>اینجا بگذار، گام %1</translation>
+    </message>
+    <message>
+        <source>Open Bank…</source>
+        <translation>باز کردن بانک…</translation>
+    </message>
+    <message>
+        <source>Save Bank…</source>
+        <translation>ذخیرهٔ بانک…</translation>
+    </message>
+    <message>
+        <source>Write All 16</source>
+        <translation>نوشتن هر 16</translation>
+    </message>
+    <message>
+        <source>Write every filled slot into the instrument, one message at a time</source>
+        <translation>هر جایگاه پر را، یک پیام در هر بار، در ساز بنویس</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تمام</translation>
+    </message>
+    <message>
+        <source>Save Bank</source>
+        <translation>ذخیرهٔ بانک</translation>
+    </message>
+    <message>
+        <source>Bank (*.json)</source>
+        <translation>بانک (*.json)</translation>
+    </message>
+    <message>
+        <source>Save failed: %1</source>
+        <translation>ذخیره ناموفق بود: %1</translation>
+    </message>
+    <message>
+        <source>Saved the bank as %1</source>
+        <translation>بانک با نام %1 ذخیره شد</translation>
+    </message>
+    <message>
+        <source>Open Bank</source>
+        <translation>باز کردن بانک</translation>
+    </message>
+    <message>
+        <source>Open failed, nothing changed: %1</source>
+        <translation>باز کردن ناموفق بود، چیزی تغییر نکرد: %1</translation>
+    </message>
+    <message>
+        <source>Opened %1: write it with “Write All 16”</source>
+        <translation>%1 باز شد: با «نوشتن هر 16» بنویسیدش</translation>
     </message>
 </context>
 <context>

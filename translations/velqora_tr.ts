@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>MIDIManager</name>
+    <message>
+        <source>MIDI send not confirmed: the destination went away (%1)</source>
+        <translation>MIDI gönderimi doğrulanmadı: hedef gitti (%1)</translation>
+    </message>
+</context>
+<context>
     <name>PresetPicker</name>
     <message>
         <source>Type to filter</source>
@@ -91,6 +98,13 @@
     <message>
         <source>Unexpected value after '%1'.</source>
         <translation>'%1' sonrasında beklenmeyen değer.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionKeeper</name>
+    <message>
+        <source>session.json could not be saved (%1); it is tried again every second</source>
+        <translation>session.json kaydedilemedi (%1); her saniye yeniden deneniyor</translation>
     </message>
 </context>
 <context>
@@ -245,6 +259,117 @@
     <message>
         <source>• FREE EDITION</source>
         <translation>• ÜCRETSİZ SÜRÜM</translation>
+    </message>
+    <message>
+        <source>Next Memory</source>
+        <translation>Sonraki Bellek</translation>
+    </message>
+    <message>
+        <source>Previous Memory</source>
+        <translation>Önceki Bellek</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Karşılaştır</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankFile</name>
+    <message>
+        <source>it is not a bank file (not a JSON object)</source>
+        <translation>bir bank dosyası değil (JSON nesnesi değil)</translation>
+    </message>
+    <message>
+        <source>it lacks the name, instrument, channel or slots of a bank</source>
+        <translation>bir bankın adı, enstrümanı, kanalı ya da yuvaları eksik</translation>
+    </message>
+    <message>
+        <source>its channel is not 1 to 16</source>
+        <translation>kanalı 1 ile 16 arası değil</translation>
+    </message>
+    <message>
+        <source>its slots are not 16 scales of a name, a root 0 to 11 and 12 cents from -99 to +99</source>
+        <translation>yuvaları; bir ad, 0 ile 11 arası bir durak ve -99 ile +99 arası 12 sentten oluşan 16 dizi değil</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankPlan</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>böyle bir dosya yok</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>okunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankRequests</name>
+    <message>
+        <source>cannot write the bank "%1": %2</source>
+        <translation>"%1" bankı yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>user scales are written to Kronos 2, Kronos 3 and Nautilus, not "%1"</source>
+        <translation>kullanıcı dizileri "%1" değil, Kronos 2, Kronos 3 ve Nautilus'a yazılır</translation>
+    </message>
+    <message>
+        <source>the bank "%1" has no scale to write</source>
+        <translation>"%1" bankında yazılacak dizi yok</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankStore</name>
+    <message>
+        <source>user-scales.json could not be read; it is kept and will be set aside as user-scales.json.damaged-… at the next write</source>
+        <translation>user-scales.json okunamadı; saklanıyor ve bir sonraki yazımda user-scales.json.damaged-… olarak kenara alınacak</translation>
+    </message>
+    <message>
+        <source>could not move the damaged user-scales.json aside</source>
+        <translation>hasarlı user-scales.json kenara alınamadı</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::BankWriter</name>
+    <message>
+        <source>User scales are written to Kronos 2, Kronos 3 and Nautilus</source>
+        <translation>Kullanıcı dizileri Kronos 2, Kronos 3 ve Nautilus'a yazılır</translation>
+    </message>
+    <message>
+        <source>No scale to write: put a tuning into a slot first</source>
+        <translation>Yazılacak dizi yok: önce bir yuvaya bir akort koyun</translation>
+    </message>
+    <message>
+        <source>Select a MIDI destination first.</source>
+        <translation>Önce bir MIDI hedefi seçin.</translation>
+    </message>
+    <message>
+        <source>Writing cancelled: no scale was written completely</source>
+        <translation>Yazma iptal edildi: hiçbir dizi tam yazılmadı</translation>
+    </message>
+    <message>
+        <source>Writing cancelled after Scale %1</source>
+        <translation>Yazma Dizi %1'den sonra iptal edildi</translation>
+    </message>
+    <message>
+        <source>Writing cancelled after %1 scales: %2</source>
+        <translation>Yazma %1 diziden sonra iptal edildi: %2</translation>
+    </message>
+    <message>
+        <source>Writing Scale %1 of 16…</source>
+        <translation>Dizi %1 / 16 yazılıyor…</translation>
+    </message>
+    <message>
+        <source>Writing stopped at Scale %1: %2</source>
+        <translation>Yazma Dizi %1'de durdu: %2</translation>
+    </message>
+    <message>
+        <source>Wrote Scale %1</source>
+        <translation>Dizi %1 yazıldı</translation>
+    </message>
+    <message>
+        <source>Wrote %1 scales: %2</source>
+        <translation>%1 dizi yazıldı: %2</translation>
     </message>
 </context>
 <context>
@@ -485,6 +610,38 @@ Examples:
         <source>--%1 goes with --mts-format note or bulk, not %2</source>
         <translation>--%1, %2 ile değil, --mts-format note ya da bulk ile kullanılır</translation>
     </message>
+    <message>
+        <source>With --mts-format note or bulk: after the tuning, choose its program on MIDI channel CHANNEL, 1 to 16 (RPN 3), for synthesizers that play a program only once it is chosen.</source>
+        <translation>--mts-format note ya da bulk ile: akorttan sonra programını CHANNEL MIDI kanalında (1 ile 16 arası, RPN 3) seçer; programı yalnızca seçildiğinde çalan sentezleyiciler için.</translation>
+    </message>
+    <message>
+        <source>Write every filled slot of a bank file (as the window's Save Bank… writes it) into the instrument's user scales, to the instrument and channel the bank names unless --instrument or --channel say otherwise.</source>
+        <translation>Bir bank dosyasının her dolu yuvasını (pencerenin Bankı Kaydet… ile yazdığı gibi) enstrümanın kullanıcı dizilerine, --instrument ya da --channel aksini söylemedikçe bankın adlandırdığı enstrümana ve kanala yazar.</translation>
+    </message>
+    <message>
+        <source>With --send: send only the notes that differ from what the slot was last written with from here (all twelve when that is not known).</source>
+        <translation>--send ile: yalnızca yuvaya buradan en son yazılandan farklı notaları gönderir (bu bilinmiyorsa on ikisini de).</translation>
+    </message>
+    <message>
+        <source>not confirmed: the destination went away</source>
+        <translation>doğrulanmadı: hedef gitti</translation>
+    </message>
+    <message>
+        <source>--select-program takes a MIDI channel from 1 to 16, not "%1"</source>
+        <translation>--select-program 1 ile 16 arası bir MIDI kanalı alır, "%1" değil</translation>
+    </message>
+    <message>
+        <source>MIDI send failed: %1</source>
+        <translation>MIDI gönderimi başarısız: %1</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --write-bank</source>
+        <translation>--%1, --write-bank ile kullanılmaz</translation>
+    </message>
+    <message>
+        <source>--write-bank needs --to NAME (see --list-destinations)</source>
+        <translation>--write-bank, --to NAME gerektirir (bkz. --list-destinations)</translation>
+    </message>
 </context>
 <context>
     <name>velqora::ContentView</name>
@@ -640,6 +797,10 @@ Examples:
             <numerusform>%n ÖZEL AKORT</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>Bellek %1</translation>
+    </message>
 </context>
 <context>
     <name>velqora::ControlsMtsOptions</name>
@@ -706,6 +867,18 @@ Examples:
     <message>
         <source>The tuning program the messages write, 0…127</source>
         <translation>İletilerin yazdığı akort programı, 0…127</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>After each send, choose the tuning program written on this channel (RPN 3), for synthesizers that play a program only once it is chosen</source>
+        <translation>Her gönderimden sonra yazılan akort programını bu kanalda seç (RPN 3); programı yalnızca seçildiğinde çalan sentezleyiciler için</translation>
+    </message>
+    <message>
+        <source>Select the tuning program on channel</source>
+        <translation>Akort programını şu kanalda seç</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1183,29 @@ Examples:
     </message>
 </context>
 <context>
+    <name>velqora::LearnMidiMenu</name>
+    <message>
+        <source>Learn MIDI</source>
+        <translation>MIDI Öğren</translation>
+    </message>
+    <message>
+        <source>Forget MIDI</source>
+        <translation>MIDI'yi Unut</translation>
+    </message>
+    <message>
+        <source>%1: move a pedal, pad or key…</source>
+        <translation>%1: bir pedal, ped ya da tuş oynatın…</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not bound</source>
+        <translation>%1: bağlı değil</translation>
+    </message>
+</context>
+<context>
     <name>velqora::LivePianoKeyboard</name>
     <message>
         <source>Tune cents</source>
@@ -1113,6 +1309,17 @@ Examples:
         <translation>
             <numerusform>%n nota gönderildi • %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>All notes off sent • 16 channels</source>
+        <translation>Tüm notaları kapat gönderildi • 16 kanal</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::MainWindowView</name>
+    <message>
+        <source>The session could not be saved (%1); close the window again to quit without it</source>
+        <translation>Oturum kaydedilemedi (%1); onsuz çıkmak için pencereyi yeniden kapatın</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1447,25 @@ Examples:
     <message>
         <source>Selected</source>
         <translation>Seçili</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::MidiControl</name>
+    <message>
+        <source>CC %1</source>
+        <translation>CC %1</translation>
+    </message>
+    <message>
+        <source>Note %1%2</source>
+        <translation>Nota %1%2</translation>
+    </message>
+    <message>
+        <source>Program %1</source>
+        <translation>Program %1</translation>
+    </message>
+    <message>
+        <source>%1 · Ch %2</source>
+        <translation>%1 · Kanal %2</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1857,37 @@ Examples:
     </message>
 </context>
 <context>
+    <name>velqora::StageButtons</name>
+    <message>
+        <source>USER SCALES</source>
+        <translation>KULLANICI DİZİLERİ</translation>
+    </message>
+    <message>
+        <source>The instrument's 16 user scales: what was written there, and writing them all</source>
+        <translation>Enstrümanın 16 kullanıcı dizisi: oraya ne yazıldığı ve hepsinin yazılması</translation>
+    </message>
+    <message>
+        <source>COMPARE</source>
+        <translation>KARŞILAŞTIR</translation>
+    </message>
+    <message>
+        <source>Switch between the edited tuning and the one the edit started from</source>
+        <translation>Düzenlenen akort ile düzenlemenin başladığı akort arasında geçiş yap</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Karşılaştır</translation>
+    </message>
+    <message>
+        <source>ALL NOTES OFF</source>
+        <translation>TÜM NOTALARI KAPAT</translation>
+    </message>
+    <message>
+        <source>Send All Notes Off and All Sound Off on all 16 channels, and silence the sound</source>
+        <translation>16 kanalın tümüne Tüm Notaları Kapat ve Tüm Sesleri Kapat gönder, sesi sustur</translation>
+    </message>
+</context>
+<context>
     <name>velqora::SupportButton</name>
     <message>
         <source>SUPPORT / DONATE</source>
@@ -1669,6 +1926,113 @@ Examples:
     <message>
         <source>Type a whole number from −99 to +99</source>
         <translation>−99 ile +99 arasında bir tam sayı yazın</translation>
+    </message>
+</context>
+<context>
+    <name>velqora::UserScalesSheet</name>
+    <message>
+        <source>%1 • %2 • to be written</source>
+        <translation>%1 • %2 • yazılacak</translation>
+    </message>
+    <message>
+        <source>Not written from here</source>
+        <translation>Buradan yazılmadı</translation>
+    </message>
+    <message>
+        <source>Current Tuning</source>
+        <translation>Geçerli Akort</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Hazır Ayar</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Bellek</translation>
+    </message>
+    <message>
+        <source>Memory %1: %2</source>
+        <translation>Bellek %1: %2</translation>
+    </message>
+    <message>
+        <source>Memory %1: Empty</source>
+        <translation>Bellek %1: Boş</translation>
+    </message>
+    <message>
+        <source>Leave Empty</source>
+        <translation>Boş Bırak</translation>
+    </message>
+    <message>
+        <source>User Scales on %1</source>
+        <translation>%1 Üzerindeki Kullanıcı Dizileri</translation>
+    </message>
+    <message>
+        <source>Global MIDI Channel %1</source>
+        <translation>Genel MIDI Kanalı %1</translation>
+    </message>
+    <message>
+        <source>Scale %1</source>
+        <translation>Dizi %1</translation>
+    </message>
+    <message>
+        <source>Put Here</source>
+        <translation>Buraya Koy</translation>
+    </message>
+    <message>
+        <source>Put Here, Scale %1</source>
+        <translation>Buraya Koy, Dizi %1</translation>
+    </message>
+    <message>
+        <source>Open Bank…</source>
+        <translation>Bank Aç…</translation>
+    </message>
+    <message>
+        <source>Save Bank…</source>
+        <translation>Bankı Kaydet…</translation>
+    </message>
+    <message>
+        <source>Write All 16</source>
+        <translation>16'sını da Yaz</translation>
+    </message>
+    <message>
+        <source>Write every filled slot into the instrument, one message at a time</source>
+        <translation>Her dolu yuvayı enstrümana, her seferinde bir ileti olarak yaz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Save Bank</source>
+        <translation>Bankı Kaydet</translation>
+    </message>
+    <message>
+        <source>Bank (*.json)</source>
+        <translation>Bank (*.json)</translation>
+    </message>
+    <message>
+        <source>Save failed: %1</source>
+        <translation>Kaydetme başarısız: %1</translation>
+    </message>
+    <message>
+        <source>Saved the bank as %1</source>
+        <translation>Bank %1 olarak kaydedildi</translation>
+    </message>
+    <message>
+        <source>Open Bank</source>
+        <translation>Bank Aç</translation>
+    </message>
+    <message>
+        <source>Open failed, nothing changed: %1</source>
+        <translation>Açma başarısız, hiçbir şey değişmedi: %1</translation>
+    </message>
+    <message>
+        <source>Opened %1: write it with “Write All 16”</source>
+        <translation>%1 açıldı: “16'sını da Yaz” ile yazın</translation>
     </message>
 </context>
 <context>

@@ -308,7 +308,8 @@ class WindowLanguagesTest : public QObject {
         QCOMPARE(name == title, language == LanguageChoice::English);
         QVERIFY(shown->childCount() > 0);
         for (int i = 0; i < shown->childCount(); ++i) {
-            QVERIFY(!shown->child(i)->text(QAccessible::Name).isEmpty());
+            QAccessibleInterface* item = shown->child(i);
+            QVERIFY(item->role() == QAccessible::Separator || !item->text(QAccessible::Name).isEmpty());
         }
         menu->close();
         QTRY_VERIFY(listed() == nullptr);
