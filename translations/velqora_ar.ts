@@ -84,20 +84,20 @@
         <translation>المُعطيات:</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
-        <translation>خيار غير معروف '%1'.</translation>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>خيار غير معروف &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <translation>خيارات غير معروفة: %1.</translation>
     </message>
     <message>
-        <source>Missing value after '%1'.</source>
-        <translation>قيمة ناقصة بعد '%1'.</translation>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>قيمة ناقصة بعد &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Unexpected value after '%1'.</source>
-        <translation>قيمة غير متوقعة بعد '%1'.</translation>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>قيمة غير متوقعة بعد &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -306,16 +306,16 @@
 <context>
     <name>velqora::BankRequests</name>
     <message>
-        <source>cannot write the bank "%1": %2</source>
-        <translation>لا يمكن كتابة البنك "%1": %2</translation>
+        <source>cannot write the bank &quot;%1&quot;: %2</source>
+        <translation>لا يمكن كتابة البنك &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>user scales are written to Kronos 2, Kronos 3 and Nautilus, not "%1"</source>
-        <translation>تُكتب سلالم المستخدم في Kronos 2 وKronos 3 وNautilus، لا في "%1"</translation>
+        <source>user scales are written to Kronos 2, Kronos 3 and Nautilus, not &quot;%1&quot;</source>
+        <translation>تُكتب سلالم المستخدم في Kronos 2 وKronos 3 وNautilus، لا في &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>the bank "%1" has no scale to write</source>
-        <translation>البنك "%1" لا يحوي سلّماً للكتابة</translation>
+        <source>the bank &quot;%1&quot; has no scale to write</source>
+        <translation>البنك &quot;%1&quot; لا يحوي سلّماً للكتابة</translation>
     </message>
 </context>
 <context>
@@ -399,7 +399,7 @@
         <translation>سلّم المستخدم المراد كتابته، من 0 إلى %1 (الافتراضي 0).</translation>
     </message>
     <message>
-        <source>The instrument's Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.</source>
+        <source>The instrument&apos;s Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.</source>
         <translation>قناة MIDI العامة للآلة، من %1 إلى %2 (الافتراضي %1)؛ لآلات KORG فقط.</translation>
     </message>
     <message>
@@ -478,7 +478,7 @@ Exit codes:
 Examples:
   %1 rast.scl rast.kbm
       opens the window and imports the scale with its keyboard mapping
-  %1 --send Bayati --to "KRONOS:KRONOS MIDI 1 28:0" --slot 3
+  %1 --send Bayati --to &quot;KRONOS:KRONOS MIDI 1 28:0&quot; --slot 3
       writes the preset Bayati into user scale 3 of a Kronos 3, with no window
 </source>
         <translation>
@@ -490,7 +490,7 @@ Examples:
 أمثلة:
   %1 rast.scl rast.kbm
       يفتح النافذة ويستورد السلّم مع تعيين لوحة المفاتيح
-  %1 --send Bayati --to "KRONOS:KRONOS MIDI 1 28:0" --slot 3
+  %1 --send Bayati --to &quot;KRONOS:KRONOS MIDI 1 28:0&quot; --slot 3
       يكتب الإعداد Bayati في سلّم المستخدم 3 لآلة Kronos 3، دون نافذة
 </translation>
     </message>
@@ -499,60 +499,60 @@ Examples:
         <translation>تتعذّر قراءة مكتبة الإعدادات %1</translation>
     </message>
     <message>
-        <source>the preset library (presets.json) could not be read; looking for "%1" among the built-in presets</source>
-        <translation>تعذّرت قراءة مكتبة الإعدادات (presets.json)؛ يُبحث عن "%1" بين الإعدادات المدمجة</translation>
+        <source>the preset library (presets.json) could not be read; looking for &quot;%1&quot; among the built-in presets</source>
+        <translation>تعذّرت قراءة مكتبة الإعدادات (presets.json)؛ يُبحث عن &quot;%1&quot; بين الإعدادات المدمجة</translation>
     </message>
     <message>
-        <source>"%1" is not a Scala scale (.scl) and no preset has that name</source>
-        <translation>"%1" ليس سلّم Scala (.scl) ولا يحمل أي إعداد هذا الاسم</translation>
+        <source>&quot;%1&quot; is not a Scala scale (.scl) and no preset has that name</source>
+        <translation>&quot;%1&quot; ليس سلّم Scala (.scl) ولا يحمل أي إعداد هذا الاسم</translation>
     </message>
     <message>
-        <source>no preset named "%1" in the library</source>
-        <translation>لا يوجد في المكتبة إعداد باسم "%1"</translation>
+        <source>no preset named &quot;%1&quot; in the library</source>
+        <translation>لا يوجد في المكتبة إعداد باسم &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>the preset "%1" does not hold twelve notes</source>
-        <translation>الإعداد "%1" لا يحوي اثنتي عشرة نغمة</translation>
+        <source>the preset &quot;%1&quot; does not hold twelve notes</source>
+        <translation>الإعداد &quot;%1&quot; لا يحوي اثنتي عشرة نغمة</translation>
     </message>
     <message>
-        <source>--%1 goes with --instrument "%2"</source>
-        <translation>‎--%1‎ يُستخدم مع ‎--instrument "%2"‎</translation>
+        <source>--%1 goes with --instrument &quot;%2&quot;</source>
+        <translation>‎--%1‎ يُستخدم مع ‎--instrument &quot;%2&quot;‎</translation>
     </message>
     <message>
-        <source>--mts-format takes scale2, scale1, note or bulk, not "%1"</source>
-        <translation>‎--mts-format‎ يقبل scale2 أو scale1 أو note أو bulk، لا "%1"</translation>
+        <source>--mts-format takes scale2, scale1, note or bulk, not &quot;%1&quot;</source>
+        <translation>‎--mts-format‎ يقبل scale2 أو scale1 أو note أو bulk، لا &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>--device takes all or a number from 0 to %1, not "%2"</source>
-        <translation>‎--device‎ يقبل all أو رقماً من 0 إلى %1، لا "%2"</translation>
+        <source>--device takes all or a number from 0 to %1, not &quot;%2&quot;</source>
+        <translation>‎--device‎ يقبل all أو رقماً من 0 إلى %1، لا &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>--program takes a number from 0 to %1, not "%2"</source>
-        <translation>‎--program‎ يقبل رقماً من 0 إلى %1، لا "%2"</translation>
+        <source>--program takes a number from 0 to %1, not &quot;%2&quot;</source>
+        <translation>‎--program‎ يقبل رقماً من 0 إلى %1، لا &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>--a4 takes a frequency from %1 to %2 Hz, not "%3"</source>
-        <translation>‎--a4‎ يقبل تردداً من %1 إلى %2 هرتز، لا "%3"</translation>
+        <source>--a4 takes a frequency from %1 to %2 Hz, not &quot;%3&quot;</source>
+        <translation>‎--a4‎ يقبل تردداً من %1 إلى %2 هرتز، لا &quot;%3&quot;</translation>
     </message>
     <message>
         <source>--send needs --to NAME (see --list-destinations)</source>
         <translation>‎--send‎ يحتاج إلى ‎--to NAME‎ (انظر ‎--list-destinations‎)</translation>
     </message>
     <message>
-        <source>unsupported instrument "%1" (choose one of %2)</source>
-        <translation>آلة غير مدعومة "%1" (اختر واحدة من: %2)</translation>
+        <source>unsupported instrument &quot;%1&quot; (choose one of %2)</source>
+        <translation>آلة غير مدعومة &quot;%1&quot; (اختر واحدة من: %2)</translation>
     </message>
     <message>
-        <source>--slot takes a whole number, not "%1"</source>
-        <translation>‎--slot‎ يقبل عدداً صحيحاً، لا "%1"</translation>
+        <source>--slot takes a whole number, not &quot;%1&quot;</source>
+        <translation>‎--slot‎ يقبل عدداً صحيحاً، لا &quot;%1&quot;</translation>
     </message>
     <message>
         <source>slot %1 is out of range (0 to %2)</source>
         <translation>الخانة %1 خارج النطاق (من 0 إلى %2)</translation>
     </message>
     <message>
-        <source>--channel takes a number from %1 to %2, not "%3"</source>
-        <translation>‎--channel‎ يقبل رقماً من %1 إلى %2، لا "%3"</translation>
+        <source>--channel takes a number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>‎--channel‎ يقبل رقماً من %1 إلى %2، لا &quot;%3&quot;</translation>
     </message>
     <message>
         <source>--kbm goes with a .scl SOURCE</source>
@@ -563,8 +563,8 @@ Examples:
         <translation>لا يستجيب أي خادم MIDI: تعذّر الوصول إلى مُتسلسِل ALSA وإلى خادم JACK</translation>
     </message>
     <message>
-        <source>no MIDI destination named "%1" (see --list-destinations)</source>
-        <translation>لا توجد وجهة MIDI باسم "%1" (انظر ‎--list-destinations‎)</translation>
+        <source>no MIDI destination named &quot;%1&quot; (see --list-destinations)</source>
+        <translation>لا توجد وجهة MIDI باسم &quot;%1&quot; (انظر ‎--list-destinations‎)</translation>
     </message>
     <message>
         <source>files to import open the window; they do not go with --send, --list-destinations or --list-presets</source>
@@ -579,8 +579,8 @@ Examples:
         <translation>‎--%1‎ يُستخدم مع ‎--send‎</translation>
     </message>
     <message>
-        <source>"%1" is not a Scala file; the window imports FILE.scl [FILE.kbm]</source>
-        <translation>"%1" ليس ملف Scala؛ النافذة تستورد ‎FILE.scl [FILE.kbm]‎</translation>
+        <source>&quot;%1&quot; is not a Scala file; the window imports FILE.scl [FILE.kbm]</source>
+        <translation>&quot;%1&quot; ليس ملف Scala؛ النافذة تستورد ‎FILE.scl [FILE.kbm]‎</translation>
     </message>
     <message>
         <source>at most two files: FILE.scl [FILE.kbm]</source>
@@ -603,8 +603,8 @@ Examples:
         <translation>لا يمكن فتح نافذة: لا توجد شاشة؛ دونها أرسل الضبط بـ ‎--send SOURCE --to NAME‎ (انظر ‎--help‎)</translation>
     </message>
     <message>
-        <source>"%1" names more than one preset in another case; give its exact name</source>
-        <translation>"%1" يطابق أكثر من إعداد بحالة أحرف مختلفة؛ اكتب اسمه بدقة</translation>
+        <source>&quot;%1&quot; names more than one preset in another case; give its exact name</source>
+        <translation>&quot;%1&quot; يطابق أكثر من إعداد بحالة أحرف مختلفة؛ اكتب اسمه بدقة</translation>
     </message>
     <message>
         <source>--%1 goes with --mts-format note or bulk, not %2</source>
@@ -615,7 +615,7 @@ Examples:
         <translation>مع ‎--mts-format note‎ أو ‎bulk‎: بعد الضبط، اختر برنامجه على قناة MIDI CHANNEL، من 1 إلى 16 (RPN 3)، للمُركِّبات التي لا تعزف البرنامج إلا بعد اختياره.</translation>
     </message>
     <message>
-        <source>Write every filled slot of a bank file (as the window's Save Bank… writes it) into the instrument's user scales, to the instrument and channel the bank names unless --instrument or --channel say otherwise.</source>
+        <source>Write every filled slot of a bank file (as the window&apos;s Save Bank… writes it) into the instrument&apos;s user scales, to the instrument and channel the bank names unless --instrument or --channel say otherwise.</source>
         <translation>اكتب كل خانة مملوءة من ملف بنك (كما يكتبه «حفظ البنك…» في النافذة) في سلالم المستخدم للآلة، إلى الآلة والقناة اللتين يذكرهما البنك ما لم يقل ‎--instrument‎ أو ‎--channel‎ غير ذلك.</translation>
     </message>
     <message>
@@ -627,8 +627,8 @@ Examples:
         <translation>لم يتأكد: الوجهة اختفت</translation>
     </message>
     <message>
-        <source>--select-program takes a MIDI channel from 1 to 16, not "%1"</source>
-        <translation>‎--select-program‎ يقبل قناة MIDI من 1 إلى 16، لا "%1"</translation>
+        <source>--select-program takes a MIDI channel from 1 to 16, not &quot;%1&quot;</source>
+        <translation>‎--select-program‎ يقبل قناة MIDI من 1 إلى 16، لا &quot;%1&quot;</translation>
     </message>
     <message>
         <source>MIDI send failed: %1</source>
@@ -1171,7 +1171,7 @@ Examples:
         <translation>دو ري مي</translation>
     </message>
     <message>
-        <source>The language of the window; System follows the desktop's</source>
+        <source>The language of the window; System follows the desktop&apos;s</source>
         <translation>لغة النافذة؛ «النظام» تتبع لغة سطح المكتب</translation>
     </message>
     <message>
@@ -1723,7 +1723,7 @@ Examples:
         <translation>برنامج الصوت</translation>
     </message>
     <message>
-        <source>Plays the maqam's degrees from its tonic up to the octave and back down, 0.3 s each</source>
+        <source>Plays the maqam&apos;s degrees from its tonic up to the octave and back down, 0.3 s each</source>
         <translation>يعزف درجات المقام من قراره صعوداً إلى الجواب ثم نزولاً، 0.3 ث لكل درجة</translation>
     </message>
 </context>
@@ -1774,7 +1774,7 @@ Examples:
         <translation>الملف مبتور (يحوي بايتات أقل مما يذكر ترويسته)</translation>
     </message>
     <message>
-        <source>the file is damaged (its first part is not a SoundFont's)</source>
+        <source>the file is damaged (its first part is not a SoundFont&apos;s)</source>
         <translation>الملف تالف (جزؤه الأول ليس جزء SoundFont)</translation>
     </message>
     <message>
@@ -1878,7 +1878,7 @@ Examples:
         <translation>سلالم المستخدم</translation>
     </message>
     <message>
-        <source>The instrument's 16 user scales: what was written there, and writing them all</source>
+        <source>The instrument&apos;s 16 user scales: what was written there, and writing them all</source>
         <translation>سلالم المستخدم الـ16 في الآلة: ما كُتب فيها، وكتابتها كلها</translation>
     </message>
     <message>

@@ -84,20 +84,20 @@
         <translation>آرگومان‌ها:</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
-        <translation>گزینهٔ ناشناخته '%1'.</translation>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>گزینهٔ ناشناخته &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <translation>گزینه‌های ناشناخته: %1.</translation>
     </message>
     <message>
-        <source>Missing value after '%1'.</source>
-        <translation>مقداری پس از '%1' نیامده است.</translation>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>مقداری پس از &apos;%1&apos; نیامده است.</translation>
     </message>
     <message>
-        <source>Unexpected value after '%1'.</source>
-        <translation>مقدار پیش‌بینی‌نشده پس از '%1'.</translation>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>مقدار پیش‌بینی‌نشده پس از &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -306,16 +306,16 @@
 <context>
     <name>velqora::BankRequests</name>
     <message>
-        <source>cannot write the bank "%1": %2</source>
-        <translation>بانک "%1" نوشته نمی‌شود: %2</translation>
+        <source>cannot write the bank &quot;%1&quot;: %2</source>
+        <translation>بانک &quot;%1&quot; نوشته نمی‌شود: %2</translation>
     </message>
     <message>
-        <source>user scales are written to Kronos 2, Kronos 3 and Nautilus, not "%1"</source>
-        <translation>گام‌های کاربر در Kronos 2، Kronos 3 و Nautilus نوشته می‌شوند، نه در "%1"</translation>
+        <source>user scales are written to Kronos 2, Kronos 3 and Nautilus, not &quot;%1&quot;</source>
+        <translation>گام‌های کاربر در Kronos 2، Kronos 3 و Nautilus نوشته می‌شوند، نه در &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>the bank "%1" has no scale to write</source>
-        <translation>بانک "%1" گامی برای نوشتن ندارد</translation>
+        <source>the bank &quot;%1&quot; has no scale to write</source>
+        <translation>بانک &quot;%1&quot; گامی برای نوشتن ندارد</translation>
     </message>
 </context>
 <context>
@@ -399,7 +399,7 @@
         <translation>گام کاربری که نوشته می‌شود، از 0 تا %1 (پیش‌فرض 0).</translation>
     </message>
     <message>
-        <source>The instrument's Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.</source>
+        <source>The instrument&apos;s Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.</source>
         <translation>کانال سراسری MIDI ساز، از %1 تا %2 (پیش‌فرض %1)؛ فقط سازهای KORG.</translation>
     </message>
     <message>
@@ -478,7 +478,7 @@ Exit codes:
 Examples:
   %1 rast.scl rast.kbm
       opens the window and imports the scale with its keyboard mapping
-  %1 --send Bayati --to "KRONOS:KRONOS MIDI 1 28:0" --slot 3
+  %1 --send Bayati --to &quot;KRONOS:KRONOS MIDI 1 28:0&quot; --slot 3
       writes the preset Bayati into user scale 3 of a Kronos 3, with no window
 </source>
         <translation>
@@ -490,7 +490,7 @@ Examples:
 نمونه‌ها:
   %1 rast.scl rast.kbm
       پنجره را باز می‌کند و گام را با نگاشت صفحه‌کلیدش وارد می‌کند
-  %1 --send Bayati --to "KRONOS:KRONOS MIDI 1 28:0" --slot 3
+  %1 --send Bayati --to &quot;KRONOS:KRONOS MIDI 1 28:0&quot; --slot 3
       پیش‌تنظیم Bayati را بدون پنجره در گام کاربری 3 یک Kronos 3 می‌نویسد
 </translation>
     </message>
@@ -499,60 +499,60 @@ Examples:
         <translation>کتابخانهٔ پیش‌تنظیم‌ها %1 خوانده نمی‌شود</translation>
     </message>
     <message>
-        <source>the preset library (presets.json) could not be read; looking for "%1" among the built-in presets</source>
-        <translation>کتابخانهٔ پیش‌تنظیم‌ها (presets.json) خوانده نشد؛ "%1" در میان پیش‌تنظیم‌های داخلی جست‌وجو می‌شود</translation>
+        <source>the preset library (presets.json) could not be read; looking for &quot;%1&quot; among the built-in presets</source>
+        <translation>کتابخانهٔ پیش‌تنظیم‌ها (presets.json) خوانده نشد؛ &quot;%1&quot; در میان پیش‌تنظیم‌های داخلی جست‌وجو می‌شود</translation>
     </message>
     <message>
-        <source>"%1" is not a Scala scale (.scl) and no preset has that name</source>
-        <translation>"%1" گام Scala (.scl) نیست و هیچ پیش‌تنظیمی این نام را ندارد</translation>
+        <source>&quot;%1&quot; is not a Scala scale (.scl) and no preset has that name</source>
+        <translation>&quot;%1&quot; گام Scala (.scl) نیست و هیچ پیش‌تنظیمی این نام را ندارد</translation>
     </message>
     <message>
-        <source>no preset named "%1" in the library</source>
-        <translation>پیش‌تنظیمی با نام "%1" در کتابخانه نیست</translation>
+        <source>no preset named &quot;%1&quot; in the library</source>
+        <translation>پیش‌تنظیمی با نام &quot;%1&quot; در کتابخانه نیست</translation>
     </message>
     <message>
-        <source>the preset "%1" does not hold twelve notes</source>
-        <translation>پیش‌تنظیم "%1" دوازده نت ندارد</translation>
+        <source>the preset &quot;%1&quot; does not hold twelve notes</source>
+        <translation>پیش‌تنظیم &quot;%1&quot; دوازده نت ندارد</translation>
     </message>
     <message>
-        <source>--%1 goes with --instrument "%2"</source>
-        <translation>‎--%1‎ همراه با ‎--instrument "%2"‎ به کار می‌رود</translation>
+        <source>--%1 goes with --instrument &quot;%2&quot;</source>
+        <translation>‎--%1‎ همراه با ‎--instrument &quot;%2&quot;‎ به کار می‌رود</translation>
     </message>
     <message>
-        <source>--mts-format takes scale2, scale1, note or bulk, not "%1"</source>
-        <translation>‎--mts-format‎ مقدار scale2، scale1، note یا bulk می‌پذیرد، نه "%1"</translation>
+        <source>--mts-format takes scale2, scale1, note or bulk, not &quot;%1&quot;</source>
+        <translation>‎--mts-format‎ مقدار scale2، scale1، note یا bulk می‌پذیرد، نه &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>--device takes all or a number from 0 to %1, not "%2"</source>
-        <translation>‎--device‎ مقدار all یا عددی از 0 تا %1 می‌پذیرد، نه "%2"</translation>
+        <source>--device takes all or a number from 0 to %1, not &quot;%2&quot;</source>
+        <translation>‎--device‎ مقدار all یا عددی از 0 تا %1 می‌پذیرد، نه &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>--program takes a number from 0 to %1, not "%2"</source>
-        <translation>‎--program‎ عددی از 0 تا %1 می‌پذیرد، نه "%2"</translation>
+        <source>--program takes a number from 0 to %1, not &quot;%2&quot;</source>
+        <translation>‎--program‎ عددی از 0 تا %1 می‌پذیرد، نه &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>--a4 takes a frequency from %1 to %2 Hz, not "%3"</source>
-        <translation>‎--a4‎ بسامدی از %1 تا %2 هرتز می‌پذیرد، نه "%3"</translation>
+        <source>--a4 takes a frequency from %1 to %2 Hz, not &quot;%3&quot;</source>
+        <translation>‎--a4‎ بسامدی از %1 تا %2 هرتز می‌پذیرد، نه &quot;%3&quot;</translation>
     </message>
     <message>
         <source>--send needs --to NAME (see --list-destinations)</source>
         <translation>‎--send‎ به ‎--to NAME‎ نیاز دارد (‎--list-destinations‎ را ببینید)</translation>
     </message>
     <message>
-        <source>unsupported instrument "%1" (choose one of %2)</source>
-        <translation>ساز پشتیبانی‌نشده "%1" (یکی از این‌ها را برگزینید: %2)</translation>
+        <source>unsupported instrument &quot;%1&quot; (choose one of %2)</source>
+        <translation>ساز پشتیبانی‌نشده &quot;%1&quot; (یکی از این‌ها را برگزینید: %2)</translation>
     </message>
     <message>
-        <source>--slot takes a whole number, not "%1"</source>
-        <translation>‎--slot‎ عددی صحیح می‌پذیرد، نه "%1"</translation>
+        <source>--slot takes a whole number, not &quot;%1&quot;</source>
+        <translation>‎--slot‎ عددی صحیح می‌پذیرد، نه &quot;%1&quot;</translation>
     </message>
     <message>
         <source>slot %1 is out of range (0 to %2)</source>
         <translation>جایگاه %1 خارج از محدوده است (0 تا %2)</translation>
     </message>
     <message>
-        <source>--channel takes a number from %1 to %2, not "%3"</source>
-        <translation>‎--channel‎ عددی از %1 تا %2 می‌پذیرد، نه "%3"</translation>
+        <source>--channel takes a number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>‎--channel‎ عددی از %1 تا %2 می‌پذیرد، نه &quot;%3&quot;</translation>
     </message>
     <message>
         <source>--kbm goes with a .scl SOURCE</source>
@@ -563,8 +563,8 @@ Examples:
         <translation>هیچ سرور MIDI پاسخ نمی‌دهد: نه به ترتیب‌دهندهٔ ALSA دسترسی شد و نه به سرور JACK</translation>
     </message>
     <message>
-        <source>no MIDI destination named "%1" (see --list-destinations)</source>
-        <translation>مقصد MIDI با نام "%1" وجود ندارد (‎--list-destinations‎ را ببینید)</translation>
+        <source>no MIDI destination named &quot;%1&quot; (see --list-destinations)</source>
+        <translation>مقصد MIDI با نام &quot;%1&quot; وجود ندارد (‎--list-destinations‎ را ببینید)</translation>
     </message>
     <message>
         <source>files to import open the window; they do not go with --send, --list-destinations or --list-presets</source>
@@ -579,8 +579,8 @@ Examples:
         <translation>‎--%1‎ همراه با ‎--send‎ به کار می‌رود</translation>
     </message>
     <message>
-        <source>"%1" is not a Scala file; the window imports FILE.scl [FILE.kbm]</source>
-        <translation>"%1" پروندهٔ Scala نیست؛ پنجره ‎FILE.scl [FILE.kbm]‎ را وارد می‌کند</translation>
+        <source>&quot;%1&quot; is not a Scala file; the window imports FILE.scl [FILE.kbm]</source>
+        <translation>&quot;%1&quot; پروندهٔ Scala نیست؛ پنجره ‎FILE.scl [FILE.kbm]‎ را وارد می‌کند</translation>
     </message>
     <message>
         <source>at most two files: FILE.scl [FILE.kbm]</source>
@@ -603,8 +603,8 @@ Examples:
         <translation>پنجره باز نمی‌شود: نمایشگری نیست؛ بدون آن، کوک را با ‎--send SOURCE --to NAME‎ بفرستید (‎--help‎ را ببینید)</translation>
     </message>
     <message>
-        <source>"%1" names more than one preset in another case; give its exact name</source>
-        <translation>"%1" با حروف کوچک و بزرگ دیگر بر بیش از یک پیش‌تنظیم دلالت دارد؛ نام دقیقش را بدهید</translation>
+        <source>&quot;%1&quot; names more than one preset in another case; give its exact name</source>
+        <translation>&quot;%1&quot; با حروف کوچک و بزرگ دیگر بر بیش از یک پیش‌تنظیم دلالت دارد؛ نام دقیقش را بدهید</translation>
     </message>
     <message>
         <source>--%1 goes with --mts-format note or bulk, not %2</source>
@@ -615,7 +615,7 @@ Examples:
         <translation>با ‎--mts-format note‎ یا ‎bulk‎: پس از کوک، برنامهٔ آن را روی کانال MIDI CHANNEL، از 1 تا 16 (RPN 3) برگزین، برای سینتی‌سایزرهایی که برنامه را تنها پس از انتخاب می‌نوازند.</translation>
     </message>
     <message>
-        <source>Write every filled slot of a bank file (as the window's Save Bank… writes it) into the instrument's user scales, to the instrument and channel the bank names unless --instrument or --channel say otherwise.</source>
+        <source>Write every filled slot of a bank file (as the window&apos;s Save Bank… writes it) into the instrument&apos;s user scales, to the instrument and channel the bank names unless --instrument or --channel say otherwise.</source>
         <translation>هر جایگاه پرِ یک پروندهٔ بانک (همان‌گونه که «ذخیرهٔ بانک…» پنجره می‌نویسد) را در گام‌های کاربری ساز بنویس، به ساز و کانالی که بانک نام می‌برد، مگر ‎--instrument‎ یا ‎--channel‎ چیز دیگری بگویند.</translation>
     </message>
     <message>
@@ -627,8 +627,8 @@ Examples:
         <translation>تأیید نشد: مقصد از دست رفت</translation>
     </message>
     <message>
-        <source>--select-program takes a MIDI channel from 1 to 16, not "%1"</source>
-        <translation>‎--select-program‎ کانال MIDI از 1 تا 16 می‌پذیرد، نه "%1"</translation>
+        <source>--select-program takes a MIDI channel from 1 to 16, not &quot;%1&quot;</source>
+        <translation>‎--select-program‎ کانال MIDI از 1 تا 16 می‌پذیرد، نه &quot;%1&quot;</translation>
     </message>
     <message>
         <source>MIDI send failed: %1</source>
@@ -1166,7 +1166,7 @@ Examples:
         <translation>دو ر می</translation>
     </message>
     <message>
-        <source>The language of the window; System follows the desktop's</source>
+        <source>The language of the window; System follows the desktop&apos;s</source>
         <translation>زبان پنجره؛ «سیستم» از زبان میزکار پیروی می‌کند</translation>
     </message>
     <message>
@@ -1708,7 +1708,7 @@ Examples:
         <translation>برنامهٔ صدا</translation>
     </message>
     <message>
-        <source>Plays the maqam's degrees from its tonic up to the octave and back down, 0.3 s each</source>
+        <source>Plays the maqam&apos;s degrees from its tonic up to the octave and back down, 0.3 s each</source>
         <translation>درجه‌های دستگاه را از تونیک تا اکتاو بالا و دوباره پایین می‌نوازد، هر کدام 0.3 ثانیه</translation>
     </message>
 </context>
@@ -1759,7 +1759,7 @@ Examples:
         <translation>پرونده ناقص است (بایت‌هایش کمتر از مقداری است که سرآیندش می‌گوید)</translation>
     </message>
     <message>
-        <source>the file is damaged (its first part is not a SoundFont's)</source>
+        <source>the file is damaged (its first part is not a SoundFont&apos;s)</source>
         <translation>پرونده آسیب دیده است (بخش نخستش از یک SoundFont نیست)</translation>
     </message>
     <message>
@@ -1863,7 +1863,7 @@ Examples:
         <translation>گام‌های کاربر</translation>
     </message>
     <message>
-        <source>The instrument's 16 user scales: what was written there, and writing them all</source>
+        <source>The instrument&apos;s 16 user scales: what was written there, and writing them all</source>
         <translation>16 گام کاربری ساز: آنچه در آن‌ها نوشته شد، و نوشتن همه</translation>
     </message>
     <message>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Edit maqam tunings and Scala scales, and send them to KORG KRONOS and NAUTILUS or over MTS</source>
-        <translation>Makam akortlarını ve Scala dizilerini düzenleyin, KORG KRONOS ve NAUTILUS'a ya da MTS üzerinden gönderin</translation>
+        <translation>Makam akortlarını ve Scala dizilerini düzenleyin, KORG KRONOS ve NAUTILUS&apos;a ya da MTS üzerinden gönderin</translation>
     </message>
     <message>
         <source>Microtonal tuning editor for KORG workstations</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Qt'ye özgü seçenekler dahil yardımı gösterir.</translation>
+        <translation>Qt&apos;ye özgü seçenekler dahil yardımı gösterir.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
@@ -84,20 +84,20 @@
         <translation>Bağımsız değişkenler:</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
-        <translation>Bilinmeyen seçenek '%1'.</translation>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Bilinmeyen seçenek &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <translation>Bilinmeyen seçenekler: %1.</translation>
     </message>
     <message>
-        <source>Missing value after '%1'.</source>
-        <translation>'%1' sonrasında değer eksik.</translation>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; sonrasında değer eksik.</translation>
     </message>
     <message>
-        <source>Unexpected value after '%1'.</source>
-        <translation>'%1' sonrasında beklenmeyen değer.</translation>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; sonrasında beklenmeyen değer.</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     <name>SessionNotices</name>
     <message>
         <source>it is larger than %1 MiB</source>
-        <translation>%1 MiB'den büyük</translation>
+        <translation>%1 MiB&apos;den büyük</translation>
     </message>
     <message>
         <source>it is nested deeper than %1 levels</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Part of session.json could not be read and is back at its defaults: %1</source>
-        <translation>session.json'un bir bölümü okunamadı ve varsayılanlarına döndü: %1</translation>
+        <translation>session.json&apos;un bir bölümü okunamadı ve varsayılanlarına döndü: %1</translation>
     </message>
     <message>
         <source>; </source>
@@ -306,16 +306,16 @@
 <context>
     <name>velqora::BankRequests</name>
     <message>
-        <source>cannot write the bank "%1": %2</source>
-        <translation>"%1" bankı yazılamıyor: %2</translation>
+        <source>cannot write the bank &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; bankı yazılamıyor: %2</translation>
     </message>
     <message>
-        <source>user scales are written to Kronos 2, Kronos 3 and Nautilus, not "%1"</source>
-        <translation>kullanıcı dizileri "%1" değil, Kronos 2, Kronos 3 ve Nautilus'a yazılır</translation>
+        <source>user scales are written to Kronos 2, Kronos 3 and Nautilus, not &quot;%1&quot;</source>
+        <translation>kullanıcı dizileri &quot;%1&quot; değil, Kronos 2, Kronos 3 ve Nautilus&apos;a yazılır</translation>
     </message>
     <message>
-        <source>the bank "%1" has no scale to write</source>
-        <translation>"%1" bankında yazılacak dizi yok</translation>
+        <source>the bank &quot;%1&quot; has no scale to write</source>
+        <translation>&quot;%1&quot; bankında yazılacak dizi yok</translation>
     </message>
 </context>
 <context>
@@ -333,7 +333,7 @@
     <name>velqora::BankWriter</name>
     <message>
         <source>User scales are written to Kronos 2, Kronos 3 and Nautilus</source>
-        <translation>Kullanıcı dizileri Kronos 2, Kronos 3 ve Nautilus'a yazılır</translation>
+        <translation>Kullanıcı dizileri Kronos 2, Kronos 3 ve Nautilus&apos;a yazılır</translation>
     </message>
     <message>
         <source>No scale to write: put a tuning into a slot first</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Writing cancelled after Scale %1</source>
-        <translation>Yazma Dizi %1'den sonra iptal edildi</translation>
+        <translation>Yazma Dizi %1&apos;den sonra iptal edildi</translation>
     </message>
     <message>
         <source>Writing cancelled after %1 scales: %2</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Writing stopped at Scale %1: %2</source>
-        <translation>Yazma Dizi %1'de durdu: %2</translation>
+        <translation>Yazma Dizi %1&apos;de durdu: %2</translation>
     </message>
     <message>
         <source>Wrote Scale %1</source>
@@ -392,14 +392,14 @@
     </message>
     <message>
         <source>The MIDI destination to send to, as --list-destinations prints it.</source>
-        <translation>Gönderilecek MIDI hedefi, --list-destinations'ın yazdığı biçimde.</translation>
+        <translation>Gönderilecek MIDI hedefi, --list-destinations&apos;ın yazdığı biçimde.</translation>
     </message>
     <message>
         <source>The user scale to write, 0 to %1 (default 0).</source>
         <translation>Yazılacak kullanıcı dizisi, 0 ile %1 arası (varsayılan 0).</translation>
     </message>
     <message>
-        <source>The instrument's Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.</source>
+        <source>The instrument&apos;s Global MIDI Channel, %1 to %2 (default %1); KORG instruments only.</source>
         <translation>Enstrümanın Genel MIDI Kanalı, %1 ile %2 arası (varsayılan %1); yalnızca KORG enstrümanları.</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>With --mts-format note or bulk: the pitch of A4 in Hz, 400 to 480 (default 440).</source>
-        <translation>--mts-format note ya da bulk ile: A4'ün Hz cinsinden perdesi, 400 ile 480 arası (varsayılan 440).</translation>
+        <translation>--mts-format note ya da bulk ile: A4&apos;ün Hz cinsinden perdesi, 400 ile 480 arası (varsayılan 440).</translation>
     </message>
     <message>
         <source>The instrument the messages are made for: %1 (default %2).</source>
@@ -478,7 +478,7 @@ Exit codes:
 Examples:
   %1 rast.scl rast.kbm
       opens the window and imports the scale with its keyboard mapping
-  %1 --send Bayati --to "KRONOS:KRONOS MIDI 1 28:0" --slot 3
+  %1 --send Bayati --to &quot;KRONOS:KRONOS MIDI 1 28:0&quot; --slot 3
       writes the preset Bayati into user scale 3 of a Kronos 3, with no window
 </source>
         <translation>
@@ -490,8 +490,8 @@ Examples:
 Örnekler:
   %1 rast.scl rast.kbm
       pencereyi açar ve diziyi klavye eşlemesiyle birlikte içe aktarır
-  %1 --send Bayati --to "KRONOS:KRONOS MIDI 1 28:0" --slot 3
-      Bayati hazır ayarını pencere açmadan bir Kronos 3'ün 3 numaralı kullanıcı dizisine yazar
+  %1 --send Bayati --to &quot;KRONOS:KRONOS MIDI 1 28:0&quot; --slot 3
+      Bayati hazır ayarını pencere açmadan bir Kronos 3&apos;ün 3 numaralı kullanıcı dizisine yazar
 </translation>
     </message>
     <message>
@@ -499,60 +499,60 @@ Examples:
         <translation>hazır ayar kütüphanesi %1 okunamıyor</translation>
     </message>
     <message>
-        <source>the preset library (presets.json) could not be read; looking for "%1" among the built-in presets</source>
-        <translation>hazır ayar kütüphanesi (presets.json) okunamadı; "%1" yerleşik hazır ayarlar arasında aranıyor</translation>
+        <source>the preset library (presets.json) could not be read; looking for &quot;%1&quot; among the built-in presets</source>
+        <translation>hazır ayar kütüphanesi (presets.json) okunamadı; &quot;%1&quot; yerleşik hazır ayarlar arasında aranıyor</translation>
     </message>
     <message>
-        <source>"%1" is not a Scala scale (.scl) and no preset has that name</source>
-        <translation>"%1" bir Scala dizisi (.scl) değil ve bu adda bir hazır ayar yok</translation>
+        <source>&quot;%1&quot; is not a Scala scale (.scl) and no preset has that name</source>
+        <translation>&quot;%1&quot; bir Scala dizisi (.scl) değil ve bu adda bir hazır ayar yok</translation>
     </message>
     <message>
-        <source>no preset named "%1" in the library</source>
-        <translation>kütüphanede "%1" adlı bir hazır ayar yok</translation>
+        <source>no preset named &quot;%1&quot; in the library</source>
+        <translation>kütüphanede &quot;%1&quot; adlı bir hazır ayar yok</translation>
     </message>
     <message>
-        <source>the preset "%1" does not hold twelve notes</source>
-        <translation>"%1" hazır ayarı on iki nota içermiyor</translation>
+        <source>the preset &quot;%1&quot; does not hold twelve notes</source>
+        <translation>&quot;%1&quot; hazır ayarı on iki nota içermiyor</translation>
     </message>
     <message>
-        <source>--%1 goes with --instrument "%2"</source>
-        <translation>--%1, --instrument "%2" ile birlikte kullanılır</translation>
+        <source>--%1 goes with --instrument &quot;%2&quot;</source>
+        <translation>--%1, --instrument &quot;%2&quot; ile birlikte kullanılır</translation>
     </message>
     <message>
-        <source>--mts-format takes scale2, scale1, note or bulk, not "%1"</source>
-        <translation>--mts-format scale2, scale1, note ya da bulk alır, "%1" değil</translation>
+        <source>--mts-format takes scale2, scale1, note or bulk, not &quot;%1&quot;</source>
+        <translation>--mts-format scale2, scale1, note ya da bulk alır, &quot;%1&quot; değil</translation>
     </message>
     <message>
-        <source>--device takes all or a number from 0 to %1, not "%2"</source>
-        <translation>--device all ya da 0 ile %1 arası bir sayı alır, "%2" değil</translation>
+        <source>--device takes all or a number from 0 to %1, not &quot;%2&quot;</source>
+        <translation>--device all ya da 0 ile %1 arası bir sayı alır, &quot;%2&quot; değil</translation>
     </message>
     <message>
-        <source>--program takes a number from 0 to %1, not "%2"</source>
-        <translation>--program 0 ile %1 arası bir sayı alır, "%2" değil</translation>
+        <source>--program takes a number from 0 to %1, not &quot;%2&quot;</source>
+        <translation>--program 0 ile %1 arası bir sayı alır, &quot;%2&quot; değil</translation>
     </message>
     <message>
-        <source>--a4 takes a frequency from %1 to %2 Hz, not "%3"</source>
-        <translation>--a4 %1 ile %2 Hz arası bir frekans alır, "%3" değil</translation>
+        <source>--a4 takes a frequency from %1 to %2 Hz, not &quot;%3&quot;</source>
+        <translation>--a4 %1 ile %2 Hz arası bir frekans alır, &quot;%3&quot; değil</translation>
     </message>
     <message>
         <source>--send needs --to NAME (see --list-destinations)</source>
         <translation>--send, --to NAME gerektirir (bkz. --list-destinations)</translation>
     </message>
     <message>
-        <source>unsupported instrument "%1" (choose one of %2)</source>
-        <translation>desteklenmeyen enstrüman "%1" (şunlardan birini seçin: %2)</translation>
+        <source>unsupported instrument &quot;%1&quot; (choose one of %2)</source>
+        <translation>desteklenmeyen enstrüman &quot;%1&quot; (şunlardan birini seçin: %2)</translation>
     </message>
     <message>
-        <source>--slot takes a whole number, not "%1"</source>
-        <translation>--slot bir tam sayı alır, "%1" değil</translation>
+        <source>--slot takes a whole number, not &quot;%1&quot;</source>
+        <translation>--slot bir tam sayı alır, &quot;%1&quot; değil</translation>
     </message>
     <message>
         <source>slot %1 is out of range (0 to %2)</source>
         <translation>%1 numaralı yuva aralık dışında (0 ile %2 arası)</translation>
     </message>
     <message>
-        <source>--channel takes a number from %1 to %2, not "%3"</source>
-        <translation>--channel %1 ile %2 arası bir sayı alır, "%3" değil</translation>
+        <source>--channel takes a number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--channel %1 ile %2 arası bir sayı alır, &quot;%3&quot; değil</translation>
     </message>
     <message>
         <source>--kbm goes with a .scl SOURCE</source>
@@ -563,8 +563,8 @@ Examples:
         <translation>hiçbir MIDI sunucusu yanıt vermiyor: ne ALSA sıralayıcısına ne de bir JACK sunucusuna ulaşılabildi</translation>
     </message>
     <message>
-        <source>no MIDI destination named "%1" (see --list-destinations)</source>
-        <translation>"%1" adlı bir MIDI hedefi yok (bkz. --list-destinations)</translation>
+        <source>no MIDI destination named &quot;%1&quot; (see --list-destinations)</source>
+        <translation>&quot;%1&quot; adlı bir MIDI hedefi yok (bkz. --list-destinations)</translation>
     </message>
     <message>
         <source>files to import open the window; they do not go with --send, --list-destinations or --list-presets</source>
@@ -579,8 +579,8 @@ Examples:
         <translation>--%1, --send ile kullanılır</translation>
     </message>
     <message>
-        <source>"%1" is not a Scala file; the window imports FILE.scl [FILE.kbm]</source>
-        <translation>"%1" bir Scala dosyası değil; pencere FILE.scl [FILE.kbm] içe aktarır</translation>
+        <source>&quot;%1&quot; is not a Scala file; the window imports FILE.scl [FILE.kbm]</source>
+        <translation>&quot;%1&quot; bir Scala dosyası değil; pencere FILE.scl [FILE.kbm] içe aktarır</translation>
     </message>
     <message>
         <source>at most two files: FILE.scl [FILE.kbm]</source>
@@ -603,8 +603,8 @@ Examples:
         <translation>pencere açılamıyor: ekran yok; ekran olmadan bir akordu --send SOURCE --to NAME ile gönderin (bkz. --help)</translation>
     </message>
     <message>
-        <source>"%1" names more than one preset in another case; give its exact name</source>
-        <translation>"%1" büyük/küçük harf farkıyla birden çok hazır ayarı adlandırıyor; tam adını verin</translation>
+        <source>&quot;%1&quot; names more than one preset in another case; give its exact name</source>
+        <translation>&quot;%1&quot; büyük/küçük harf farkıyla birden çok hazır ayarı adlandırıyor; tam adını verin</translation>
     </message>
     <message>
         <source>--%1 goes with --mts-format note or bulk, not %2</source>
@@ -615,7 +615,7 @@ Examples:
         <translation>--mts-format note ya da bulk ile: akorttan sonra programını CHANNEL MIDI kanalında (1 ile 16 arası, RPN 3) seçer; programı yalnızca seçildiğinde çalan sentezleyiciler için.</translation>
     </message>
     <message>
-        <source>Write every filled slot of a bank file (as the window's Save Bank… writes it) into the instrument's user scales, to the instrument and channel the bank names unless --instrument or --channel say otherwise.</source>
+        <source>Write every filled slot of a bank file (as the window&apos;s Save Bank… writes it) into the instrument&apos;s user scales, to the instrument and channel the bank names unless --instrument or --channel say otherwise.</source>
         <translation>Bir bank dosyasının her dolu yuvasını (pencerenin Bankı Kaydet… ile yazdığı gibi) enstrümanın kullanıcı dizilerine, --instrument ya da --channel aksini söylemedikçe bankın adlandırdığı enstrümana ve kanala yazar.</translation>
     </message>
     <message>
@@ -627,8 +627,8 @@ Examples:
         <translation>doğrulanmadı: hedef gitti</translation>
     </message>
     <message>
-        <source>--select-program takes a MIDI channel from 1 to 16, not "%1"</source>
-        <translation>--select-program 1 ile 16 arası bir MIDI kanalı alır, "%1" değil</translation>
+        <source>--select-program takes a MIDI channel from 1 to 16, not &quot;%1&quot;</source>
+        <translation>--select-program 1 ile 16 arası bir MIDI kanalı alır, &quot;%1&quot; değil</translation>
     </message>
     <message>
         <source>MIDI send failed: %1</source>
@@ -659,7 +659,7 @@ Examples:
     </message>
     <message>
         <source>%1 would be larger than %2 MiB, too large to be read back</source>
-        <translation>%1, %2 MiB'den büyük olurdu; geri okunamayacak kadar büyük</translation>
+        <translation>%1, %2 MiB&apos;den büyük olurdu; geri okunamayacak kadar büyük</translation>
     </message>
     <message>
         <source>could not move the damaged %1 aside</source>
@@ -1014,7 +1014,7 @@ Examples:
     <name>velqora::DonateSheet</name>
     <message>
         <source>Support VELQORA</source>
-        <translation>VELQORA'yı Destekle</translation>
+        <translation>VELQORA&apos;yı Destekle</translation>
     </message>
     <message>
         <source>VELQORA is 100% free. Donations are entirely optional.</source>
@@ -1166,7 +1166,7 @@ Examples:
         <translation>Do Re Mi</translation>
     </message>
     <message>
-        <source>The language of the window; System follows the desktop's</source>
+        <source>The language of the window; System follows the desktop&apos;s</source>
         <translation>Pencerenin dili; Sistem, masaüstünün dilini izler</translation>
     </message>
     <message>
@@ -1190,7 +1190,7 @@ Examples:
     </message>
     <message>
         <source>Forget MIDI</source>
-        <translation>MIDI'yi Unut</translation>
+        <translation>MIDI&apos;yi Unut</translation>
     </message>
     <message>
         <source>%1: move a pedal, pad or key…</source>
@@ -1558,7 +1558,7 @@ Examples:
     <name>velqora::RenameMemorySheet</name>
     <message>
         <source>Rename Memory %1</source>
-        <translation>Bellek %1'i Yeniden Adlandır</translation>
+        <translation>Bellek %1&apos;i Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Memory name</source>
@@ -1577,7 +1577,7 @@ Examples:
     </message>
     <message>
         <source>Reset all 12 notes to 0 cents; send to Kronos 2, Kronos 3, Nautilus or MTS when Live MIDI is enabled</source>
-        <translation>12 notanın tümünü 0 sente döndür; Canlı MIDI açıkken Kronos 2, Kronos 3, Nautilus ya da MTS'ye gönder</translation>
+        <translation>12 notanın tümünü 0 sente döndür; Canlı MIDI açıkken Kronos 2, Kronos 3, Nautilus ya da MTS&apos;ye gönder</translation>
     </message>
     <message>
         <source>Reset Scale to 12-tone equal temperament</source>
@@ -1708,7 +1708,7 @@ Examples:
         <translation>Ses programı</translation>
     </message>
     <message>
-        <source>Plays the maqam's degrees from its tonic up to the octave and back down, 0.3 s each</source>
+        <source>Plays the maqam&apos;s degrees from its tonic up to the octave and back down, 0.3 s each</source>
         <translation>Makamın derecelerini durağından oktava kadar çıkıp geri inerek çalar, her biri 0,3 sn</translation>
     </message>
 </context>
@@ -1759,8 +1759,8 @@ Examples:
         <translation>dosya kesik (başlığının söylediğinden az bayt içeriyor)</translation>
     </message>
     <message>
-        <source>the file is damaged (its first part is not a SoundFont's)</source>
-        <translation>dosya hasarlı (ilk bölümü bir SoundFont'unki değil)</translation>
+        <source>the file is damaged (its first part is not a SoundFont&apos;s)</source>
+        <translation>dosya hasarlı (ilk bölümü bir SoundFont&apos;unki değil)</translation>
     </message>
     <message>
         <source>the synthesizer could not be made</source>
@@ -1863,7 +1863,7 @@ Examples:
         <translation>KULLANICI DİZİLERİ</translation>
     </message>
     <message>
-        <source>The instrument's 16 user scales: what was written there, and writing them all</source>
+        <source>The instrument&apos;s 16 user scales: what was written there, and writing them all</source>
         <translation>Enstrümanın 16 kullanıcı dizisi: oraya ne yazıldığı ve hepsinin yazılması</translation>
     </message>
     <message>
@@ -1992,7 +1992,7 @@ Examples:
     </message>
     <message>
         <source>Write All 16</source>
-        <translation>16'sını da Yaz</translation>
+        <translation>16&apos;sını da Yaz</translation>
     </message>
     <message>
         <source>Write every filled slot into the instrument, one message at a time</source>
@@ -2032,7 +2032,7 @@ Examples:
     </message>
     <message>
         <source>Opened %1: write it with “Write All 16”</source>
-        <translation>%1 açıldı: “16'sını da Yaz” ile yazın</translation>
+        <translation>%1 açıldı: “16&apos;sını da Yaz” ile yazın</translation>
     </message>
 </context>
 <context>
