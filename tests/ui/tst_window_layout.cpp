@@ -14,6 +14,7 @@
 #include "editor/ContentView.h"
 #include "support/OfflineMidiService.h"
 #include "ui/kit/WindowAppearance.h"
+#include "ui/panels/HeaderView.h"
 #include "ui/window/MainWindowView.h"
 
 using namespace velqora;
@@ -116,6 +117,23 @@ class WindowLayoutTest : public QObject {
             ++checked;
         }
         QVERIFY(checked > 20);
+        // The header above the page: every part of it whole, inside the window.
+        QWidget* header = view.header();
+        for (QWidget* widget : header->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !isLeaf(widget)) {
+                continue;
+            }
+            const QRect shown(widget->mapTo(&view, QPoint(0, 0)), widget->size());
+            QVERIFY2(view.rect().contains(shown), qPrintable(described(widget)));
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            if (label && !label->wordWrap()) {
+                QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(described(widget)));
+            }
+            if (label && label->wordWrap()) {
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(described(widget)));
+            }
+        }
         // What was seen cut before: the live switch and the keyboard's right end (its B key).
         for (const char* name : {"liveMidiSwitch", "livePianoKeyboard"}) {
             auto* widget = page->findChild<QWidget*>(QString::fromLatin1(name));

@@ -230,6 +230,7 @@ QWidget* sourceRow(ContentView& editor, QWidget* parent) {
     auto* line = panel::divider(Qt::Vertical, 1.0, chosen);
     line->setFixedHeight(25);
     row->addWidget(line);
+    row->addStretch(1);  // on a line of their own, the choices keep to the left
 
     auto* applied = new QWidget(parent);
     auto* rest = new QHBoxLayout(applied);

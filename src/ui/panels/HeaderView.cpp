@@ -96,9 +96,12 @@ HeaderView::HeaderView(ContentView& editor, QWidget* parent) : QWidget(parent) {
     titleBlock->addWidget(window::textLabel(QStringLiteral("VELQORA"),
                                             fonts::system(23, QFont::DemiBold, fonts::Design::Rounded, 1.5),
                                             theme::white(), this));
-    titleBlock->addWidget(window::textLabel(Texts::tr("MODERN STUDIO PRO   /   LIVE MICROTONAL TUNING"),
-                                            fonts::system(10, QFont::Medium, fonts::Design::Monospaced, 1.6),
-                                            theme::gold(0.85), this));
+    QLabel* tagline = window::textLabel(Texts::tr("MODERN STUDIO PRO   /   LIVE MICROTONAL TUNING"),
+                                        fonts::system(10, QFont::Medium, fonts::Design::Monospaced, 1.6),
+                                        theme::gold(0.85), this);
+    // At the narrowest window, beside the pickers, it goes on two lines rather than being cut.
+    tagline->setWordWrap(true);
+    titleBlock->addWidget(tagline);
     row->addLayout(titleBlock);
     row->addStretch(1);
 
