@@ -75,6 +75,16 @@ std::string MidiControl::text() const {
 
 MidiBindings::MidiBindings(QObject* parent) : QObject(parent) {}
 
+void MidiBindings::publishBound() {
+    bound_->clear();
+    for (const auto& binding : bindings_) {
+        if (binding) {
+            bound_->set(static_cast<BoundControls::Kind>(binding->kind), binding->channel, binding->number,
+                        true);
+        }
+    }
+}
+
 std::string MidiBindings::actionKey(int action) {
     return action >= 0 && action < boundActionCount ? actionKeys[static_cast<std::size_t>(action)] : "";
 }
@@ -113,6 +123,7 @@ void MidiBindings::forget(int action) {
     {
         const std::lock_guard lock(mutex_);
         bindings_[static_cast<std::size_t>(action)].reset();
+        publishBound();
         if (learning_ == action) {
             learning_.reset();
         }
@@ -180,6 +191,7 @@ bool MidiBindings::take(MidiNoteEvent event) {
             }
         }
         bindings_[static_cast<std::size_t>(action)] = control;
+        publishBound();
         post([this] { emit changed(); });
         return true;
     }
@@ -222,6 +234,7 @@ void MidiBindings::fromJson(const nlohmann::json& value) {
                                     ? controlFromText(found->get<std::string>())
                                     : std::nullopt;
         }
+        publishBound();
     }
     emit changed();
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "midi/BoundControls.h"
 #include "midi/MidiService.h"
 
 namespace velqora {
@@ -56,6 +57,8 @@ class MidiBindings : public QObject {
     nlohmann::json toJson() const;
     void fromJson(const nlohmann::json& value);
     static std::string actionKey(int action);
+    // The bound controls as a realtime reader sees them (the sound's own MIDI IN path).
+    std::shared_ptr<const BoundControls> boundControls() const { return bound_; }
 
   signals:
     // A binding or the learning changed (on this object's thread).
@@ -64,6 +67,7 @@ class MidiBindings : public QObject {
 
   private:
     static std::optional<MidiControl> controlOf(MidiNoteEvent event);
+    void publishBound();  // with mutex_ held
     void post(std::function<void()> task);
 
     mutable std::mutex mutex_;
@@ -71,6 +75,7 @@ class MidiBindings : public QObject {
     std::optional<int> learning_;
     // The last value of each controller on each channel, for the crossing of 64.
     std::array<std::uint8_t, 16 * 128> lastValue_{};
+    std::shared_ptr<BoundControls> bound_ = std::make_shared<BoundControls>();
 };
 
 }  // namespace velqora

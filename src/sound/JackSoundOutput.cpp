@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "midi/BoundControls.h"
 #include "sound/SoundSynth.h"
 
 namespace velqora {
@@ -174,11 +175,15 @@ void JackSoundOutput::render(std::uint32_t frames, jack_port_t* input) {
     std::uint32_t done = 0;
     hearsInput_.store(input != nullptr, std::memory_order_release);
     if (input != nullptr) {
+        const BoundControls* bound = bound_.load(std::memory_order_acquire);
         void* events = jack_port_get_buffer(input, frames);
         const std::uint32_t count = jack_midi_get_event_count(events);
         for (std::uint32_t i = 0; i < count; ++i) {
             jack_midi_event_t event{};
             if (jack_midi_event_get(&event, events, i) != 0) {
+                continue;
+            }
+            if (bound != nullptr && bound->isBound(std::span<const std::uint8_t>(event.buffer, event.size))) {
                 continue;
             }
             const std::uint32_t at = std::min(event.time, frames);

@@ -11,6 +11,7 @@
 
 namespace velqora {
 
+class BoundControls;
 class SoundSynth;
 
 // The built-in sound on the program's one JACK client: two audio ports beside the MIDI ports,
@@ -49,6 +50,9 @@ class JackSoundOutput {
     // The cycles play what "MIDI IN" brings themselves (the MIDI part listens on this client):
     // the notes a MIDI thread passes on again must not sound twice.
     bool hearsMidiInput() const { return hearsInput_.load(std::memory_order_acquire); }
+    // Controls of "MIDI IN" bound to the program's actions are theirs, not the sound's: the
+    // cycles leave them out. Null: every message plays. The caller keeps `bound` alive.
+    void setBoundControls(const BoundControls* bound) { bound_.store(bound, std::memory_order_release); }
 
   private:
     static void process(std::uint32_t frames, _jack_port* input, void* self);
@@ -65,6 +69,7 @@ class JackSoundOutput {
     std::atomic<bool> letGoWanted_{false};
     std::atomic<SoundSynth*> synth_{nullptr};  // rendered while set
     std::atomic<bool> hearsInput_{false};
+    std::atomic<const BoundControls*> bound_{nullptr};
 
     // Keys from the window: many writers (one at a time, under handMutex_), one reader (the
     // process callback, which never waits).

@@ -149,6 +149,11 @@ void SoundService::allNotesOff() {
     play(message);
 }
 
+void SoundService::setBoundControls(std::shared_ptr<const BoundControls> bound) {
+    bound_ = std::move(bound);
+    jack_.setBoundControls(bound_.get());
+}
+
 void SoundService::controllerMessage(std::span<const std::uint8_t> message) {
     // On JACK the process cycle plays what "MIDI IN" brings, in the cycle it came in.
     if (!playing_ || (onJack_.load(std::memory_order_acquire) && jack_.hearsMidiInput())) {

@@ -21,6 +21,8 @@
 
 namespace velqora {
 
+class BoundControls;
+
 // The built-in sound as the window uses it. The switch, the tuning and the program are set on
 // the UI thread and never make it wait: a worker thread of its own finds the outputs, loads the
 // soundfont and starts and stops the audio driver. The sound is on, and plays, as soon as the
@@ -87,6 +89,9 @@ class SoundService : public QObject {
     // A message a controller played on "MIDI IN", passed on by the MIDI service's thread.
     // Where the sound renders in the MIDI client's own cycles it has played it already.
     void controllerMessage(std::span<const std::uint8_t> message);
+    // The controls of "MIDI IN" bound to the program's actions, which the sound does not play
+    // (where it reads MIDI IN in its own cycles; elsewhere they never reach it).
+    void setBoundControls(std::shared_ptr<const BoundControls> bound);
     // Cuts every note short, releases and the sustain pedal included (ALL NOTES OFF).
     void allSoundsOff();
     // Releases every note and lifts the sustain pedal: a controller went away mid-note.
@@ -143,6 +148,8 @@ class SoundService : public QObject {
 
     // The worker's own.
     fluid_audio_driver_t* driver_ = nullptr;  // FluidSynth's, outside JACK
+    // Before the output that reads it: it outlives the cycles.
+    std::shared_ptr<const BoundControls> bound_;
     JackSoundOutput jack_;
     bool jackRunning_ = false;
     bool serverLost_ = false;          // the switch is on, the JACK server went away

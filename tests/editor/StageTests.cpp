@@ -393,5 +393,28 @@ TEST(MidiBindings, AreThereAgainAfterARestartAndNothingIsBoundInAFreshSession) {
     EXPECT_TRUE(again.midi().listening);
 }
 
+TEST(MidiBindings, TellTheSoundWhichControlsAreTheirsSoThatABoundPadDoesNotPlay) {
+    StageHarness t;
+    MidiBindings& bindings = t.stage().bindings();
+    const auto bound = bindings.boundControls();
+    using Bytes = std::vector<std::uint8_t>;
+    const auto isBound = [&bound](Bytes message) { return bound->isBound(message); };
+    bindings.learn(memoryAction(2));
+    t.midi().play({0x99, 36, 100});
+    bindings.learn(static_cast<int>(BoundAction::Compare));
+    t.midi().play({0xC3, 9, 0});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(isBound({0x99, 36, 100}));
+    EXPECT_TRUE(isBound({0x89, 36, 0}));  // its release too
+    EXPECT_TRUE(isBound({0xC3, 9}));
+    EXPECT_FALSE(isBound({0x99, 37, 100}));
+    EXPECT_FALSE(isBound({0x98, 36, 100}));  // another channel
+    EXPECT_FALSE(isBound({0xB9, 36, 100}));  // a controller of the same number
+    EXPECT_FALSE(isBound({0xE9, 36, 0}));
+    bindings.forget(memoryAction(2));
+    EXPECT_FALSE(isBound({0x99, 36, 100}));
+    EXPECT_TRUE(isBound({0xC3, 9}));
+}
+
 }  // namespace
 }  // namespace velqora::test

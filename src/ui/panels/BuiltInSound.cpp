@@ -7,6 +7,7 @@
 
 #include "editor/ContentView.h"
 #include "editor/SessionKeeper.h"
+#include "editor/StageControls.h"
 #include "sound/SoundKeys.h"
 #include "sound/SoundPrograms.h"
 #include "sound/SoundService.h"
@@ -72,6 +73,8 @@ class SoundHolder : public QObject {
                 service_.setTuning(editor.values());
             }
         });
+        // A pedal or pad bound to a memory retunes; it does not play.
+        service_.setBoundControls(stageControls(editor).bindings().boundControls());
         relay_->service = &service_;
         relay_->keys = &keys_;
         editor.midi().setNoteHandler([relay = relay_](MidiNoteEvent note) { relay->play(note); });
