@@ -67,6 +67,9 @@ step "Build (-j$jobs)"
 # -k 0 builds everything that can be built, so one broken test still leaves the rest to run.
 cmake --build "$build" -j "$jobs" -- -k 0 || fail "build"
 
+step "Layout of the C++ sources"
+tests/support/check-format.sh || fail "clang-format"
+
 step "Test suite"
 ctest_log=$build/ctest.log
 # What the ALSA sequencer tests and the sound's loopback test in the virtual machine ended

@@ -22,7 +22,7 @@ VELQORA_BUILD_PACKAGES=(
 # the widget tests run under, clang with the libFuzzer runtime, the standalone fluidsynth the
 # sound benchmark measures beside ours, and the tools that build, check and install the .deb.
 VELQORA_TEST_PACKAGES=(
-    jackd2
+    jackd2 librtmidi-dev
     fluid-soundfont-gm fluidsynth
     pipewire pipewire-bin pipewire-jack pipewire-pulse wireplumber dbus-daemon
     fonts-dejavu-core fonts-noto-core
