@@ -4,7 +4,7 @@ foreach(name controls support window)
   add_executable(tst_panels_${name} ${CMAKE_CURRENT_LIST_DIR}/tst_panels_${name}.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/tst_panels_harness.h)
   target_link_libraries(tst_panels_${name} PRIVATE velqora_ui)
-  velqora_qtest(tst_panels_${name})
+  velqora_qtest(tst_panels_${name} UNIT)
 endforeach()
 
 add_executable(tst_panels_midi ${CMAKE_CURRENT_LIST_DIR}/tst_panels_midi.cpp
