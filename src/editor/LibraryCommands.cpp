@@ -44,6 +44,7 @@ bool ContentView::loadLibraryTuning(const std::string& name) {
         setDegrees(preset.degrees);
     });
     setTranspose(0);
+    emit tuningLoaded();
     return true;
 }
 

@@ -16,6 +16,7 @@
 
 #include "editor/ContentView.h"
 #include "editor/StageControls.h"
+#include "model/MaqamLibrary.h"
 #include "model/NoteNames.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/PanelKit.h"
@@ -72,6 +73,23 @@ QMenu* putHereMenu(ContentView& editor, BankPlan& plan, int slot, QWidget* paren
             QObject::connect(action, &QAction::triggered, menu, [&plan, slot, preset] {
                 plan.put(slot, UserScale::whole(preset.name, preset.root, preset.cents));
             });
+        }
+        // The maqam library, by tradition as the Preset picker lists it.
+        QMenu* library = menu->addMenu(Texts::tr("Maqam Library"));
+        for (const std::string_view tradition : libraryTraditions) {
+            // Headed as in the Preset picker, whose catalog entries they are.
+            const std::string heading(tradition);
+            QMenu* group = library->addMenu(QCoreApplication::translate("PresetPicker", heading.c_str()));
+            for (const LibraryTuning& tuning : maqamLibrary()) {
+                if (tuning.tradition != tradition || tuning.preset.cents.size() != 12) {
+                    continue;
+                }
+                const TuningPreset preset = tuning.preset;
+                QAction* action = group->addAction(panel::oneLine(panel::fromStd(preset.name)));
+                QObject::connect(action, &QAction::triggered, menu, [&plan, slot, preset] {
+                    plan.put(slot, UserScale::whole(preset.name, preset.root, preset.cents));
+                });
+            }
         }
         QMenu* memories = menu->addMenu(Texts::tr("Memory"));
         const auto& stored = editor.memorySlots();
