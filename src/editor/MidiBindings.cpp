@@ -176,7 +176,8 @@ bool MidiBindings::take(MidiNoteEvent event) {
     const bool isCc = control->kind == MidiControl::Kind::ControlChange;
     const bool isNoteOn = (event.status & 0xF0) == 0x90;
     const std::lock_guard lock(mutex_);
-    std::uint8_t& last = lastValue_[static_cast<std::size_t>((control->channel - 1) * 128 + control->number)];
+    std::uint8_t& last = lastValue_[static_cast<std::size_t>(control->channel - 1) * 128 +
+                                    static_cast<std::size_t>(control->number)];
     const std::uint8_t before = last;
     if (isCc) {
         last = event.velocity;

@@ -74,7 +74,7 @@ class MidiBindings : public QObject {
     std::array<std::optional<MidiControl>, boundActionCount> bindings_{};
     std::optional<int> learning_;
     // The last value of each controller on each channel, for the crossing of 64.
-    std::array<std::uint8_t, 16 * 128> lastValue_{};
+    std::array<std::uint8_t, std::size_t{16} * 128> lastValue_{};
     std::shared_ptr<BoundControls> bound_ = std::make_shared<BoundControls>();
 };
 
