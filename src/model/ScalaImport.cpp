@@ -70,7 +70,8 @@ std::optional<TonicHeight> heightOfReferenceKey(const SclScale& scale, const Sca
                 " is a key it leaves unmapped, so nothing fixes the pitch";
         return std::nullopt;
     }
-    const double above = degreeCents(scale, *degree) + octaveCents * ((fromTonic - key) / scaleSize);
+    const int octaves = (fromTonic - key) / scaleSize;  // exact: the key is fromTonic modulo 12
+    const double above = degreeCents(scale, *degree) + octaveCents * octaves;
     return TonicHeight{centsFromEqualTemperament(layout.referenceFrequency, layout.middleNote) - above,
                        "the keyboard mapping's reference", reference, layout.referenceFrequency};
 }
