@@ -78,7 +78,8 @@ QString SoundService::outputLabel() const {
 
 QString SoundService::unavailableReason() const {
     const std::lock_guard lock(stateMutex_);
-    return QString::fromStdString(why_);
+    // Kept in the program's own words (the catalogs' sources), told in the language spoken.
+    return QCoreApplication::translate("velqora::SoundService", why_.c_str());
 }
 
 void SoundService::setTuning(const std::vector<int>& cents) {

@@ -133,6 +133,8 @@ int main(int argc, char* argv[]) {
          {std::pair{LanguageChoice::Arabic, "ar"}, std::pair{LanguageChoice::Persian, "fa"},
           std::pair{LanguageChoice::Turkish, "tr"}}) {
         applyWindowLanguage({language, NoteNamingChoice::Automatic});
+        // A message of the new language beside the memory slots.
+        editor.loadMemory(2);
         settle();
         if (auto* keyboard = view.findChild<LivePianoKeyboard*>()) {
             QTest::mouseClick(keyboard, Qt::LeftButton, {}, keyboard->keyRect(4).center().toPoint());
@@ -154,8 +156,10 @@ int main(int argc, char* argv[]) {
     editor.loadPreset(bayati >= 0 ? bayati : 0);
     editor.sendFullTuning();
     openUserScalesSheet(editor, &view);
-    stageControls(editor).bankPlan().put(3, UserScale::whole("Hijaz", 2, {0, 0, 0, 14, -14, 0, 0, 0, 0, 0, 0, 0}));
+    stageControls(editor).bankPlan().put(
+        3, UserScale::whole("Hijaz", 2, {0, 0, 0, 14, -14, 0, 0, 0, 0, 0, 0, 0}));
     settle();
-    written = view.shownSheet() != nullptr && save(view, folder, QStringLiteral("user-scales-sheet")) && written;
+    written =
+        view.shownSheet() != nullptr && save(view, folder, QStringLiteral("user-scales-sheet")) && written;
     return written ? 0 : 1;
 }

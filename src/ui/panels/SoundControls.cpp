@@ -31,9 +31,7 @@ struct Texts {
 QString switchToolTip(const SoundService& service) {
     switch (service.state()) {
         case SoundService::State::Unavailable:
-            // The service says why in the program's own words; they are in the catalogs.
-            return QCoreApplication::translate("velqora::SoundService",
-                                               service.unavailableReason().toUtf8().constData());
+            return service.unavailableReason();
         case SoundService::State::On:
             return Texts::tr(
                        "Sound on: every key plays at its tuned pitch through %1. Sending is unaffected.")
