@@ -2049,6 +2049,10 @@ Examples:
         <source>Opened %1: write it with “Write All 16”</source>
         <translation>فُتح %1: اكتبه بـ«كتابة الـ16 كلها»</translation>
     </message>
+    <message>
+        <source>Maqam Library</source>
+        <translation>مكتبة المقامات</translation>
+    </message>
 </context>
 <context>
     <name>velqora::VelqoraApp</name>

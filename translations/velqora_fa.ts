@@ -2034,6 +2034,10 @@ Examples:
         <source>Opened %1: write it with “Write All 16”</source>
         <translation>%1 باز شد: با «نوشتن هر 16» بنویسیدش</translation>
     </message>
+    <message>
+        <source>Maqam Library</source>
+        <translation>کتابخانهٔ دستگاه‌ها</translation>
+    </message>
 </context>
 <context>
     <name>velqora::VelqoraApp</name>

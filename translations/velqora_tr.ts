@@ -2034,6 +2034,10 @@ Examples:
         <source>Opened %1: write it with “Write All 16”</source>
         <translation>%1 açıldı: “16&apos;sını da Yaz” ile yazın</translation>
     </message>
+    <message>
+        <source>Maqam Library</source>
+        <translation>Makam Kütüphanesi</translation>
+    </message>
 </context>
 <context>
     <name>velqora::VelqoraApp</name>
