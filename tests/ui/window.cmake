@@ -11,7 +11,7 @@ velqora_qtest(tst_shell UNIT)
 
 # The whole window with MIDI through the test JACK server: the main paths, the player's hands
 # on it (wheel, holds, focus, the status line), and the sends of the window.
-foreach(name main input send typed history)
+foreach(name main input send typed history stage)
   add_executable(tst_window_${name} ${CMAKE_CURRENT_LIST_DIR}/tst_window_${name}.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/tst_window_harness.h)
   target_link_libraries(tst_window_${name} PRIVATE velqora_ui)
