@@ -1,6 +1,7 @@
 #include "editor/BankStore.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <algorithm>
 
 #include "model/LatestFileWriter.h"
@@ -110,6 +111,21 @@ void BankStore::flush() {
     }
 }
 
+void BankStore::showWriteOutcome(const std::optional<std::string>& failure) {
+    if (!failure) {
+        failureShown_.clear();
+        return;
+    }
+    const std::string text =
+        Texts::tr("user-scales.json could not be saved (%1); it is tried again at the next write")
+            .arg(QString::fromStdString(*failure))
+            .toStdString();
+    if (text != failureShown_) {
+        failureShown_ = text;
+        emit fileNotice(text);
+    }
+}
+
 void BankStore::save() {
     if (!file_) {
         return;
@@ -121,6 +137,10 @@ void BankStore::save() {
         if (std::filesystem::exists(std::filesystem::symlink_status(target, error)) &&
             !moveDamagedFileAside(target)) {
             failure_ = Texts::tr("could not move the damaged user-scales.json aside").toStdString();
+            if (failure_ != failureShown_) {
+                failureShown_ = failure_;
+                emit fileNotice(failure_);
+            }
             return;  // never written over
         }
         damagedOnDisk_ = false;
@@ -128,7 +148,12 @@ void BankStore::save() {
         failure_.clear();
     }
     if (!writer_) {
-        writer_ = std::make_unique<LatestFileWriter>(*file_);
+        // Told on the writer's thread, shown on this one.
+        writer_ =
+            std::make_unique<LatestFileWriter>(*file_, [this](const std::optional<std::string>& failure) {
+                QMetaObject::invokeMethod(
+                    this, [this, failure] { showWriteOutcome(failure); }, Qt::QueuedConnection);
+            });
     }
     writer_->post(encodeBankStore(banks_));
 }

@@ -40,16 +40,21 @@ class BankStore : public QObject {
 
   signals:
     void changed();
+    // Something the memory area should say about the file: it could not be read at start, or a
+    // write failed (said once for each reason).
+    void fileNotice(const std::string& text);
 
   private:
     UserScaleBank& bankFor(const BankKey& key);
     void save();
+    void showWriteOutcome(const std::optional<std::string>& failure);
 
     std::optional<std::filesystem::path> file_;
     std::vector<RememberedBank> banks_;
     bool damagedOnDisk_ = false;
     std::string notice_;
     std::string failure_;
+    std::string failureShown_;
     std::unique_ptr<LatestFileWriter> writer_;
 };
 

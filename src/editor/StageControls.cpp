@@ -41,6 +41,12 @@ StageControls::StageControls(ContentView& editor)
     editor.midi().setControlHandler(
         [bindings = &bindings_](MidiNoteEvent event) { return bindings->take(event); });
     connect(&bindings_, &MidiBindings::triggered, this, &StageControls::run);
+    // The record's troubles are said where the program's other files' are.
+    connect(&store_, &BankStore::fileNotice, this,
+            [this](const std::string& text) { editor_.showFileNotice(text); });
+    if (!store_.notice().empty()) {
+        editor.showFileNotice(store_.notice());
+    }
     connect(&bindings_, &MidiBindings::changed, this, &StageControls::followListening);
 }
 

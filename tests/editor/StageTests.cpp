@@ -162,6 +162,9 @@ TEST(BankStore, ADamagedFileIsKeptAndSetAsideBeforeTheFirstWrite) {
     writeFileAtomically(bankStoreFilePath(folder), damaged);
     StageHarness t(folder);
     EXPECT_FALSE(t.stage().bankStore().notice().empty());
+    // Said where the program's other files' troubles are.
+    EXPECT_NE(t->memoryMessage().find("user-scales.json could not be read"), std::string::npos)
+        << t->memoryMessage();
     EXPECT_FALSE(t.stage().currentBank()[0].has_value());
     // Untouched until something is written.
     std::string text;
