@@ -376,8 +376,8 @@ class PanelsControlsTest : public QObject {
         // Typing on the closed picker opens it, filtered by what was typed.
         presets->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(presets, QStringLiteral("Huz"));
-        QVERIFY(presets->isPopupShown());
-        QCOMPARE(presets->filterField()->text(), QStringLiteral("Huz"));
+        QTRY_VERIFY(presets->isPopupShown());
+        QTRY_COMPARE(presets->filterField()->text(), QStringLiteral("Huz"));
         QCOMPARE(presets->popupList()->model()->rowCount(), 2);  // quarter tones and maqamworld
         QTest::keyClick(presets->filterField(), Qt::Key_Escape);
         // A filter that matches nothing leaves the choice alone.
