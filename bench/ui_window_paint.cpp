@@ -10,8 +10,8 @@
 #include "RunBenchmarks.h"
 #include "editor/ContentView.h"
 #include "midi/MidiService.h"
-#include "ui/window/MainWindowView.h"
 #include "ui/kit/WindowAppearance.h"
+#include "ui/window/MainWindowView.h"
 
 namespace {
 

@@ -15,8 +15,9 @@ struct DesktopEntryText {
 
 inline constexpr DesktopEntryText desktopEntryTexts[] = {
     {"GenericName", QT_TRANSLATE_NOOP("DesktopEntry", "Microtonal Tuning Editor")},
-    {"Comment", QT_TRANSLATE_NOOP("DesktopEntry", "Edit maqam tunings and Scala scales, and send them to KORG "
-                                                  "KRONOS and NAUTILUS or over MTS")},
+    {"Comment", QT_TRANSLATE_NOOP("DesktopEntry",
+                                  "Edit maqam tunings and Scala scales, and send them to KORG "
+                                  "KRONOS and NAUTILUS or over MTS")},
 };
 
 inline constexpr const char* appStreamSummary =

@@ -129,8 +129,7 @@ void MIDIManager::sendAllNotesOff() {
     }
     sendFailure_ = 0;
     watchDelivery();
-    setStatus(
-        Texts::tr("All notes off sent \u2022 16 channels").toStdString());
+    setStatus(Texts::tr("All notes off sent \u2022 16 channels").toStdString());
 }
 
 void MIDIManager::setSelected(int index) {

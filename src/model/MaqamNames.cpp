@@ -70,7 +70,8 @@ QString libraryTuningDisplayName(const LibraryTuning& tuning) {
     const std::size_t open = family.size() + 2;
     const std::string_view tradition = name.substr(open, comma - open);
     const std::string_view qualifier = name.substr(comma + 2, name.size() - 1 - (comma + 2));
-    return QCoreApplication::translate("velqora::MaqamNames", "%1 (%2, %3)", "maqam (tradition, how it is tuned)")
+    return QCoreApplication::translate("velqora::MaqamNames", "%1 (%2, %3)",
+                                       "maqam (tradition, how it is tuned)")
         .arg(translated(family), translated(tradition), translated(qualifier));
 }
 

@@ -52,7 +52,8 @@ void checkRoundTrip(const velqora::ScalaTuning& tuning) {
     require(again.tuning->description == tuning.description);
 }
 
-void checkImport(std::string_view sclBytes, const std::optional<std::string_view>& kbmBytes, int currentRoot) {
+void checkImport(std::string_view sclBytes, const std::optional<std::string_view>& kbmBytes,
+                 int currentRoot) {
     const auto scale = velqora::parseScl(sclBytes);
     checkOutcome(scale);
     if (!scale.value) {

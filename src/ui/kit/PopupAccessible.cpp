@@ -23,7 +23,8 @@ class ApplicationAccessible : public QAccessibleObject {
                                                     : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr ? static_cast<int>(shown().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+        return child != nullptr ? static_cast<int>(shown().indexOf(qobject_cast<QWidget*>(child->object())))
+                                : -1;
     }
     QAccessibleInterface* focusChild() const override {
         QWidget* popup = QApplication::activePopupWidget();
