@@ -15,8 +15,12 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QtTest>
+#include <filesystem>
+#include <fstream>
 
+#include "editor/SessionKeeper.h"
 #include "model/NoteNaming.h"
+#include "model/SessionFile.h"
 #include "support/JackReceiver.h"
 #include "support/OfflineMidiService.h"
 #include "support/TestJackServer.h"
@@ -349,6 +353,41 @@ class WindowLanguagesTest : public QObject {
             }
             receiver.clear();
         }
+    }
+
+    // The choice of language and of note names is kept in the session and comes back from it;
+    // a value the program does not know leaves the choice as it was.
+    void theChoiceIsKeptInTheSession() {
+        OfflineWindow window;
+        QTemporaryDir folder;
+        const std::filesystem::path file = folder.filePath(QStringLiteral("session.json")).toStdString();
+        {
+            SessionKeeper session(window.editor(), file);
+            keepLanguageInSession(session);
+            speak(LanguageChoice::Persian, NoteNamingChoice::Letters);
+            session.flush();
+        }
+        const SessionRead written = readSessionFile(file);
+        QVERIFY(written.state == FileState::Read);
+        QCOMPARE(QString::fromStdString(written.value.at("language").get<std::string>()),
+                 QStringLiteral("fa"));
+        QCOMPARE(QString::fromStdString(written.value.at("noteNames").get<std::string>()),
+                 QStringLiteral("letters"));
+
+        speak(LanguageChoice::English);
+        std::ofstream(file) << R"({"language": "tr", "noteNames": "solfege"})";
+        {
+            SessionKeeper session(window.editor(), file);
+            keepLanguageInSession(session);
+        }
+        QCOMPARE(windowLanguage(), (WindowLanguage{LanguageChoice::Turkish, NoteNamingChoice::Solfege}));
+        QCOMPARE(displayNoteName(0), QStringLiteral("Do"));
+        std::ofstream(file) << R"({"language": "xx", "noteNames": 3})";
+        {
+            SessionKeeper session(window.editor(), file);
+            keepLanguageInSession(session);
+        }
+        QCOMPARE(windowLanguage(), (WindowLanguage{LanguageChoice::Turkish, NoteNamingChoice::Solfege}));
     }
 
     // The note names follow the language until the user chooses; the choice holds in any.
