@@ -52,11 +52,8 @@ QString systemLanguageCode() {
         return QStringLiteral("en");
     }
     for (const QString& language : system.uiLanguages()) {
-        const QString code = QLocale(language).name().section(u'_', 0, 0);
-        if (hasCatalog(code)) {
-            return code;
-        }
-        if (code == u"en") {
+        QString code = QLocale(language).name().section(u'_', 0, 0);
+        if (hasCatalog(code) || code == u"en") {
             return code;
         }
     }
