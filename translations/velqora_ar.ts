@@ -328,6 +328,10 @@
         <source>could not move the damaged user-scales.json aside</source>
         <translation>تعذّرت تنحية الملف التالف user-scales.json</translation>
     </message>
+    <message>
+        <source>user-scales.json could not be saved (%1); it is tried again at the next write</source>
+        <translation>تعذّر حفظ user-scales.json (%1)؛ تُعاد المحاولة عند الكتابة التالية</translation>
+    </message>
 </context>
 <context>
     <name>velqora::BankWriter</name>

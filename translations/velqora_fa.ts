@@ -328,6 +328,10 @@
         <source>could not move the damaged user-scales.json aside</source>
         <translation>پروندهٔ آسیب‌دیدهٔ user-scales.json کنار گذاشته نشد</translation>
     </message>
+    <message>
+        <source>user-scales.json could not be saved (%1); it is tried again at the next write</source>
+        <translation>user-scales.json ذخیره نشد (%1)؛ در نوشتن بعدی دوباره تلاش می‌شود</translation>
+    </message>
 </context>
 <context>
     <name>velqora::BankWriter</name>

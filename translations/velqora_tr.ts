@@ -328,6 +328,10 @@
         <source>could not move the damaged user-scales.json aside</source>
         <translation>hasarlı user-scales.json kenara alınamadı</translation>
     </message>
+    <message>
+        <source>user-scales.json could not be saved (%1); it is tried again at the next write</source>
+        <translation>user-scales.json kaydedilemedi (%1); bir sonraki yazımda yeniden denenecek</translation>
+    </message>
 </context>
 <context>
     <name>velqora::BankWriter</name>
