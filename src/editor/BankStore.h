@@ -40,9 +40,11 @@ class BankStore : public QObject {
 
   signals:
     void changed();
-    // Something the memory area should say about the file: it could not be read at start, or a
-    // write failed (said once for each reason).
+    // Something the memory area should say about the file, in its own words: it could not be
+    // moved aside before a write.
     void fileNotice(const std::string& text);
+    // A write of the file failed, for `reason` (the system's words); said once for each reason.
+    void writeFailed(const std::string& reason);
 
   private:
     UserScaleBank& bankFor(const BankKey& key);

@@ -190,6 +190,20 @@ TEST(BankStore, ADamagedFileIsKeptAndSetAsideBeforeTheFirstWrite) {
     EXPECT_TRUE(banks->front().scales[0].has_value());
 }
 
+TEST(BankStore, AWriteThatFailsIsSaidInTheMemoryArea) {
+    QTemporaryDir temp;
+    // A plain file where the data folder belongs stops every user, root included.
+    const std::filesystem::path folder = std::filesystem::path(temp.path().toStdString()) / "data";
+    writeFileAtomically(folder, "not a folder");
+    StageHarness t(folder);
+    t->sendFullTuning();
+    t.stage().bankStore().flush();
+    for (int i = 0; i < 100 && t->memoryMessage().find("user-scales.json") == std::string::npos; ++i) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(t->memoryMessage().starts_with("Save failed: user-scales.json: ")) << t->memoryMessage();
+}
+
 TEST(Compare, SwitchesToTheLoadedTuningAndBackSendingOnlyTheNotesThatDifferAndNoStep) {
     StageHarness t;
     putMemory(t, 2, rast());
