@@ -116,9 +116,13 @@ void BankStore::showWriteOutcome(const std::optional<std::string>& failure) {
         failureShown_.clear();
         return;
     }
-    if (*failure != failureShown_) {
-        failureShown_ = *failure;
-        emit writeFailed(*failure);
+    const std::string text =
+        Texts::tr("user-scales.json could not be saved (%1); it is tried again at the next write")
+            .arg(QString::fromStdString(*failure))
+            .toStdString();
+    if (text != failureShown_) {
+        failureShown_ = text;
+        emit fileNotice(text);
     }
 }
 

@@ -40,11 +40,9 @@ class BankStore : public QObject {
 
   signals:
     void changed();
-    // Something the memory area should say about the file, in its own words: it could not be
-    // moved aside before a write.
+    // Something the memory area should say about the file: it could not be moved aside before a
+    // write, or a write failed (said once for each reason).
     void fileNotice(const std::string& text);
-    // A write of the file failed, for `reason` (the system's words); said once for each reason.
-    void writeFailed(const std::string& reason);
 
   private:
     UserScaleBank& bankFor(const BankKey& key);

@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "editor/ContentView.h"
-#include "editor/EditorTexts.h"
 #include "editor/LiveDifference.h"
 #include "editor/SessionKeeper.h"
 #include "midi/TuningMessage.h"
@@ -45,9 +44,6 @@ StageControls::StageControls(ContentView& editor)
     // The record's troubles are said where the program's other files' are.
     connect(&store_, &BankStore::fileNotice, this,
             [this](const std::string& text) { editor_.showFileNotice(text); });
-    connect(&store_, &BankStore::writeFailed, this, [this](const std::string& reason) {
-        editor_.showFileNotice(saveFailedText("user-scales.json: " + reason));
-    });
     if (!store_.notice().empty()) {
         editor.showFileNotice(store_.notice());
     }

@@ -201,7 +201,8 @@ TEST(BankStore, AWriteThatFailsIsSaidInTheMemoryArea) {
     for (int i = 0; i < 100 && t->memoryMessage().find("user-scales.json") == std::string::npos; ++i) {
         QCoreApplication::processEvents();
     }
-    EXPECT_TRUE(t->memoryMessage().starts_with("Save failed: user-scales.json: ")) << t->memoryMessage();
+    EXPECT_TRUE(t->memoryMessage().starts_with("user-scales.json could not be saved ("))
+        << t->memoryMessage();
 }
 
 TEST(Compare, SwitchesToTheLoadedTuningAndBackSendingOnlyTheNotesThatDifferAndNoStep) {
