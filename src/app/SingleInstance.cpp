@@ -90,12 +90,8 @@ QString SingleInstance::socketPath(const std::filesystem::path& folder) {
 SingleInstance::SingleInstance(const std::filesystem::path& dataFolder,
                                const std::filesystem::path& configFolder, QObject* parent)
     : QObject(parent), socketPath_(socketPath(dataFolder)), lock_(lockFilePath(dataFolder)) {
-    // Never stale by age: a window may stay open for weeks. A holder that is no longer
-    // running makes the lock stale at once.
-    lock_.setStaleLockTime(0);
     if (!configFolder.empty() && lockFilePath(configFolder) != lockFilePath(dataFolder)) {
-        configLock_ = std::make_unique<QLockFile>(lockFilePath(configFolder));
-        configLock_->setStaleLockTime(0);
+        configLock_ = std::make_unique<FolderLock>(lockFilePath(configFolder));
     }
 }
 
@@ -106,12 +102,17 @@ SingleInstance::~SingleInstance() {
 }
 
 SingleInstance::Role SingleInstance::claim(ActivationHandler handler) {
-    if (!lock_.tryLock(0)) {
-        return lock_.error() == QLockFile::LockFailedError ? Role::Other : Role::Unguarded;
+    switch (lock_.tryLock()) {
+        case FolderLock::Outcome::Taken:
+            break;
+        case FolderLock::Outcome::Held:
+            return Role::Other;
+        case FolderLock::Outcome::Unwritable:
+            return Role::Unguarded;
     }
     if (configLock_) {
         // The session of another window's data folder is that window's too.
-        if (!configLock_->tryLock(0) && configLock_->error() == QLockFile::LockFailedError) {
+        if (configLock_->tryLock() == FolderLock::Outcome::Held) {
             lock_.unlock();
             return Role::Other;
         }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QStringList>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+
+#include "app/FolderLock.h"
 
 namespace velqora {
 
@@ -76,8 +77,8 @@ class SingleInstance : public QObject {
 
     ActivationHandler handler_;
     QString socketPath_;
-    QLockFile lock_;
-    std::unique_ptr<QLockFile> configLock_;  // null when there is no config folder of its own
+    FolderLock lock_;
+    std::unique_ptr<FolderLock> configLock_;  // null when there is no config folder of its own
     QLocalServer server_;
 };
 

@@ -82,6 +82,7 @@ int runWindow(int argc, char* argv[]) {
     options.environment = [readAhead] {
         EditorEnvironment environment = EditorEnvironment::platformDefault();
         environment.sessionFile = EditorEnvironment::platformSessionFile();
+        environment.midiInBackground = true;
         environment.readLibrary = [readAhead](const std::filesystem::path& file) {
             return readAhead->read(file);
         };

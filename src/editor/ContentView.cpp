@@ -31,7 +31,9 @@ ContentView::ContentView(EditorEnvironment environment, QObject* parent)
     : QObject(parent),
       env_(completed(std::move(environment))),
       dataFolder_(env_.dataFolder),
-      midi_(std::make_unique<MIDIManager>(env_.makeMidiService())),
+      midi_(std::make_unique<MIDIManager>(
+          env_.makeMidiService(), MIDIManager::Role::Editing,
+          env_.midiInBackground ? MIDIManager::Start::InBackground : MIDIManager::Start::Waiting)),
       presets_(factoryPresets()),
       tuning_{.values = presets_.front().cents, .root = 0, .customName = {}, .selectedPreset = 0} {}
 

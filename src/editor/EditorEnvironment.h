@@ -26,6 +26,10 @@ struct EditorEnvironment {
     std::optional<std::filesystem::path> sessionFile;
     // Creates the MIDI service behind the editor's MIDIManager.
     std::function<std::unique_ptr<MidiService>()> makeMidiService;
+    // True when the MIDI client, its ports and the first list of destinations are made without
+    // the editor waiting for them (the window program's window shows first); false makes them
+    // before the editor is built, as a test or a command-line run wants them.
+    bool midiInBackground = false;
     // Monotonic time for the live-send throttle; a wall clock set back must not block sends.
     std::function<Clock::time_point()> now;
     // Reads the preset library file when the window first shows. Empty = readLibraryFile then;

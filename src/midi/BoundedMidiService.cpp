@@ -52,6 +52,20 @@ struct BoundedMidiService::Worker {
         return true;
     }
 
+    // Every destination with its name, as the service counts them now.
+    std::vector<ListedDestination> list() {
+        std::vector<ListedDestination> listed;
+        const int count = service->destinationCount();
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t ref = service->destination(i);
+            listed.push_back({ref, ref != 0 ? service->displayName(ref) : std::nullopt});
+        }
+        // A port registered late (the server was not there, or did not answer) shows up now.
+        clientRef.store(service->clientRef());
+        portRef.store(service->portRef());
+        return listed;
+    }
+
     void run() {
 #if defined(__linux__)
         pthread_setname_np(pthread_self(), "velqora-midi");
@@ -163,22 +177,13 @@ void BoundedMidiService::createOutputPort(const std::string& portName) {
 
 int BoundedMidiService::destinationCount() {
     Worker* worker = worker_.get();
-    auto answer = std::make_shared<std::vector<Listed>>();
+    auto answer = std::make_shared<std::vector<ListedDestination>>();
     const bool answered = runBounded([worker, answer](Job& job) {
-        MidiService& service = *worker->service;
-        std::vector<Listed> listed;
-        const int count = service.destinationCount();
-        for (int i = 0; i < count; ++i) {
-            const std::uint32_t ref = service.destination(i);
-            listed.push_back({ref, ref != 0 ? service.displayName(ref) : std::nullopt});
-        }
-        // A port registered late (the server was not there, or did not answer) shows up now.
-        worker->clientRef.store(service.clientRef());
-        worker->portRef.store(service.portRef());
+        std::vector<ListedDestination> listed = worker->list();
         worker->commit(job, [&] { *answer = std::move(listed); });
     });
     countFailure_ = answered ? 0 : midi_error::timedOut;
-    listed_ = answered ? std::move(*answer) : std::vector<Listed>{};
+    listed_ = answered ? std::move(*answer) : std::vector<ListedDestination>{};
     return static_cast<int>(listed_.size());
 }
 
@@ -203,7 +208,7 @@ std::uint32_t BoundedMidiService::destination(int index) {
 }
 
 std::optional<std::string> BoundedMidiService::displayName(std::uint32_t ref) {
-    for (const Listed& listed : listed_) {
+    for (const ListedDestination& listed : listed_) {
         if (listed.ref == ref && ref != 0) {
             return listed.name;
         }
@@ -248,6 +253,21 @@ void BoundedMidiService::createInputPort(const std::string& portName, MidiNoteHa
 void BoundedMidiService::setInputListening(bool listening) {
     Worker* worker = worker_.get();
     handOver([worker, listening](Job&) { worker->service->setInputListening(listening); });
+}
+
+void BoundedMidiService::createClientLater(const std::string& clientName, const std::string& portName) {
+    Worker* worker = worker_.get();
+    handOver([worker, clientName, portName](Job&) {
+        worker->service->createClient(clientName);
+        worker->clientRef.store(worker->service->clientRef());
+        worker->service->createOutputPort(portName);
+        worker->portRef.store(worker->service->portRef());
+    });
+}
+
+void BoundedMidiService::listDestinationsLater(DestinationsListed listed) {
+    Worker* worker = worker_.get();
+    handOver([worker, listed = std::move(listed)](Job&) { listed(worker->list()); });
 }
 
 std::int32_t BoundedMidiService::send(std::uint32_t ref, std::span<const std::uint8_t> bytes) {

@@ -56,6 +56,8 @@ class BoundedMidiService final : public MidiService {
     // Handed to the service thread, not waited for.
     void createInputPort(const std::string& portName, MidiNoteHandler onNote) override;
     void setInputListening(bool listening) override;
+    void createClientLater(const std::string& clientName, const std::string& portName) override;
+    void listDestinationsLater(DestinationsListed listed) override;
 
     // True while a call that timed out has not returned yet.
     bool stuck() const;
@@ -79,11 +81,7 @@ class BoundedMidiService final : public MidiService {
     std::chrono::milliseconds bound_;
     std::int32_t countFailure_ = 0;
 
-    struct Listed {
-        std::uint32_t ref;
-        std::optional<std::string> name;
-    };
-    std::vector<Listed> listed_;  // the last count, as the service answered it
+    std::vector<ListedDestination> listed_;  // the last count, as the service answered it
 };
 
 }  // namespace velqora

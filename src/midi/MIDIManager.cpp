@@ -45,13 +45,21 @@ MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, QObject* parent)
     : MIDIManager(std::move(service), Role::Editing, parent) {}
 
 MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, Role role, QObject* parent)
+    : MIDIManager(std::move(service), role, Start::Waiting, parent) {}
+
+MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, Role role, Start start, QObject* parent)
     : QObject(parent), service_(std::move(service)) {
-    if (service_) {
+    const bool inBackground = start == Start::InBackground && role == Role::Editing;
+    if (service_ && inBackground) {
+        service_->createClientLater("VELQORA", "MIDI OUT");
+    } else if (service_) {
         // Failures here are not reported: a port that could not be made fails its sends.
         service_->createClient("VELQORA");
         client_ = service_->clientRef();
         service_->createOutputPort("MIDI OUT");
         port_ = service_->portRef();
+    }
+    if (service_) {
         if (role == Role::Editing) {
             service_->createInputPort("MIDI IN", [sink = noteSink_](MidiNoteEvent note) {
                 const std::lock_guard lock(sink->mutex);
@@ -70,12 +78,21 @@ MIDIManager::MIDIManager(std::unique_ptr<MidiService> service, Role role, QObjec
     deliveryCheck_ = new QTimer(this);
     deliveryCheck_->setSingleShot(true);
     connect(deliveryCheck_, &QTimer::timeout, this, &MIDIManager::checkDelivery);
-    if (role == Role::Editing) {
+    if (inBackground) {
+        listInBackground();
+    } else if (role == Role::Editing) {
         refresh();
     }
 }
 
-MIDIManager::~MIDIManager() = default;
+MIDIManager::~MIDIManager() {
+    const std::lock_guard lock(inbox_->mutex);
+    inbox_->owner = nullptr;
+}
+
+void MIDIManager::showRefreshFailure() {
+    setStatus(Texts::tr("MIDI refresh failed (%1)").arg(refreshFailure_).toStdString());
+}
 
 void MIDIManager::setNoteHandler(MidiNoteHandler handler) {
     const std::lock_guard lock(noteSink_->mutex);
@@ -170,23 +187,51 @@ std::uint32_t MIDIManager::selectedDestination() const {
 }
 
 void MIDIManager::refresh() {
-    std::vector<std::uint32_t> newEndpoints;
-    std::vector<std::string> newNames;
+    ++listsAsked_;  // a list still coming from the background is older than this one
+    listPending_ = false;
     const int count = service_ ? service_->destinationCount() : 0;
     refreshFailure_ = service_ ? service_->countFailure() : 0;
     if (refreshFailure_ != 0) {
         // The service did not answer: the list it gave last time stays, and so does the choice.
-        setStatus(Texts::tr("MIDI refresh failed (%1)").arg(refreshFailure_).toStdString());
+        showRefreshFailure();
         return;
     }
+    std::vector<ListedDestination> listed;
     for (int i = 0; i < count; ++i) {
         const std::uint32_t ref = service_->destination(i);
-        if (ref == 0) {
+        listed.push_back({ref, ref != 0 ? service_->displayName(ref) : std::nullopt});
+    }
+    takeListing(std::move(listed));
+}
+
+void MIDIManager::takeListing(std::vector<ListedDestination> listed) {
+    if (listPending_) {
+        // The list made at start: the client and its port are there now.
+        listPending_ = false;
+        if (listWait_ != nullptr) {
+            listWait_->stop();
+        }
+        const std::string failed = Texts::tr("MIDI refresh failed (%1)").arg(refreshFailure_).toStdString();
+        if (refreshFailure_ != 0) {
+            refreshFailure_ = 0;
+            if (status_ == failed) {
+                setStatus(Texts::tr("Ready").toStdString());
+            }
+        }
+    }
+    if (client_ == 0 && service_) {
+        client_ = service_->clientRef();
+        port_ = service_->portRef();
+    }
+    std::vector<std::uint32_t> newEndpoints;
+    std::vector<std::string> newNames;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (listed[i].ref == 0) {
             continue;
         }
-        newEndpoints.push_back(ref);
+        newEndpoints.push_back(listed[i].ref);
         // The fallback counts every position the service reported, skipped ones included.
-        newNames.push_back(service_->displayName(ref).value_or("MIDI " + std::to_string(i + 1)));
+        newNames.push_back(listed[i].name.value_or("MIDI " + std::to_string(i + 1)));
     }
 
     sendFailure_ = 0;

@@ -30,10 +30,18 @@ class MIDIManager : public QObject {
     // listed at once. SendOnly (one request that sends and ends): "MIDI OUT" alone, nothing
     // listed; the destination is found by its name (chooseNamed).
     enum class Role { Editing, SendOnly };
+    // Waiting: the client, its ports and the first list are made before the constructor
+    // returns. InBackground (a window, which shows first): the service makes them on its own
+    // thread and the list arrives afterwards on this thread, as `changed` tells; until then
+    // nothing is listed and a send to no destination is refused as with none. When the list
+    // does not come within the service's bound, `status` says "MIDI refresh failed (-7)", and a
+    // list that comes later is still taken.
+    enum class Start { Waiting, InBackground };
 
     // Creates the client "VELQORA" and the port "MIDI OUT", then refreshes once.
     explicit MIDIManager(std::unique_ptr<MidiService> service, QObject* parent = nullptr);
     MIDIManager(std::unique_ptr<MidiService> service, Role role, QObject* parent = nullptr);
+    MIDIManager(std::unique_ptr<MidiService> service, Role role, Start start, QObject* parent = nullptr);
     ~MIDIManager() override;
 
     const std::vector<std::string>& names() const { return names_; }
@@ -142,6 +150,9 @@ class MIDIManager : public QObject {
                            const std::string& instrument, int channel, std::string_view name = {},
                            bool spaced = false);
     void applyListening();
+    void listInBackground();
+    void takeListing(std::vector<ListedDestination> listed);
+    void showRefreshFailure();
     void sendMts(std::uint32_t destination, const std::vector<std::vector<std::uint8_t>>& messages,
                  const std::string& doneText);
     void report(std::int32_t result, const std::string& doneText);
@@ -181,6 +192,18 @@ class MIDIManager : public QObject {
     std::uint64_t deliveryChecked_ = 0;
     std::uint64_t deliveryDue_ = 0;
     QTimer* deliveryCheck_ = nullptr;
+    // Where a list made on the service's thread is handed in; `owner` is cleared when the
+    // manager goes, so a list that comes after it is dropped.
+    struct Inbox {
+        std::mutex mutex;
+        MIDIManager* owner = nullptr;
+    };
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
+    // Counts the lists asked for; a list from the background is taken only when no refresh
+    // was asked for after it (a newer list stands).
+    std::uint64_t listsAsked_ = 0;
+    bool listPending_ = false;
+    QTimer* listWait_ = nullptr;
 };
 
 }  // namespace velqora

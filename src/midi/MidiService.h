@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace velqora {
 
@@ -33,6 +34,13 @@ constexpr bool isPassedOnInput(std::uint8_t status) {
     return kind == 0x80 || kind == 0x90 || kind == 0xB0 || kind == 0xC0 || kind == 0xE0;
 }
 using MidiNoteHandler = std::function<void(MidiNoteEvent)>;
+
+// One destination of a listing: its reference and its display name (nullopt without one).
+struct ListedDestination {
+    std::uint32_t ref = 0;
+    std::optional<std::string> name;
+};
+using DestinationsListed = std::function<void(std::vector<ListedDestination>)>;
 
 class MidiService {
   public:
@@ -117,6 +125,24 @@ class MidiService {
         (void)onNote;
     }
     virtual void setInputListening(bool listening) { (void)listening; }
+
+    // As createClient and createOutputPort, and a count, for a caller that must not wait for
+    // them (a window that shows before its MIDI is ready). A service that can, does them on a
+    // thread of its own, in the order they were asked for among its other calls, and tells
+    // `listed` the destinations on that thread; one that cannot does them here, at once.
+    virtual void createClientLater(const std::string& clientName, const std::string& portName) {
+        createClient(clientName);
+        createOutputPort(portName);
+    }
+    virtual void listDestinationsLater(DestinationsListed listed) {
+        std::vector<ListedDestination> destinations;
+        const int count = destinationCount();
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t ref = destination(i);
+            destinations.push_back({ref, ref != 0 ? displayName(ref) : std::nullopt});
+        }
+        listed(std::move(destinations));
+    }
 };
 
 // Failure codes of `send`, shown to the user in "MIDI send failed (code)".
