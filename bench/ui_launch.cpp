@@ -127,13 +127,14 @@ bool bright(const std::optional<Rgb>& pixel) { return pixel && pixel->brightness
 bool black(const std::optional<Rgb>& pixel) { return pixel && pixel->brightness() < 4; }
 
 // Ours at the default size (1090 × 755): the main content's background in the top left
-// corner (the splash is black there) and the C key, white; the splash's picture has a white key
-// where the main content's keyboard card is dark.
+// corner (the splash is black there) and the C key, white, low enough in the key to be in it
+// whether or not the header has its language row; the splash's picture has a white key where
+// the main content's keyboard card is dark.
 Looks ourLooks() {
     return {[](ScreenWatch& screen, Window window) {
                 const auto corner = screen.pixel(window, 5, 5);
                 return corner && !black(corner) && corner->blue > corner->red &&
-                       bright(screen.pixel(window, 62, 225));
+                       bright(screen.pixel(window, 62, 330));
             },
             [](ScreenWatch& screen, Window window) {
                 return black(screen.pixel(window, 5, 5)) && bright(screen.pixel(window, 359, 322));
