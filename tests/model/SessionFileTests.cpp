@@ -12,6 +12,7 @@ namespace velqora {
 namespace {
 
 using nlohmann::json;
+using namespace std::string_literals;
 
 std::string nested(int depth, const std::string& inside = "") {
     return std::string(static_cast<std::size_t>(depth), '[') + inside +
@@ -55,7 +56,7 @@ TEST(SessionFile, AFileItCannotTakeIsDamagedWithItsReason) {
         {"{\"slot\": 1e999}", SessionDamage::NotJson},
         {"[1, 2]", SessionDamage::NotAnObject},
         {"\xff\xfe", SessionDamage::NotJson},
-        {std::string("{\"slot\": 3}\0{\"slot\": 4}", 25), SessionDamage::NotJson},
+        {"{\"slot\": 3}\0{\"slot\": 4}"s, SessionDamage::NotJson},
         {std::string(largestSessionFile + 1, ' '), SessionDamage::TooLarge},
     };
     for (const Case& c : cases) {
