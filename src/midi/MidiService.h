@@ -120,6 +120,8 @@ class MidiService {
     // While listening, every message of those kinds that arrives goes to `onNote` on a thread of
     // the service's own (never the caller's). Neither call waits; a service without input
     // ignores them.
+    // By value: a service that listens keeps the handler (a sink for the overrides).
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void createInputPort(const std::string& portName, MidiNoteHandler onNote) {
         (void)portName;
         (void)onNote;

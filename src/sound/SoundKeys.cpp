@@ -73,6 +73,7 @@ void SoundKeys::endNote(int key) {
 void SoundKeys::playScale(int root) {
     const int tonic = middleC + ((root % 12) + 12) % 12;
     std::vector<int> keys;
+    keys.reserve(scaleLength);
     for (int step = 0; step < scaleLength; ++step) {
         keys.push_back(tonic + step);
     }
@@ -85,6 +86,7 @@ void SoundKeys::playMaqam(const std::vector<int>& degrees) {
     }
     const int tonic = middleC + ((degrees.front() % 12) + 12) % 12;
     std::vector<int> up;
+    up.reserve(degrees.size());
     for (const int degree : degrees) {
         up.push_back(tonic + ((degree - degrees.front()) % 12 + 12) % 12);
     }

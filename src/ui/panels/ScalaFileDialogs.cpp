@@ -171,11 +171,10 @@ QFileDialog* openScalaExportDialog(ContentView& editor, QWidget* parent) {
             keepFolder(editor, QFileInfo(file).absolutePath());
             if (dialog->selectedNameFilter() == anaMark ||
                 file.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive)) {
-                const QString tun = file;
-                const auto write = [&editor, tun] { editor.exportTun(localPath(tun)); };
-                if (QFileInfo::exists(tun)) {
+                const auto write = [&editor, file] { editor.exportTun(localPath(file)); };
+                if (QFileInfo::exists(file)) {
                     askInSheet(parent, QStringLiteral("replaceFilesSheet"),
-                               Texts::tr("Replace %1?").arg(panel::isolated(QFileInfo(tun).fileName())),
+                               Texts::tr("Replace %1?").arg(panel::isolated(QFileInfo(file).fileName())),
                                Texts::tr("A file of that name is already in the folder."),
                                Texts::tr("Replace"), true, write);
                 } else {
