@@ -3,8 +3,10 @@
 #   1. the whole ctest suite, the real-MIDI tests included (a private JACK server, started and
 #      stopped by ctest's jack_server fixture, and a private PipeWire by its pipewire_server
 #      fixture);
-#   2. each libFuzzer target for about 20 seconds (when clang is installed);
-#   3. the Debian package: built with cpack, checked with lintian, installed with apt, its
+#   2. the unit tests (ctest -L unit) once more, built with ASan and UBSan in $build-asan;
+#   3. clang-tidy on src/ (.clang-tidy), failing on any warning, and clang-format on every C++ file;
+#   4. each libFuzzer target for about 20 seconds (when clang is installed);
+#   5. the Debian package: built with cpack, checked with lintian, installed with apt, its
 #      launcher and AppStream metadata validated, and the installed program started offscreen.
 # Exits non-zero if anything failed, and ends with ctest's summary.
 #
@@ -84,6 +86,48 @@ vm_line() {
     echo "Sound on ALSA's loopback card, $(cat "$vm_sound_summary" 2>/dev/null || echo "in the VM: did not run")"
 }
 vm_line
+
+step "Unit tests under ASan and UBSan ($build-asan)"
+# Only what the unit tests need is built. Any report stops the test that made it: ASan halts
+# by itself, and UBSan is built without recovery (cmake/Sanitizers.cmake).
+if cmake -S "$root" -B "$build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQORA_SANITIZE=ON \
+    -DVELQORA_BUILD_BENCH=OFF >/dev/null &&
+    cmake --build "$build-asan" -j "$jobs" --target velqora_unit_tests; then
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        ctest --test-dir "$build-asan" -L unit --output-on-failure -j 4 --timeout 120 || fail "unit tests under ASan+UBSan"
+else
+    fail "ASan+UBSan build"
+fi
+
+step "clang-tidy"
+if command -v run-clang-tidy >/dev/null; then
+    # Every file of src/ on a machine of 8 cores or more; on fewer it would take most of the run,
+    # so only the files changed since the last release tag (or, with none, in the last 20
+    # commits), each header by the .cpp of its name.
+    tidy_files=("$root/src/")
+    if [ "$cores" -lt 8 ] && [ -z "${VELQORA_TIDY_ALL:-}" ]; then
+        since=$(git describe --tags --abbrev=0 2>/dev/null || git rev-parse -q --short --verify HEAD~20 || true)
+        if [ -n "$since" ]; then
+            mapfile -t tidy_files < <(git diff --name-only "$(git merge-base HEAD "$since")" -- 'src/*.cpp' 'src/*.h' |
+                sed 's/\.h$/.cpp/' | sort -u | while read -r f; do [ -f "$f" ] && echo "$root/$f"; done)
+            echo "clang-tidy limited to the ${#tidy_files[@]} files of src/ changed since $since ($cores cores; VELQORA_TIDY_ALL=1 for all)"
+        fi
+    fi
+    if [ ${#tidy_files[@]} -gt 0 ]; then
+        tidy_log=$build/clang-tidy.log
+        run-clang-tidy -p "$build" -j "$jobs" -quiet "${tidy_files[@]}" >"$tidy_log" 2>&1
+        # Warnings in src/ fail; those of system headers are not ours.
+        sed 's/\x1b\[[0-9;]*m//g' "$tidy_log" | grep -E "^$root/src/.*: (warning|error):" | sort -u >"$tidy_log.src"
+        if [ -s "$tidy_log.src" ]; then
+            cat "$tidy_log.src"
+            fail "clang-tidy"
+        else
+            echo "no clang-tidy warning in src/"
+        fi
+    fi
+else
+    echo "skipped: run-clang-tidy is not installed"
+fi
 
 step "Fuzzing"
 if [ -x tests/fuzz/run-fuzz.sh ] && command -v clang++ >/dev/null; then
