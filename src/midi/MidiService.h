@@ -136,6 +136,8 @@ class MidiService {
         createClient(clientName);
         createOutputPort(portName);
     }
+    // Taken by value: the services that list later keep it for their thread.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void listDestinationsLater(DestinationsListed listed) {
         std::vector<ListedDestination> destinations;
         const int count = destinationCount();
