@@ -255,6 +255,8 @@ TEST_F(MidiOverJack, OneSendFindsItsDestinationByNameAndReachesIt) {
 }
 
 TEST_F(MidiOverJack, DestinationThatLeftIsNeverReplacedByAnother) {
+    const Patchbay patchbay;
+    ASSERT_TRUE(patchbay.isOpen());
     JackReceiver& left = openReceiver("velqora-left");
     JackReceiver& stays = openReceiver("velqora-stays");
     makeManager();
@@ -263,7 +265,12 @@ TEST_F(MidiOverJack, DestinationThatLeftIsNeverReplacedByAnother) {
     EXPECT_EQ(left.waitForMessages(1).size(), 1u);
 
     // Between the refresh and the next send the port goes and another one appears.
+    const std::string leftPort = left.portName();
     left.close();
+    // Gone for every client once the close returns on jackd; PipeWire's JACK tells the others a
+    // moment later. The destination has left when another client no longer sees its port.
+    ASSERT_TRUE(eventually([&] { return patchbay.portsOf(leftPort).empty(); }, std::chrono::seconds(20)))
+        << leftPort << " is still on the server";
     JackReceiver& newcomer = openReceiver("velqora-newcomer");
     midi->sendNote(1, 2, 0, "Kronos 3");
     EXPECT_EQ(midi->status(), "MIDI send failed: the destination is gone (-3)");
@@ -319,6 +326,13 @@ TEST_F(MidiOverJack, ChangingTheSelectionMovesTheConnection) {
 TEST_F(MidiOverJack, ConnectionsOthersMakeStayAndGetWhatWeSend) {
     Patchbay patchbay;
     ASSERT_TRUE(patchbay.isOpen());
+    // The earlier tests' destinations, and the connections to them, go with their clients: at
+    // once on jackd, a moment later on PipeWire's JACK.
+    ASSERT_TRUE(eventually([&] { return patchbay.portsOf("velqora-").empty(); }, std::chrono::seconds(20)))
+        << "an earlier test's destination is still on the server";
+    ASSERT_TRUE(eventually([&] { return patchbay.connectionsOf("VELQORA:MIDI OUT").empty(); },
+                           std::chrono::seconds(20)))
+        << "a connection from an earlier test is still on the server";
     JackReceiver& a = openReceiver("velqora-a");
     JackReceiver& b = openReceiver("velqora-b");
     JackReceiver& monitor = openReceiver("velqora-monitor");
@@ -327,7 +341,8 @@ TEST_F(MidiOverJack, ConnectionsOthersMakeStayAndGetWhatWeSend) {
     EXPECT_TRUE(eventually([&] {
         return patchbay.portsOf("VELQORA") == std::vector<std::string>{"VELQORA:MIDI OUT", "VELQORA:MIDI IN"};
     })) << "our client and its two ports";
-    EXPECT_TRUE(patchbay.connectionsOf("VELQORA:MIDI OUT").empty());
+    EXPECT_EQ(patchbay.connectionsOf("VELQORA:MIDI OUT"), std::vector<std::string>{})
+        << "connected before anything was chosen";
 
     select(a);
     EXPECT_TRUE(eventually([&] {
