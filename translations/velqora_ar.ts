@@ -9,6 +9,41 @@
     </message>
 </context>
 <context>
+    <name>DataFileNotices</name>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>حجمه أكبر من %1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than %1 levels</source>
+        <translation>تداخله أعمق من %1 مستوى</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it is kept and will be set aside as %1.damaged-… at the next save</source>
+        <translation>تعذّرت قراءة %1 (%2)؛ سيُحتفظ به ويُنحّى باسم %1.damaged-… عند الحفظ التالي</translation>
+    </message>
+    <message>
+        <source>presets.json (%1) and user-memories.json (%2) could not be read; both are kept and will be set aside as .damaged-… files at the next save</source>
+        <translation>تعذّرت قراءة presets.json (%1) وuser-memories.json (%2)؛ سيُحتفظ بهما ويُنحّيان كملفات .damaged-… عند الحفظ التالي</translation>
+    </message>
+    <message>
+        <source>it is not JSON, or it holds an entry that is not a tuning</source>
+        <translation>ليس بصيغة JSON، أو يحوي مُدخلاً ليس دوزاناً</translation>
+    </message>
+    <message>
+        <source>it is not a file that can be read</source>
+        <translation>ليس ملفاً يمكن قراءته</translation>
+    </message>
+    <message>
+        <source>none of its presets has twelve notes</source>
+        <translation>لا يحوي أيّ إعداد مسبق فيه اثنتي عشرة نغمة</translation>
+    </message>
+    <message>
+        <source>none of its entries fits a memory slot</source>
+        <translation>لا يصلح أيّ من مُدخلاته لخانة ذاكرة</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Microtonal Tuning Editor</source>
@@ -652,14 +687,6 @@ Examples:
     <message>
         <source>Load %1</source>
         <translation>تحميل %1</translation>
-    </message>
-    <message>
-        <source>presets.json and user-memories.json could not be read; both are kept and will be set aside as .damaged-… files at the next save</source>
-        <translation>تعذّرت قراءة presets.json وuser-memories.json؛ سيُحتفظ بهما ويُنحّيان كملفات .damaged-… عند الحفظ التالي</translation>
-    </message>
-    <message>
-        <source>%1 could not be read; it is kept and will be set aside as %1.damaged-… at the next save</source>
-        <translation>تعذّرت قراءة %1؛ سيُحتفظ به ويُنحّى باسم %1.damaged-… عند الحفظ التالي</translation>
     </message>
     <message>
         <source>%1 would be larger than %2 MiB, too large to be read back</source>

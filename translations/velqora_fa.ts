@@ -9,6 +9,41 @@
     </message>
 </context>
 <context>
+    <name>DataFileNotices</name>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>بزرگ‌تر از %1 مگابایت است</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than %1 levels</source>
+        <translation>تودرتویی آن بیش از %1 سطح است</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it is kept and will be set aside as %1.damaged-… at the next save</source>
+        <translation>%1 خوانده نشد (%2)؛ نگه داشته می‌شود و در ذخیرهٔ بعدی با نام %1.damaged-… کنار گذاشته می‌شود</translation>
+    </message>
+    <message>
+        <source>presets.json (%1) and user-memories.json (%2) could not be read; both are kept and will be set aside as .damaged-… files at the next save</source>
+        <translation>presets.json (%1) و user-memories.json (%2) خوانده نشدند؛ هر دو نگه داشته می‌شوند و در ذخیرهٔ بعدی به‌صورت پرونده‌های .damaged-… کنار گذاشته می‌شوند</translation>
+    </message>
+    <message>
+        <source>it is not JSON, or it holds an entry that is not a tuning</source>
+        <translation>JSON نیست، یا مدخلی دارد که کوک نیست</translation>
+    </message>
+    <message>
+        <source>it is not a file that can be read</source>
+        <translation>پرونده‌ای خواندنی نیست</translation>
+    </message>
+    <message>
+        <source>none of its presets has twelve notes</source>
+        <translation>هیچ‌یک از پیش‌تنظیم‌هایش دوازده نت ندارد</translation>
+    </message>
+    <message>
+        <source>none of its entries fits a memory slot</source>
+        <translation>هیچ‌یک از مدخل‌هایش در خانهٔ حافظه نمی‌گنجد</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Microtonal Tuning Editor</source>
@@ -652,14 +687,6 @@ Examples:
     <message>
         <source>Load %1</source>
         <translation>بارگذاری %1</translation>
-    </message>
-    <message>
-        <source>presets.json and user-memories.json could not be read; both are kept and will be set aside as .damaged-… files at the next save</source>
-        <translation>presets.json و user-memories.json خوانده نشدند؛ هر دو نگه داشته می‌شوند و در ذخیرهٔ بعدی به‌صورت پرونده‌های .damaged-… کنار گذاشته می‌شوند</translation>
-    </message>
-    <message>
-        <source>%1 could not be read; it is kept and will be set aside as %1.damaged-… at the next save</source>
-        <translation>%1 خوانده نشد؛ نگه داشته می‌شود و در ذخیرهٔ بعدی با نام %1.damaged-… کنار گذاشته می‌شود</translation>
     </message>
     <message>
         <source>%1 would be larger than %2 MiB, too large to be read back</source>

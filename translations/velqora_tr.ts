@@ -9,6 +9,41 @@
     </message>
 </context>
 <context>
+    <name>DataFileNotices</name>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>%1 MiB&apos;den büyük</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than %1 levels</source>
+        <translation>%1 düzeyden daha derin iç içe</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it is kept and will be set aside as %1.damaged-… at the next save</source>
+        <translation>%1 okunamadı (%2); saklanıyor ve bir sonraki kayıtta %1.damaged-… olarak kenara alınacak</translation>
+    </message>
+    <message>
+        <source>presets.json (%1) and user-memories.json (%2) could not be read; both are kept and will be set aside as .damaged-… files at the next save</source>
+        <translation>presets.json (%1) ve user-memories.json (%2) okunamadı; ikisi de saklanıyor ve bir sonraki kayıtta .damaged-… dosyaları olarak kenara alınacak</translation>
+    </message>
+    <message>
+        <source>it is not JSON, or it holds an entry that is not a tuning</source>
+        <translation>JSON değil ya da akort olmayan bir kayıt içeriyor</translation>
+    </message>
+    <message>
+        <source>it is not a file that can be read</source>
+        <translation>okunabilen bir dosya değil</translation>
+    </message>
+    <message>
+        <source>none of its presets has twelve notes</source>
+        <translation>hazır ayarlarının hiçbirinde on iki nota yok</translation>
+    </message>
+    <message>
+        <source>none of its entries fits a memory slot</source>
+        <translation>kayıtlarının hiçbiri bir bellek yuvasına uymuyor</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Microtonal Tuning Editor</source>
@@ -652,14 +687,6 @@ Examples:
     <message>
         <source>Load %1</source>
         <translation>%1 yükleme</translation>
-    </message>
-    <message>
-        <source>presets.json and user-memories.json could not be read; both are kept and will be set aside as .damaged-… files at the next save</source>
-        <translation>presets.json ve user-memories.json okunamadı; ikisi de saklanıyor ve bir sonraki kayıtta .damaged-… dosyaları olarak kenara alınacak</translation>
-    </message>
-    <message>
-        <source>%1 could not be read; it is kept and will be set aside as %1.damaged-… at the next save</source>
-        <translation>%1 okunamadı; saklanıyor ve bir sonraki kayıtta %1.damaged-… olarak kenara alınacak</translation>
     </message>
     <message>
         <source>%1 would be larger than %2 MiB, too large to be read back</source>

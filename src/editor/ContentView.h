@@ -363,6 +363,9 @@ class ContentView : public QObject {
     // What reading a file at start left behind, so the user learns why the list looks empty.
     bool libraryUnread_ = false;
     bool memoriesUnread_ = false;
+    // Why each was left unread, as the notice says it.
+    std::string libraryUnreadReason_;
+    std::string memoriesUnreadReason_;
     void reportIgnoredFiles();
 
     // Messages that a later successful save takes back: the failure of a library save, and

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/ContentView.h"
+#include "editor/DataFileNotices.h"
 #include "editor/EditorTexts.h"
 #include "model/TuningFiles.h"
 
@@ -26,6 +27,7 @@ void ContentView::loadLibrary() {
     if (read.state == FileState::Damaged) {
         libraryDamagedOnDisk_ = true;
         libraryUnread_ = true;
+        libraryUnreadReason_ = dataFileDamageText(read.damage);
         reportIgnoredFiles();
         return;
     }
@@ -35,6 +37,7 @@ void ContentView::loadLibrary() {
         // With nothing left the factory list stands in, which looks like a lost library.
         if (read.value.empty()) {
             libraryUnread_ = true;
+            libraryUnreadReason_ = noUsableLibraryEntryText();
             reportIgnoredFiles();
         }
     }
@@ -59,6 +62,7 @@ void ContentView::restoreMemories() {
     if (read.state == FileState::Damaged) {
         memoriesDamagedOnDisk_ = true;
         memoriesUnread_ = true;
+        memoriesUnreadReason_ = dataFileDamageText(read.damage);
         reportIgnoredFiles();
         return;
     }
@@ -86,6 +90,7 @@ void ContentView::restoreMemories() {
         // Slots left empty although the file held entries look like lost memories.
         if (!anyEntryTaken) {
             memoriesUnread_ = true;
+            memoriesUnreadReason_ = noUsableMemoryEntryText();
             reportIgnoredFiles();
         }
     }
@@ -96,14 +101,11 @@ void ContentView::restoreMemories() {
 // say so, and say that it is kept. Both files are named when both were affected.
 void ContentView::reportIgnoredFiles() {
     if (libraryUnread_ && memoriesUnread_) {
-        setMemoryMessage(utf8(tr(
-            "presets.json and user-memories.json could not be read; both are kept and will be set aside as "
-            ".damaged-… files at the next save")));
-    } else if (libraryUnread_ || memoriesUnread_) {
-        const std::string name = libraryUnread_ ? "presets.json" : "user-memories.json";
-        setMemoryMessage(
-            utf8(tr("%1 could not be read; it is kept and will be set aside as %1.damaged-… at the next save")
-                     .arg(fromUtf8(name))));
+        setMemoryMessage(bothDataFilesUnreadText(libraryUnreadReason_, memoriesUnreadReason_));
+    } else if (libraryUnread_) {
+        setMemoryMessage(dataFileUnreadText("presets.json", libraryUnreadReason_));
+    } else if (memoriesUnread_) {
+        setMemoryMessage(dataFileUnreadText("user-memories.json", memoriesUnreadReason_));
     } else {
         return;
     }

@@ -31,7 +31,7 @@ std::optional<fs::path> absoluteFromEnvironment(const char* name) {
     return path;
 }
 
-enum class ReadResult { Absent, Read, Failed };
+enum class ReadResult { Absent, Read, Failed, TooLarge };
 
 // Reads the whole file. Absent only when nothing at all stands at the path; anything that
 // exists but is not a readable regular file (a folder, a pipe, a dangling link) is Failed,
@@ -48,8 +48,11 @@ ReadResult readWholeFile(const fs::path& file, std::string& text) {
         return ReadResult::Failed;
     }
     const auto size = fs::file_size(file, error);
-    if (error || size > largestDataFile) {
+    if (error) {
         return ReadResult::Failed;
+    }
+    if (size > largestDataFile) {
+        return ReadResult::TooLarge;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -67,7 +70,11 @@ ReadResult readWholeFile(const fs::path& file, std::string& text) {
     } catch (const std::bad_alloc&) {
         return ReadResult::Failed;
     }
-    return in.bad() || text.size() > largestDataFile ? ReadResult::Failed : ReadResult::Read;
+    if (in.bad()) {
+        return ReadResult::Failed;
+    }
+    // The file grew while it was read.
+    return text.size() > largestDataFile ? ReadResult::TooLarge : ReadResult::Read;
 }
 
 template <typename T, typename Decode>
@@ -80,6 +87,11 @@ FileRead<T> readFile(const fs::path& file, Decode decode) {
             return result;
         case ReadResult::Failed:
             result.state = FileState::Damaged;
+            result.damage = FileDamage::Unreadable;
+            return result;
+        case ReadResult::TooLarge:
+            result.state = FileState::Damaged;
+            result.damage = FileDamage::TooLarge;
             return result;
         case ReadResult::Read:
             break;
@@ -87,11 +99,13 @@ FileRead<T> readFile(const fs::path& file, Decode decode) {
     // No preset file nests deeper than three levels; one that does is not ours.
     if (!jsonNestingWithin(text)) {
         result.state = FileState::Damaged;
+        result.damage = FileDamage::TooDeep;
         return result;
     }
     auto decoded = decode(text);
     if (!decoded) {
         result.state = FileState::Damaged;
+        result.damage = FileDamage::NotOurs;
         return result;
     }
     result.state = FileState::Read;

@@ -31,9 +31,19 @@ enum class FileState {
     Damaged,  // exists but unreadable, not JSON or holding an invalid element: kept, never overwritten
 };
 
+// Why a Damaged file could not be taken, for the notice that says it is kept.
+enum class FileDamage {
+    None,
+    Unreadable,  // not a regular file, or reading it failed
+    TooLarge,    // beyond largestDataFile
+    TooDeep,     // nested deeper than any file of ours
+    NotOurs,     // not JSON, or holding an element no preset has
+};
+
 template <typename T>
 struct FileRead {
     FileState state = FileState::Absent;
+    FileDamage damage = FileDamage::None;
     T value{};
     // Entries of a Read file left out of `value` (library entries without twelve cents).
     // When non-zero, the next save would lose them: treat the file like a Damaged one.

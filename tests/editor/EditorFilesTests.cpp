@@ -257,6 +257,8 @@ TEST(EditorFiles, AFailedSaveIsTriedAgainUntilTheFolderTakesIt) {
 TEST(EditorFiles, FilesLeftUnreadAtStartAreNamed) {
     const std::string latin1 = "[{\"id\":\"6F1C2A9E-0B7D-4C3E-9A51-2D8E4F7B1C03\",\"name\":\"Caf\xE9\"}]";
     const std::string eleven = encodeLibrary({preset("Eleven", 0, std::vector<int>(11, 3))});
+    std::string deep(66, '[');
+    deep.append(66, ']');
     struct Case {
         const char* what;
         std::optional<std::string> library, memories;
@@ -264,17 +266,25 @@ TEST(EditorFiles, FilesLeftUnreadAtStartAreNamed) {
     };
     const std::vector<Case> cases = {
         {"library with a Latin-1 byte", latin1, std::nullopt,
-         "presets.json could not be read; it is kept and will be set aside as presets.json.damaged-… at the "
-         "next save"},
+         "presets.json could not be read (it is not JSON, or it holds an entry that is not a tuning); it is "
+         "kept and will be set aside as presets.json.damaged-… at the next save"},
         {"library with an entry the editor cannot hold", eleven, std::nullopt,
-         "presets.json could not be read; it is kept and will be set aside as presets.json.damaged-… at the "
-         "next save"},
+         "presets.json could not be read (none of its presets has twelve notes); it is kept and will be set "
+         "aside as presets.json.damaged-… at the next save"},
+        {"library nested too deep", deep, std::nullopt,
+         "presets.json could not be read (it is nested deeper than 64 levels); it is kept and will be set "
+         "aside as presets.json.damaged-… at the next save"},
         {"memories not JSON", std::nullopt, "[nul",
-         "user-memories.json could not be read; it is kept and will be set aside as "
-         "user-memories.json.damaged-… at the next save"},
+         "user-memories.json could not be read (it is not JSON, or it holds an entry that is not a tuning); "
+         "it is kept and will be set aside as user-memories.json.damaged-… at the next save"},
+        {"memories a folder", std::nullopt, std::nullopt,
+         "user-memories.json could not be read (it is not a file that can be read); it is kept and will be "
+         "set aside as user-memories.json.damaged-… at the next save"},
         {"both", latin1, "[nul",
-         "presets.json and user-memories.json could not be read; both are kept and will be set aside as "
-         ".damaged-… files at the next save"},
+         "presets.json (it is not JSON, or it holds an entry that is not a tuning) and user-memories.json "
+         "(it "
+         "is not JSON, or it holds an entry that is not a tuning) could not be read; both are kept and will "
+         "be set aside as .damaged-… files at the next save"},
         {"neither", encodeLibrary(factoryPresets()), "[]", "Choose a slot, then save your tuning."},
     };
     for (const auto& c : cases) {
@@ -285,6 +295,8 @@ TEST(EditorFiles, FilesLeftUnreadAtStartAreNamed) {
         }
         if (c.memories) {
             writeWholeFile(memoriesFilePath(*editor.dataFolder()), *c.memories);
+        } else if (std::string_view(c.what) == "memories a folder") {
+            fs::create_directories(memoriesFilePath(*editor.dataFolder()));
         }
         editor->loadLibrary();
         editor->restoreMemories();
@@ -299,8 +311,8 @@ TEST(EditorFiles, FilesLeftUnreadAtStartAreNamed) {
     editor->restoreMemories();
     editor->saveLibrary();
     EXPECT_EQ(editor->memoryMessage(),
-              "user-memories.json could not be read; it is kept and will be set aside as "
-              "user-memories.json.damaged-… at the next save");
+              "user-memories.json could not be read (it is not JSON, or it holds an entry that is not a "
+              "tuning); it is kept and will be set aside as user-memories.json.damaged-… at the next save");
     editor->storeMemories();
     EXPECT_EQ(editor->memoryMessage(), "Choose a slot, then save your tuning.");
     EXPECT_EQ(keptAside(*editor.dataFolder(), "presets.json").size(), 1u);
