@@ -57,3 +57,13 @@ if(TARGET velqora_test_support)
   target_link_libraries(velqora_bench_stage PRIVATE velqora_editor velqora_test_support benchmark::benchmark)
   velqora_warnings(velqora_bench_stage)
 endif()
+
+# The same recall over the ALSA sequencer, timed on the clock; run in the test machine.
+if(ALSA_FOUND AND TARGET velqora_editor)
+  add_executable(velqora_bench_stage_alsa
+    ${CMAKE_CURRENT_LIST_DIR}/stage_recall_alsa.cpp
+    ${PROJECT_SOURCE_DIR}/tests/vm/AlsaReceiver.cpp)
+  target_include_directories(velqora_bench_stage_alsa PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(velqora_bench_stage_alsa PRIVATE velqora_editor PkgConfig::ALSA benchmark::benchmark)
+  velqora_warnings(velqora_bench_stage_alsa)
+endif()

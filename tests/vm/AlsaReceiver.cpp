@@ -110,7 +110,7 @@ void AlsaReceiver::readUntil(Clock::time_point deadline, std::size_t count) {
             pending_.clear();
         }
         if (!bytes.empty()) {
-            arrivals_.push_back({std::move(bytes), event->source.client, event->source.port});
+            arrivals_.push_back({std::move(bytes), event->source.client, event->source.port, Clock::now()});
         }
     }
 }

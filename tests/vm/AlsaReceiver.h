@@ -27,6 +27,7 @@ class AlsaReceiver {
         Message bytes;
         int sourceClient;
         int sourcePort;
+        std::chrono::steady_clock::time_point at;  // when this receiver read it
     };
 
     AlsaReceiver(const std::string& clientName, const std::string& portName);
