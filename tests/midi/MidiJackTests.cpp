@@ -287,13 +287,20 @@ TEST_F(MidiOverJack, DestinationThatLeftIsNeverReplacedByAnother) {
 }
 
 TEST_F(MidiOverJack, DestinationThatCameBackUnderItsNameIsReachedAgain) {
+    const Patchbay patchbay;
+    ASSERT_TRUE(patchbay.isOpen());
     JackReceiver& first = openReceiver("velqora-returning");
     makeManager();
     select(first);
     midi->sendNote(0, 1, 0, "Kronos 3");
     EXPECT_EQ(first.waitForMessages(1).size(), 1u);
 
+    const std::string port = first.portName();
     first.close();
+    // It has left once another client no longer sees its port (a moment after the close on
+    // PipeWire's JACK); only then does it come back.
+    ASSERT_TRUE(eventually([&] { return patchbay.portsOf(port).empty(); }, std::chrono::seconds(20)))
+        << port << " is still on the server";
     JackReceiver& again = openReceiver("velqora-returning");
     midi->sendNote(5, -5, 1, "Kronos 3");
     EXPECT_EQ(midi->status(), "F -5\u00A2 sent \u2022 Scale 01");
