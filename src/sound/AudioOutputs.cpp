@@ -29,22 +29,6 @@ constexpr int periodCount = 3;
 // through the program's one client, which keeps libjack from meeting a dead server's client.
 double runningJackSampleRate() { return SharedJackClient::instance().serverSampleRate(); }
 
-bool socketAccepts(const std::string& path) {
-    sockaddr_un address{};
-    if (path.empty() || path.size() >= sizeof(address.sun_path)) {
-        return false;
-    }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        return false;
-    }
-    const bool accepted = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(fd);
-    return accepted;
-}
-
 std::string runtimeDirectory() {
     const char* dir = std::getenv("XDG_RUNTIME_DIR");
     return dir != nullptr ? dir : "";

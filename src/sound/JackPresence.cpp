@@ -29,6 +29,8 @@ bool jackdSocketExists() {
     return ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
+}  // namespace
+
 bool socketAccepts(const std::string& path) {
     sockaddr_un address{};
     if (path.empty() || path.size() >= sizeof(address.sun_path)) {
@@ -44,8 +46,6 @@ bool socketAccepts(const std::string& path) {
     ::close(fd);
     return accepted;
 }
-
-}  // namespace
 
 bool jackLibraryIsPipeWires() {
     Dl_info info{};

@@ -18,4 +18,7 @@ bool jackLibraryIsPipeWires();
 // itself. Empty when no folder is known.
 std::string pipewireSocketPath();
 
+// Whether a server listens on the Unix socket at `path` (a connection is made and closed).
+bool socketAccepts(const std::string& path);
+
 }  // namespace velqora
